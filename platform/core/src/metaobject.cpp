@@ -1,0 +1,247 @@
+#include <velk/metaobject.h>
+
+#include <mutex>
+
+#include <velk/log.h>
+#include <velk/object.h>
+
+namespace {
+std::mutex &resolveMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Walks from mo to the meta-object that holds the absolute index among the members counted by offsetOf;
+// gives that meta-object and the index among its own members, or null.
+template <typename OffsetOf, typename CountOf>
+std::pair<const VelMetaObject *, int> owner(const VelMetaObject *mo, int index, OffsetOf offsetOf, CountOf countOf)
+{
+    for (; mo; mo = mo->superClass()) {
+        const int offset = offsetOf(mo);
+        if (index >= offset)
+            return index < countOf(mo) ? std::pair{mo, index - offset} : std::pair{nullptr, -1};
+    }
+    return {nullptr, -1};
+}
+} // namespace
+
+VelMetaObject::VelMetaObject(VelMetaObject &&other) noexcept
+{
+    adopt(std::move(other));
+}
+
+VelMetaObject &VelMetaObject::operator=(VelMetaObject &&other) noexcept
+{
+    if (this != &other)
+        adopt(std::move(other));
+    return *this;
+}
+
+VelMetaObject::~VelMetaObject() = default;
+
+void VelMetaObject::adopt(VelMetaObject &&other)
+{
+    m_className = std::move(other.m_className);
+    m_superClass = other.m_superClass;
+    m_classInfos = std::move(other.m_classInfos);
+    m_enums = std::move(other.m_enums);
+    m_methods = std::move(other.m_methods);
+    m_properties = std::move(other.m_properties);
+    m_accessors = std::move(other.m_accessors);
+    m_resolved.store(other.m_resolved.load(std::memory_order_acquire), std::memory_order_release);
+    m_methodOffset = other.m_methodOffset;
+    m_propertyOffset = other.m_propertyOffset;
+    m_classInfoOffset = other.m_classInfoOffset;
+    m_enumOffset = other.m_enumOffset;
+    for (auto &e : m_enums)
+        e->m_enclosing = this;
+    for (auto &m : m_methods)
+        m.m_enclosing = this;
+    for (auto &p : m_properties)
+        p.m_enclosing = this;
+}
+
+void VelMetaObject::resolve() const
+{
+    // The bases first, outside the lock: each resolves itself under it.
+    if (m_superClass)
+        m_superClass->resolved();
+    std::lock_guard lock(resolveMutex());
+    if (m_resolved.load(std::memory_order_relaxed))
+        return;
+    const VelMetaObject *base = m_superClass;
+    m_methodOffset = base ? base->methodCount() : 0;
+    m_propertyOffset = base ? base->propertyCount() : 0;
+    m_classInfoOffset = base ? base->classInfoCount() : 0;
+    m_enumOffset = base ? base->enumeratorCount() : 0;
+
+    auto &methods = const_cast<std::vector<VelMetaMethod> &>(m_methods);
+    auto &properties = const_cast<std::vector<VelMetaProperty> &>(m_properties);
+    for (std::size_t i = 0; i < methods.size(); ++i)
+        methods[i].m_index = m_methodOffset + int(i);
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        VelMetaProperty &p = properties[i];
+        p.m_index = m_propertyOffset + int(i);
+        if (!p.m_notifyName.empty()) {
+            p.m_notifySignalIndex = -1;
+            for (std::size_t m = 0; m < methods.size() && p.m_notifySignalIndex < 0; ++m) {
+                if (methods[m].m_type == VelMetaMethod::Signal && methods[m].m_name == p.m_notifyName)
+                    p.m_notifySignalIndex = methods[m].m_index;
+            }
+            if (p.m_notifySignalIndex < 0 && base)
+                p.m_notifySignalIndex = base->indexOfSignal(p.m_notifyName);
+            if (p.m_notifySignalIndex < 0)
+                velWarning("VelMetaObject: no notify signal " + p.m_notifyName + " for property " + m_className +
+                           "::" + p.m_name);
+        }
+        if (!p.m_enumName.empty()) {
+            p.m_enum = enumeratorByName(p.m_enumName); // reads no offsets, so safe before resolution ends
+            if (!p.m_enum)
+                velWarning("VelMetaObject: no enumeration " + p.m_enumName + " for property " + m_className +
+                           "::" + p.m_name);
+        }
+    }
+    m_resolved.store(true, std::memory_order_release);
+}
+
+bool VelMetaObject::inherits(const VelMetaObject *other) const
+{
+    for (const VelMetaObject *mo = this; mo; mo = mo->m_superClass) {
+        if (mo == other)
+            return true;
+    }
+    return false;
+}
+
+std::pair<std::string, std::string> VelMetaObject::classInfo(int index) const
+{
+    auto [mo, local] = owner(
+        this, index, [](const VelMetaObject *m) { return m->classInfoOffset(); },
+        [](const VelMetaObject *m) { return m->classInfoCount(); });
+    return mo ? mo->m_classInfos[std::size_t(local)] : std::pair<std::string, std::string>();
+}
+
+int VelMetaObject::indexOfClassInfo(std::string_view key) const
+{
+    for (const VelMetaObject *mo = this; mo; mo = mo->m_superClass) {
+        for (std::size_t i = 0; i < mo->m_classInfos.size(); ++i) {
+            if (mo->m_classInfos[i].first == key)
+                return mo->classInfoOffset() + int(i);
+        }
+    }
+    return -1;
+}
+
+std::string VelMetaObject::classInfoValue(std::string_view key) const
+{
+    const int index = indexOfClassInfo(key);
+    return index < 0 ? std::string() : classInfo(index).second;
+}
+
+const VelMetaEnum *VelMetaObject::enumerator(int index) const
+{
+    auto [mo, local] = owner(
+        this, index, [](const VelMetaObject *m) { return m->enumeratorOffset(); },
+        [](const VelMetaObject *m) { return m->enumeratorCount(); });
+    return mo ? mo->m_enums[std::size_t(local)].get() : nullptr;
+}
+
+const VelMetaEnum *VelMetaObject::enumeratorByName(std::string_view name) const
+{
+    std::string_view className;
+    if (const auto colons = name.rfind("::"); colons != std::string_view::npos) {
+        className = name.substr(0, colons);
+        name = name.substr(colons + 2);
+    }
+    for (const VelMetaObject *mo = this; mo; mo = mo->m_superClass) {
+        if (!className.empty() && mo->m_className != className)
+            continue;
+        for (const auto &e : mo->m_enums) {
+            if (e->m_name == name)
+                return e.get();
+        }
+    }
+    return nullptr;
+}
+
+const VelMetaMethod &VelMetaObject::method(int index) const
+{
+    static const VelMetaMethod invalid;
+    auto [mo, local] = owner(
+        this, index, [](const VelMetaObject *m) { return m->methodOffset(); },
+        [](const VelMetaObject *m) { return m->methodCount(); });
+    return mo ? mo->m_methods[std::size_t(local)] : invalid;
+}
+
+namespace {
+template <typename Accept>
+int indexOfMethodWhere(const VelMetaObject *mo, Accept accept)
+{
+    for (; mo; mo = mo->superClass()) {
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            if (accept(mo->method(i)))
+                return i;
+        }
+    }
+    return -1;
+}
+} // namespace
+
+int VelMetaObject::indexOfMethod(std::string_view name) const
+{
+    return indexOfMethodWhere(this, [name](const VelMetaMethod &m) { return m.name() == name; });
+}
+
+int VelMetaObject::indexOfSignal(std::string_view name) const
+{
+    return indexOfMethodWhere(
+        this, [name](const VelMetaMethod &m) { return m.methodType() == VelMetaMethod::Signal && m.name() == name; });
+}
+
+const VelMetaProperty &VelMetaObject::property(int index) const
+{
+    static const VelMetaProperty invalid;
+    auto [mo, local] = owner(
+        this, index, [](const VelMetaObject *m) { return m->propertyOffset(); },
+        [](const VelMetaObject *m) { return m->propertyCount(); });
+    return mo ? mo->m_properties[std::size_t(local)] : invalid;
+}
+
+int VelMetaObject::indexOfProperty(std::string_view name) const
+{
+    for (const VelMetaObject *mo = this; mo; mo = mo->m_superClass) {
+        for (std::size_t i = 0; i < mo->m_properties.size(); ++i) {
+            if (mo->m_properties[i].m_name == name)
+                return mo->propertyOffset() + int(i);
+        }
+    }
+    return -1;
+}
+
+int VelMetaObject::metacall(VelObject *object, VelMetaCall call, int index, void **args) const
+{
+    if (call == VelMetaCall::InvokeMethod)
+        return method(index).invoke(object, args) ? 0 : -1;
+    const VelMetaProperty &p = property(index);
+    switch (call) {
+    case VelMetaCall::ReadProperty:
+        if (!p.m_read)
+            return -1;
+        p.m_read(p.m_accessor, object, args[0]);
+        return 0;
+    case VelMetaCall::WriteProperty:
+        if (!p.m_write)
+            return -1;
+        p.m_write(p.m_accessor, object, args[0]);
+        return 0;
+    case VelMetaCall::ResetProperty:
+        if (!p.m_reset)
+            return -1;
+        p.m_reset(p.m_accessor, object);
+        return 0;
+    case VelMetaCall::InvokeMethod:
+        break;
+    }
+    return -1;
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <atomic>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <velk/global.h>
+#include <velk/variant.h>
+
+class VelObject;
+class VelMorlValue;
+
+// Something a script can call: a built-in (Math.max) or a function a document declares. The engine owns
+// every callable and keeps it alive as long as any value may refer to it; values hold plain pointers.
+class VEL_EXPORT VelMorlCallable
+{
+public:
+    enum class Kind : std::uint8_t { Builtin, Document };
+
+    virtual ~VelMorlCallable();
+    virtual Kind kind() const = 0;
+    // The function's name as a script sees it ("max"); empty for an anonymous function.
+    virtual std::string_view name() const = 0;
+    virtual VelMorlValue call(const VelMorlValue &thisValue, std::span<const VelMorlValue> args) = 0;
+};
+
+namespace VelMorlValuePrivate {
+// Heap part of the shared kinds (String, Array, Variant). Copies of a value share one cell; the count is
+// atomic so that a value may be handed to another thread, but a cell's contents are not synchronised.
+struct Cell
+{
+    std::atomic<std::uint32_t> refs{1};
+};
+// Immutable UTF-8 text stored right behind the header: one allocation per string.
+struct StringCell : Cell
+{
+    std::uint32_t size = 0;
+    const char *data() const { return reinterpret_cast<const char *>(this + 1); }
+};
+struct ArrayCell;
+struct VariantCell;
+} // namespace VelMorlValuePrivate
+
+// A script value: the language's primitives, a toolkit object, a callable, an array, or a toolkit value type
+// (colour, URL, font, other registered types) kept as a variant. 16 bytes; copying a string, an array or a
+// variant shares it.
+//
+// Objects are held as raw pointers, neither owned nor guarded: the engine keeps values that hold objects only
+// while it evaluates, or guards the objects itself. A null object pointer is the value null.
+//
+// Arrays have the script language's reference semantics: copies of a value share one array, a change through
+// mutableArray() shows in every copy, and equality compares identity. Strings and variants are immutable.
+class VEL_EXPORT VelMorlValue
+{
+public:
+    enum class Type : std::uint8_t { Undefined, Null, Bool, Number, String, Object, Function, Array, Variant };
+
+    VelMorlValue() noexcept : m_payload{} {}
+    static VelMorlValue null() noexcept { return VelMorlValue(Type::Null); }
+    // Exactly bool: pointers and string literals must not turn into booleans.
+    template <std::same_as<bool> B>
+    VelMorlValue(B value) noexcept : m_type(Type::Bool), m_payload{.boolean = value} {}
+    VelMorlValue(double value) noexcept : m_type(Type::Number), m_payload{.number = double(value)} {}
+    VelMorlValue(int value) noexcept : m_type(Type::Number), m_payload{.number = double(value)} {}
+    VelMorlValue(unsigned value) noexcept : m_type(Type::Number), m_payload{.number = double(value)} {}
+    VelMorlValue(std::string_view text);
+    VelMorlValue(const char *text) : VelMorlValue(std::string_view(text)) {}
+    VelMorlValue(std::nullptr_t) = delete; // null() or fromObject(nullptr), not a text
+    VelMorlValue(const std::string &text) : VelMorlValue(std::string_view(text)) {}
+    static VelMorlValue fromObject(VelObject *object) noexcept;
+    static VelMorlValue fromCallable(VelMorlCallable *callable) noexcept;
+    static VelMorlValue fromArray(std::vector<VelMorlValue> items);
+    // A variant as the script sees it: numbers (and enumeration values) become Number, bool Bool, text
+    // String, object pointers Object (null ones null), lists Array, the invalid variant undefined; every other
+    // type (colour, URL, font, byte array, registered value types) stays a Variant.
+    static VelMorlValue fromVariant(const VelVariant &variant);
+
+    VelMorlValue(const VelMorlValue &other) noexcept : m_type(other.m_type), m_payload(other.m_payload)
+    {
+        if (isShared())
+            m_payload.cell->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    VelMorlValue(VelMorlValue &&other) noexcept : m_type(other.m_type), m_payload(other.m_payload)
+    {
+        other.m_type = Type::Undefined;
+    }
+    VelMorlValue &operator=(const VelMorlValue &other) noexcept
+    {
+        VelMorlValue copy(other);
+        swap(copy);
+        return *this;
+    }
+    VelMorlValue &operator=(VelMorlValue &&other) noexcept
+    {
+        VelMorlValue moved(std::move(other));
+        swap(moved);
+        return *this;
+    }
+    ~VelMorlValue()
+    {
+        if (isShared())
+            release();
+    }
+    void swap(VelMorlValue &other) noexcept
+    {
+        std::swap(m_type, other.m_type);
+        std::swap(m_payload, other.m_payload);
+    }
+
+    Type type() const { return m_type; }
+    bool isUndefined() const { return m_type == Type::Undefined; }
+    bool isNull() const { return m_type == Type::Null; }
+    bool isNullOrUndefined() const { return m_type <= Type::Null; }
+    bool isBool() const { return m_type == Type::Bool; }
+    bool isNumber() const { return m_type == Type::Number; }
+    bool isString() const { return m_type == Type::String; }
+    bool isObject() const { return m_type == Type::Object; }
+    bool isFunction() const { return m_type == Type::Function; }
+    bool isArray() const { return m_type == Type::Array; }
+    bool isVariant() const { return m_type == Type::Variant; }
+    // Object, Function, Array and Variant: what the script language calls objects (null is not one).
+    bool isObjectLike() const { return m_type >= Type::Object; }
+
+    // Accessors: each requires its type.
+    bool boolean() const { return m_payload.boolean; }
+    double number() const { return m_payload.number; }
+    std::string_view string() const { return {m_payload.string->data(), m_payload.string->size}; }
+    VelObject *object() const { return m_payload.object; }
+    VelMorlCallable *callable() const { return m_payload.callable; }
+    const std::vector<VelMorlValue> &array() const;
+    std::vector<VelMorlValue> &mutableArray() const;
+    const VelVariant &variant() const;
+    // Whether two values share one string, array or variant, or hold the same object or callable.
+    bool sameReference(const VelMorlValue &other) const;
+
+    // The value converted for a property or argument of the given meta-type. VelMetaType::Variant (and
+    // UnknownType) ask for the value's natural variant: undefined gives the invalid variant, null a null
+    // VelObject*, numbers double, arrays a VelVariantList. Int and UInt convert as ToInt32 and ToUint32, Bool
+    // by truthiness, Double by ToNumber, String by ToString; enumeration types as Int; colours from colour
+    // variants or colour strings; URLs from URL variants or text (resolving relative URLs is the caller's);
+    // object-pointer types from objects of that class (or null). Anything else fails: ok (when given) turns
+    // false and the result is the invalid variant.
+    VelVariant toVariant(int targetTypeId, bool *ok = nullptr) const;
+
+private:
+    explicit VelMorlValue(Type type) noexcept : m_type(type), m_payload{} {}
+    static VelMorlValue wrapVariant(VelVariant variant);
+    bool isShared() const { return m_type == Type::String || m_type == Type::Array || m_type == Type::Variant; }
+    void release() noexcept;
+
+    Type m_type = Type::Undefined;
+    // Copied as a whole, whichever member is in use.
+    union Payload {
+        double number;
+        bool boolean;
+        VelObject *object;
+        VelMorlCallable *callable;
+        VelMorlValuePrivate::Cell *cell;
+        VelMorlValuePrivate::StringCell *string;
+        VelMorlValuePrivate::ArrayCell *arrayCell;
+        VelMorlValuePrivate::VariantCell *variantCell;
+    } m_payload;
+};

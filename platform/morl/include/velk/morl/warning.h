@@ -1,0 +1,32 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include <velk/global.h>
+#include <velk/variant.h>
+
+class VelObject;
+
+// Where in a document an object was declared. Line and column count from 1; line 0 means unknown.
+struct VelMorlObjectLocation
+{
+    std::string url;
+    int line = 0;
+    int column = 0;
+
+    bool isValid() const { return line > 0; }
+};
+
+// The runtime records the declaration of each object it creates; the record goes with the object.
+VEL_EXPORT void velMorlSetObjectLocation(const VelObject *object, std::string_view url, int line, int column);
+// The recorded location, or an invalid one.
+VEL_EXPORT VelMorlObjectLocation velMorlObjectLocation(const VelObject *object);
+
+// The engine's warning about an object, on the general message log at warning level: the object's location
+// "URL:LINE:COLUMN:" when known, then each item, every one of these followed by one blank. Strings are
+// written as they are, other values as their text (an invalid variant as "undefined", an object as its class
+// name). So "unknown Estrel.", "accent", " value: ", 25 give
+// "URL:LINE:COLUMN: unknown Estrel. accent  value:  25 ".
+VEL_EXPORT void morlWarning(const VelObject *object, std::initializer_list<VelVariant> items);

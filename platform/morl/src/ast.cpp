@@ -1,0 +1,59 @@
+#include <velk/morl/ast.h>
+
+namespace {
+
+std::string joinDotted(const std::vector<std::string> &segments)
+{
+    std::string out;
+    for (const std::string &segment : segments) {
+        if (!out.empty())
+            out += '.';
+        out += segment;
+    }
+    return out;
+}
+
+void collectBindings(const VelMorlObject &object, std::vector<const VelMorlBinding *> &out);
+
+void collectBinding(const VelMorlBinding &binding, std::vector<const VelMorlBinding *> &out)
+{
+    if (binding.isScript())
+        out.push_back(&binding);
+    for (const auto &object : binding.objects)
+        collectBindings(*object, out);
+}
+
+void collectBindings(const VelMorlObject &object, std::vector<const VelMorlBinding *> &out)
+{
+    for (const VelMorlMember &member : object.members) {
+        if (member.binding)
+            collectBinding(*member.binding, out);
+        if (member.object)
+            collectBindings(*member.object, out);
+    }
+}
+
+} // namespace
+
+std::string VelMorlBinding::dottedName() const
+{
+    return joinDotted(name);
+}
+
+std::string VelMorlTypeName::toString() const
+{
+    return isList ? "list<" + joinDotted(segments) + ">" : joinDotted(segments);
+}
+
+std::string VelMorlObject::typeName() const
+{
+    return joinDotted(type);
+}
+
+std::vector<const VelMorlBinding *> VelMorlDocument::bindingsInOrder() const
+{
+    std::vector<const VelMorlBinding *> out;
+    if (root)
+        collectBindings(*root, out);
+    return out;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class VelVariant;
+
+namespace VelMorlValuePrivate {
+// The text of a value-type variant: as the script language's ToString gives it, or as the runner prints it.
+// The two differ only for colours: "#rrggbb"/"#aarrggbb" against "#AARRGGBB".
+enum class VariantTextForm { Script, Print };
+void appendVariantText(std::string &out, const VelVariant &variant, VariantTextForm form);
+// text in double quotes, with the escapes of JSON.
+void appendJsonQuoted(std::string &out, std::string_view text);
+} // namespace VelMorlValuePrivate

@@ -1,0 +1,322 @@
+#include "estrel_style.h"
+
+#include <iterator>
+#include <utility>
+
+#include <velk/controls/style_private.h>
+#include <velk/metaobject_builder.h>
+#include <velk/morl/warning.h>
+
+#include "estrel_colors.h"
+#include "style_defaults.h"
+
+namespace {
+
+struct PaletteEntry
+{
+    const char *name;
+    std::uint32_t light;
+    std::uint32_t dark;
+};
+
+constexpr PaletteEntry palette[] = {
+    {"altHighColor", 0xFFFFFFFF, 0xFF000000},
+    {"altLowColor", 0x33FFFFFF, 0x33000000},
+    {"altMediumColor", 0x99FFFFFF, 0x99000000},
+    {"altMediumHighColor", 0xCCFFFFFF, 0xCC000000},
+    {"altMediumLowColor", 0x66FFFFFF, 0x66000000},
+    {"baseHighColor", 0xFF000000, 0xFFFFFFFF},
+    {"baseLowColor", 0x33000000, 0x33FFFFFF},
+    {"baseMediumColor", 0x99000000, 0x99FFFFFF},
+    {"baseMediumHighColor", 0xCC000000, 0xCCFFFFFF},
+    {"baseMediumLowColor", 0x66000000, 0x66FFFFFF},
+    {"chromeAltLowColor", 0xFF171717, 0xFFF2F2F2},
+    {"chromeBlackHighColor", 0xFF000000, 0xFF000000},
+    {"chromeBlackLowColor", 0x33000000, 0x33000000},
+    {"chromeBlackMediumLowColor", 0x66000000, 0x66000000},
+    {"chromeBlackMediumColor", 0xCC000000, 0xCC000000},
+    {"chromeDisabledHighColor", 0xFFCCCCCC, 0xFF333333},
+    {"chromeDisabledLowColor", 0xFF7A7A7A, 0xFF858585},
+    {"chromeHighColor", 0xFFCCCCCC, 0xFF767676},
+    {"chromeLowColor", 0xFFF2F2F2, 0xFF171717},
+    {"chromeMediumColor", 0xFFE6E6E6, 0xFF1F1F1F},
+    {"chromeMediumLowColor", 0xFFF2F2F2, 0xFF2B2B2B},
+    {"chromeWhiteColor", 0xFFFFFFFF, 0xFFFFFFFF},
+    {"listLowColor", 0x19000000, 0x19FFFFFF},
+    {"listMediumColor", 0x33000000, 0x33FFFFFF},
+};
+
+VelMetaObject buildMetaObject()
+{
+    using S = VelSkivEstrelStyle;
+    constexpr unsigned configurable = VelMetaProperty::Final | VelMetaProperty::StdCppSet;
+    VelMetaObjectBuilder<S> builder("VelSkivEstrelStyle", &VelSkivAttachedPropertyPropagator::staticMetaObject);
+    builder.classInfo("MORL.Element", "Estrel")
+        .classInfo("MORL.Attached", "VelSkivEstrelStyle")
+        .classInfo("MORL.Creatable", "false")
+        .classInfo("MORL.UncreatableReason", "")
+        .classInfo("MORL.AddedInVersion", "512")
+        .enumeration("Theme", {{"Light", S::Light}, {"Dark", S::Dark}, {"System", S::System}})
+        .enumeration("Color", {{"Lime", S::Lime},       {"Green", S::Green},   {"Emerald", S::Emerald},
+                               {"Teal", S::Teal},       {"Cyan", S::Cyan},     {"Cobalt", S::Cobalt},
+                               {"Indigo", S::Indigo},   {"Violet", S::Violet}, {"Pink", S::Pink},
+                               {"Magenta", S::Magenta}, {"Crimson", S::Crimson}, {"Red", S::Red},
+                               {"Orange", S::Orange},   {"Amber", S::Amber},   {"Yellow", S::Yellow},
+                               {"Brown", S::Brown},     {"Olive", S::Olive},   {"Steel", S::Steel},
+                               {"Mauve", S::Mauve},     {"Taupe", S::Taupe}})
+        .signal("themeChanged")
+        .signal("accentChanged")
+        .signal("foregroundChanged")
+        .signal("backgroundChanged")
+        .signal("paletteChanged")
+        .method("color", &S::color, {"color"})
+        .property("theme", &S::theme, &S::setTheme, &S::resetTheme, "themeChanged", configurable, "Theme")
+        .property("accent", &S::accent, &S::setAccent, &S::resetAccent, "accentChanged", configurable)
+        .property("foreground", &S::foreground, &S::setForeground, &S::resetForeground, "foregroundChanged",
+                  configurable)
+        .property("background", &S::background, &S::setBackground, &S::resetBackground, "backgroundChanged",
+                  configurable);
+    [&builder]<std::size_t... I>(std::index_sequence<I...>) {
+        (builder.readOnlyProperty(palette[I].name, &S::paletteColor<int(I)>, "paletteChanged",
+                                  VelMetaProperty::Final),
+         ...);
+    }(std::make_index_sequence<std::size(palette)>());
+    return builder.build();
+}
+
+} // namespace
+
+const VelMetaObject VelSkivEstrelStyle::staticMetaObject = buildMetaObject();
+
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivEstrelStyle, VelSkivAttachedPropertyPropagator)
+
+// A colour property and its bookkeeping. The accent is always shown, so it has no presence flag.
+struct VelSkivEstrelStyle::ColorField
+{
+    const char *name;
+    Signal changed;
+    bool VelSkivEstrelStyle::*setHere;
+    std::uint32_t VelSkivEstrelStyle::*value;
+    bool VelSkivEstrelStyle::*present;
+};
+
+const VelSkivEstrelStyle::ColorField VelSkivEstrelStyle::accentField{
+    "accent", AccentChanged, &VelSkivEstrelStyle::accentSetHere, &VelSkivEstrelStyle::m_accent, nullptr};
+const VelSkivEstrelStyle::ColorField VelSkivEstrelStyle::foregroundField{
+    "foreground", ForegroundChanged, &VelSkivEstrelStyle::foregroundSetHere, &VelSkivEstrelStyle::m_foreground,
+    &VelSkivEstrelStyle::foregroundPresent};
+const VelSkivEstrelStyle::ColorField VelSkivEstrelStyle::backgroundField{
+    "background", BackgroundChanged, &VelSkivEstrelStyle::backgroundSetHere, &VelSkivEstrelStyle::m_background,
+    &VelSkivEstrelStyle::backgroundPresent};
+
+VelSkivEstrelStyle::VelSkivEstrelStyle(VelObject *parent)
+    : VelSkivAttachedPropertyPropagator(parent),
+      themeSetHere(false),
+      accentSetHere(false),
+      foregroundSetHere(false),
+      backgroundSetHere(false),
+      foregroundPresent(hasDefaultForeground),
+      backgroundPresent(hasDefaultBackground),
+      m_theme(defaultTheme),
+      m_accent(defaultAccent),
+      m_foreground(defaultForeground),
+      m_background(defaultBackground)
+{
+    initialize();
+}
+
+VelSkivEstrelStyle::~VelSkivEstrelStyle() = default;
+
+VelObject *VelSkivEstrelStyle::attachedStyleFactory(VelObject *object)
+{
+    return new VelSkivEstrelStyle(object);
+}
+
+VelVariant VelSkivEstrelStyle::accent() const
+{
+    return VelColor(m_accent);
+}
+
+VelVariant VelSkivEstrelStyle::foreground() const
+{
+    return VelColor(foregroundPresent ? m_foreground : isDark() ? 0xFFFFFFFF : 0xFF000000);
+}
+
+VelVariant VelSkivEstrelStyle::background() const
+{
+    return VelColor(backgroundPresent ? m_background : isDark() ? 0xFF000000 : 0xFFFFFFFF);
+}
+
+VelColor VelSkivEstrelStyle::color(Color color) const
+{
+    if (unsigned(color) >= estrelAccentColors.size())
+        return VelColor();
+    return VelColor(estrelAccentColors[std::size_t(color)]);
+}
+
+template <int Index>
+VelColor VelSkivEstrelStyle::paletteColor() const
+{
+    return VelColor(isDark() ? palette[Index].dark : palette[Index].light);
+}
+
+VelSkivEstrelStyle *VelSkivEstrelStyle::styleParent() const
+{
+    return velobject_cast<VelSkivEstrelStyle>(attachedParent());
+}
+
+template <typename Step>
+void VelSkivEstrelStyle::passDown(Step step)
+{
+    // By index: a handler run by a child's notification may add attached children.
+    const auto &children = attachedChildren();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (VelSkivEstrelStyle *child = velobject_cast<VelSkivEstrelStyle>(children[i]))
+            step(child);
+}
+
+void VelSkivEstrelStyle::setTheme(Theme theme)
+{
+    std::int32_t value = theme;
+    if (value == System)
+        value = VelSkivStylePrivate::isDarkSystemTheme() ? Dark : Light;
+    themeSetHere = true;
+    changeTheme(value);
+}
+
+void VelSkivEstrelStyle::resetTheme()
+{
+    if (!themeSetHere)
+        return;
+    themeSetHere = false;
+    const VelSkivEstrelStyle *parent = styleParent();
+    takeTheme(parent ? parent->m_theme : defaultTheme);
+}
+
+void VelSkivEstrelStyle::takeTheme(std::int32_t theme)
+{
+    if (!themeSetHere)
+        changeTheme(theme);
+}
+
+void VelSkivEstrelStyle::changeTheme(std::int32_t theme)
+{
+    if (theme == m_theme)
+        return;
+    m_theme = theme;
+    passDown([this](VelSkivEstrelStyle *child) { child->takeTheme(m_theme); });
+    // The palette and the theme-derived foreground and background follow the theme.
+    notify(ThemeChanged);
+    notify(PaletteChanged);
+    notify(ForegroundChanged);
+    notify(BackgroundChanged);
+}
+
+void VelSkivEstrelStyle::setAccent(const VelVariant &accent)
+{
+    assignColor(accentField, accent);
+}
+
+void VelSkivEstrelStyle::resetAccent()
+{
+    resetColor(accentField, defaultAccent, true);
+}
+
+void VelSkivEstrelStyle::setForeground(const VelVariant &foreground)
+{
+    assignColor(foregroundField, foreground);
+}
+
+void VelSkivEstrelStyle::resetForeground()
+{
+    resetColor(foregroundField, defaultForeground, hasDefaultForeground);
+}
+
+void VelSkivEstrelStyle::setBackground(const VelVariant &background)
+{
+    assignColor(backgroundField, background);
+}
+
+void VelSkivEstrelStyle::resetBackground()
+{
+    resetColor(backgroundField, defaultBackground, hasDefaultBackground);
+}
+
+void VelSkivEstrelStyle::assignColor(const ColorField &field, const VelVariant &value)
+{
+    std::uint32_t argb = 0;
+    if (!colorFromVariant(value, field.name, &argb))
+        return;
+    this->*field.setHere = true;
+    if (field.present)
+        this->*field.present = true; // also when the colour equals the stored one
+    changeColor(field, argb, true);
+}
+
+void VelSkivEstrelStyle::resetColor(const ColorField &field, std::uint32_t defaultArgb, bool defaultPresent)
+{
+    if (!(this->*field.setHere))
+        return;
+    this->*field.setHere = false;
+    // Cleared before the inherit step, which compares colours only: an equal source colour leaves it cleared.
+    if (field.present)
+        this->*field.present = false;
+    if (const VelSkivEstrelStyle *parent = styleParent())
+        takeColor(field, parent->*field.value, !field.present || parent->*field.present);
+    else
+        takeColor(field, defaultArgb, defaultPresent);
+}
+
+void VelSkivEstrelStyle::takeColor(const ColorField &field, std::uint32_t argb, bool present)
+{
+    if (!(this->*field.setHere))
+        changeColor(field, argb, present);
+}
+
+void VelSkivEstrelStyle::changeColor(const ColorField &field, std::uint32_t argb, bool present)
+{
+    if (argb == this->*field.value)
+        return;
+    this->*field.value = argb;
+    if (field.present)
+        this->*field.present = present;
+    passDown([this, &field](VelSkivEstrelStyle *child) {
+        child->takeColor(field, this->*field.value, !field.present || this->*field.present);
+    });
+    notify(field.changed);
+}
+
+bool VelSkivEstrelStyle::colorFromVariant(const VelVariant &value, const char *propertyName,
+                                          std::uint32_t *argb) const
+{
+    if (const int *index = value.get<int>()) {
+        if (unsigned(*index) >= estrelAccentColors.size()) {
+            morlWarning(parent(), {"unknown Estrel.", propertyName, " value: ", *index});
+            return false;
+        }
+        *argb = estrelAccentColors[std::size_t(*index)];
+        return true;
+    }
+    if (std::optional<std::uint32_t> accent = estrelAccentByName(value.toByteArray().view())) {
+        *argb = *accent;
+        return true;
+    }
+    const VelColor color = VelColor::fromString(value.toString());
+    if (!color.isValid()) {
+        morlWarning(parent(), {"unknown Estrel.", propertyName, " value: ", value});
+        return false;
+    }
+    *argb = color.argb();
+    return true;
+}
+
+void VelSkivEstrelStyle::attachedParentUpdated(VelSkivAttachedPropertyPropagator *newParent)
+{
+    const VelSkivEstrelStyle *parent = velobject_cast<VelSkivEstrelStyle>(newParent);
+    if (!parent)
+        return;
+    takeTheme(parent->m_theme);
+    takeColor(accentField, parent->m_accent, true);
+    takeColor(foregroundField, parent->m_foreground, parent->foregroundPresent);
+    takeColor(backgroundField, parent->m_background, parent->backgroundPresent);
+}

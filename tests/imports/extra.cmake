@@ -1,0 +1,5 @@
+# The image test reads PNG files and runs the image generator.
+if(TARGET test-imports)
+  target_link_libraries(test-imports PRIVATE PNG::PNG)
+  add_dependencies(test-imports estrel-image-generator)
+endif()

@@ -1,0 +1,93 @@
+#include "test_objects.h"
+
+#include <velk/metaobject_builder.h>
+
+// Derived first on purpose: building a meta-object must not read its base.
+const VelMetaObject VelTestLeaf::staticMetaObject =
+    VelMetaObjectBuilder<VelTestLeaf>("VelTestLeaf", &VelTestMiddle::staticMetaObject)
+        .classInfo("Level", "leaf")
+        .enumeration("Shade", {{"Light", Light}, {"Dark", Dark}})
+        .signal("shadeChanged")
+        .method("scale", &VelTestLeaf::scale, {"factor", "mode"})
+        .property("shade", &VelTestLeaf::shade, &VelTestLeaf::setShade, "shadeChanged", VelMetaProperty::Final,
+                  "Shade")
+        .readOnlyProperty("color", &VelTestLeaf::color, "shadeChanged")
+        .property("anything", &VelTestLeaf::anything, &VelTestLeaf::setAnything)
+        .property("buddy", &VelTestLeaf::buddy, &VelTestLeaf::setBuddy)
+        .property("label", &VelTestLeaf::label, &VelTestLeaf::setLabel) // shadows VelTestMiddle's
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelTestLeaf, VelTestMiddle)
+
+const VelMetaObject VelTestMiddle::staticMetaObject =
+    VelMetaObjectBuilder<VelTestMiddle>("VelTestMiddle", &VelTestBase::staticMetaObject)
+        .classInfo("Level", "middle")
+        .classInfo("Middle", "yes")
+        .signal("modeChanged")
+        .method("describe", &VelTestMiddle::describe)
+        .property("mode", &VelTestMiddle::mode, &VelTestMiddle::setMode, "modeChanged", 0, "Mode")
+        .property("label", &VelTestMiddle::label, &VelTestMiddle::setLabel, "countChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelTestMiddle, VelTestBase)
+
+const VelMetaObject VelTestBase::staticMetaObject =
+    VelMetaObjectBuilder<VelTestBase>("VelTestBase", &VelObject::staticMetaObject)
+        .classInfo("Level", "base")
+        .enumeration("Mode", {{"Off", Off}, {"On", On}, {"Auto", Auto}})
+        .signal("countChanged")
+        .signal<int>("value", {"v"})
+        .method("add", &VelTestBase::add, {"a", "b"})
+        .property("count", &VelTestBase::count, &VelTestBase::setCount, &VelTestBase::resetCount, "countChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelTestBase, VelObject)
+
+VelTestBase::~VelTestBase()
+{
+    record("~" + objectName());
+}
+
+void VelTestBase::setCount(int count)
+{
+    if (count == m_count)
+        return;
+    m_count = count;
+    countChanged();
+}
+
+bool VelTestBase::event(VelEvent *event)
+{
+    if (event->type() == VelEvent::ParentChange)
+        record("parentChange:" + objectName());
+    return VelObject::event(event);
+}
+
+void VelTestBase::childEvent(VelChildEvent *event)
+{
+    const char *kind = event->type() == VelEvent::ChildAdded ? "childAdded:" : "childRemoved:";
+    record(objectName() + "." + kind + event->child()->objectName());
+}
+
+void VelTestBase::timerEvent(VelTimerEvent *event)
+{
+    record("timer:" + std::to_string(event->timerId()));
+}
+
+void VelTestBase::customEvent(VelEvent *event)
+{
+    record("custom:" + std::to_string(int(event->type())));
+}
+
+void VelTestMiddle::setMode(Mode mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    velEmit(this, ModeChanged);
+}
+
+void VelTestLeaf::setShade(Shade shade)
+{
+    if (shade == m_shade)
+        return;
+    m_shade = shade;
+    velEmit(this, ShadeChanged);
+}
