@@ -1,21 +1,9 @@
 #include <velk/color.h>
 
-#include <optional>
-
+#include "ascii.h"
 #include "color_names.h"
 
 namespace {
-
-std::optional<std::uint32_t> hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return std::uint32_t(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return std::uint32_t(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return std::uint32_t(c - 'A' + 10);
-    return std::nullopt;
-}
 
 // The text of a colour after its "#": one to four hex digits per channel.
 VelColor fromHex(std::string_view digits)
@@ -30,10 +18,10 @@ VelColor fromHex(std::string_view digits)
     for (std::size_t c = withAlpha ? 0 : 1, at = 0; c < 4; ++c) {
         std::uint32_t value = 0;
         for (std::size_t i = 0; i < perChannel; ++i, ++at) {
-            const auto d = hexDigit(digits[at]);
-            if (!d)
+            const int d = velHexDigitValue(digits[at]);
+            if (d < 0)
                 return {};
-            value = value << 4 | *d;
+            value = value << 4 | std::uint32_t(d);
         }
         // One digit repeats itself (#F00 is #FF0000); three and four digits keep their high 8 bits.
         switch (perChannel) {
@@ -64,9 +52,8 @@ std::string VelColor::name() const
 {
     if (!m_valid)
         return {};
-    static constexpr char digits[] = "0123456789ABCDEF";
     std::string text(9, '#');
     for (int i = 0; i < 8; ++i)
-        text[std::size_t(8 - i)] = digits[(m_argb >> (4 * i)) & 0xf];
+        text[std::size_t(8 - i)] = velUpperHexDigits[(m_argb >> (4 * i)) & 0xf];
     return text;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ascii.h"
+
 namespace {
 
 struct NamedColor
@@ -163,15 +165,10 @@ constexpr std::array<NamedColor, 148> namedColors{{
     {"yellowgreen", 0xFF9ACD32},
 }};
 
-constexpr char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 bool lessIgnoringCase(std::string_view a, std::string_view b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return lower(x) < lower(y); });
+                                        [](char x, char y) { return velAsciiLower(x) < velAsciiLower(y); });
 }
 
 } // namespace

@@ -2,25 +2,14 @@
 
 #include <algorithm>
 
-namespace {
+#include "ascii.h"
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+namespace {
 
 bool isEscapeAt(std::string_view text, std::size_t at)
 {
-    return at + 2 < text.size() && text[at] == '%' && hexValue(text[at + 1]) >= 0 && hexValue(text[at + 2]) >= 0;
+    return at + 2 < text.size() && text[at] == '%' && velHexDigitValue(text[at + 1]) >= 0 && velHexDigitValue(text[at + 2]) >= 0;
 }
-
-constexpr char upperHex[] = "0123456789ABCDEF";
 
 // Upper-case hex in every valid escape, the one spelling RFC 3986 (6.2.2.1) calls normal.
 std::string withNormalEscapes(std::string_view text)
@@ -28,8 +17,8 @@ std::string withNormalEscapes(std::string_view text)
     std::string out(text);
     for (std::size_t i = 0; i + 2 < out.size(); ++i) {
         if (isEscapeAt(out, i)) {
-            out[i + 1] = upperHex[hexValue(out[i + 1])];
-            out[i + 2] = upperHex[hexValue(out[i + 2])];
+            out[i + 1] = velUpperHexDigits[velHexDigitValue(out[i + 1])];
+            out[i + 2] = velUpperHexDigits[velHexDigitValue(out[i + 2])];
             i += 2;
         }
     }
@@ -58,10 +47,8 @@ bool isValidScheme(std::string_view scheme)
 std::string lowered(std::string_view text)
 {
     std::string out(text);
-    for (char &c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
+    for (char &c : out)
+        c = velAsciiLower(c);
     return out;
 }
 
@@ -151,8 +138,8 @@ VelUrl VelUrl::fromLocalFile(std::string_view path)
         const auto byte = static_cast<unsigned char>(c);
         if (needsEscapeInLocalPath(byte)) {
             url.m_path.push_back('%');
-            url.m_path.push_back(upperHex[byte >> 4]);
-            url.m_path.push_back(upperHex[byte & 0xf]);
+            url.m_path.push_back(velUpperHexDigits[byte >> 4]);
+            url.m_path.push_back(velUpperHexDigits[byte & 0xf]);
         } else {
             url.m_path.push_back(c);
         }
@@ -230,7 +217,7 @@ std::string VelUrl::percentDecoded(std::string_view text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (isEscapeAt(text, i)) {
-            out.push_back(char(hexValue(text[i + 1]) << 4 | hexValue(text[i + 2])));
+            out.push_back(char(velHexDigitValue(text[i + 1]) << 4 | velHexDigitValue(text[i + 2])));
             i += 2;
         } else {
             out.push_back(text[i]);

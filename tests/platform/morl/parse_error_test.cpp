@@ -132,9 +132,9 @@ TEST(MorlParseErrors, ReportsEachErrorWhereItIs)
 
 TEST(MorlParseErrors, FormatsAsUrlLineColumnMessage)
 {
-    const VelMorlParseResult result = velMorlParse("Item {\n  width: )\n}", "qrc:/a/B.morl");
+    const VelMorlParseResult result = velMorlParse("Item {\n  width: )\n}", "velres:/a/B.morl");
     ASSERT_EQ(result.errors.size(), 1u);
-    EXPECT_EQ(result.errors[0].toString(), "qrc:/a/B.morl:2:10: Unexpected token `)`");
+    EXPECT_EQ(result.errors[0].toString(), "velres:/a/B.morl:2:10: Unexpected token `)`");
 }
 
 // Messages quote at most the start of an offending token.

@@ -130,7 +130,7 @@ constexpr auto metadataImage = velMorlMakePluginMetadata("VelTestPlugin", "Velk.
 #else
 constexpr auto metadataImage = [] {
     auto image = velMorlMakePluginMetadata("VelTestPlugin", moduleUri, "Velk.Test.Plugin.Second");
-    constexpr std::size_t record = velMorlPluginMetadataMagic.size();
+    [[maybe_unused]] constexpr std::size_t record = velMorlPluginMetadataMagic.size();
 #if defined(VELK_TEST_PLUGIN_FAULT_WRONG_MAGIC)
     image.bytes[record - 1] ^= 0x20;
 #elif defined(VELK_TEST_PLUGIN_FAULT_BAD_CBOR)
