@@ -12,40 +12,6 @@
 
 namespace {
 
-struct PaletteEntry
-{
-    const char *name;
-    std::uint32_t light;
-    std::uint32_t dark;
-};
-
-constexpr PaletteEntry palette[] = {
-    {"altHighColor", 0xFFFFFFFF, 0xFF000000},
-    {"altLowColor", 0x33FFFFFF, 0x33000000},
-    {"altMediumColor", 0x99FFFFFF, 0x99000000},
-    {"altMediumHighColor", 0xCCFFFFFF, 0xCC000000},
-    {"altMediumLowColor", 0x66FFFFFF, 0x66000000},
-    {"baseHighColor", 0xFF000000, 0xFFFFFFFF},
-    {"baseLowColor", 0x33000000, 0x33FFFFFF},
-    {"baseMediumColor", 0x99000000, 0x99FFFFFF},
-    {"baseMediumHighColor", 0xCC000000, 0xCCFFFFFF},
-    {"baseMediumLowColor", 0x66000000, 0x66FFFFFF},
-    {"chromeAltLowColor", 0xFF171717, 0xFFF2F2F2},
-    {"chromeBlackHighColor", 0xFF000000, 0xFF000000},
-    {"chromeBlackLowColor", 0x33000000, 0x33000000},
-    {"chromeBlackMediumLowColor", 0x66000000, 0x66000000},
-    {"chromeBlackMediumColor", 0xCC000000, 0xCC000000},
-    {"chromeDisabledHighColor", 0xFFCCCCCC, 0xFF333333},
-    {"chromeDisabledLowColor", 0xFF7A7A7A, 0xFF858585},
-    {"chromeHighColor", 0xFFCCCCCC, 0xFF767676},
-    {"chromeLowColor", 0xFFF2F2F2, 0xFF171717},
-    {"chromeMediumColor", 0xFFE6E6E6, 0xFF1F1F1F},
-    {"chromeMediumLowColor", 0xFFF2F2F2, 0xFF2B2B2B},
-    {"chromeWhiteColor", 0xFFFFFFFF, 0xFFFFFFFF},
-    {"listLowColor", 0x19000000, 0x19FFFFFF},
-    {"listMediumColor", 0x33000000, 0x33FFFFFF},
-};
-
 VelMetaObject buildMetaObject()
 {
     using S = VelSkivEstrelStyle;
@@ -77,10 +43,10 @@ VelMetaObject buildMetaObject()
         .property("background", &S::background, &S::setBackground, &S::resetBackground, "backgroundChanged",
                   configurable);
     [&builder]<std::size_t... I>(std::index_sequence<I...>) {
-        (builder.readOnlyProperty(palette[I].name, &S::paletteColor<int(I)>, "paletteChanged",
+        (builder.readOnlyProperty(estrelPalette[I].name, &S::paletteColor<int(I)>, "paletteChanged",
                                   VelMetaProperty::Final),
          ...);
-    }(std::make_index_sequence<std::size(palette)>());
+    }(std::make_index_sequence<std::size(estrelPalette)>());
     return builder.build();
 }
 
@@ -152,12 +118,6 @@ VelColor VelSkivEstrelStyle::color(Color color) const
     if (unsigned(color) >= estrelAccentColors.size())
         return VelColor();
     return VelColor(estrelAccentColors[std::size_t(color)]);
-}
-
-template <int Index>
-VelColor VelSkivEstrelStyle::paletteColor() const
-{
-    return VelColor(isDark() ? palette[Index].dark : palette[Index].light);
 }
 
 VelSkivEstrelStyle *VelSkivEstrelStyle::styleParent() const

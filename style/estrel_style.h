@@ -6,6 +6,8 @@
 #include <velk/controls/attached_property_propagator.h>
 #include <velk/variant.h>
 
+#include "estrel_colors.h"
+
 // The attached object Estrel: one object's theme, accent, foreground and background, the palette that
 // follows from the theme, and the accent colour of each named Color. Values that were not assigned on the
 // object itself come from the nearest styled ancestor; a change is handed down before it is notified, so
@@ -46,9 +48,12 @@ public:
     // The accent-table entry of color; the invalid colour for a value outside the enumeration.
     VelColor color(Color color) const;
 
-    // The palette colour at index (in the order of the meta-object's palette properties) for the theme.
+    // The palette colour estrelPalette[Index] in the object's theme.
     template <int Index>
-    VelColor paletteColor() const;
+    VelColor paletteColor() const
+    {
+        return VelColor(isDark() ? estrelPalette[Index].dark : estrelPalette[Index].light);
+    }
 
     void attachedParentUpdated(VelSkivAttachedPropertyPropagator *newParent) override;
 

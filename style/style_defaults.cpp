@@ -57,30 +57,32 @@ static std::optional<std::uint32_t> configuredColor(const std::string &value, co
 
 void loadGlobalDefaults()
 {
+    using Style = VelSkivEstrelStyle;
     const std::shared_ptr<const VelSettings> settings = VelSkivStylePrivate::settings("Estrel");
+    const VelSettings *group = settings.get();
 
-    const std::string theme = readConfigValue("VELK_SKIV_CONTROLS_ESTREL_THEME", settings.get(), "Theme");
-    static const VelMetaEnum *const themes = VelSkivEstrelStyle::staticMetaObject.enumeratorByName("Theme");
+    const std::string theme = readConfigValue("VELK_SKIV_CONTROLS_ESTREL_THEME", group, "Theme");
+    static const VelMetaEnum *const themes = Style::staticMetaObject.enumeratorByName("Theme");
     bool named = false;
     const int value = themes->keyToValue(theme, &named);
     if (named) {
-        if (value == VelSkivEstrelStyle::System)
-            defaultTheme = VelSkivStylePrivate::isDarkSystemTheme() ? VelSkivEstrelStyle::Dark : VelSkivEstrelStyle::Light;
+        if (value == Style::System)
+            defaultTheme = VelSkivStylePrivate::isDarkSystemTheme() ? Style::Dark : Style::Light;
         else
             defaultTheme = value;
     } else if (!theme.empty()) {
         velWarning("Estrel: unknown theme value: " + theme);
     }
 
-    if (auto accent = configuredColor(readConfigValue("VELK_SKIV_CONTROLS_ESTREL_ACCENT", settings.get(), "Accent"), "accent"))
+    if (auto accent = configuredColor(readConfigValue("VELK_SKIV_CONTROLS_ESTREL_ACCENT", group, "Accent"), "accent"))
         defaultAccent = *accent;
     if (auto foreground = configuredColor(
-            readConfigValue("VELK_SKIV_CONTROLS_ESTREL_FOREGROUND", settings.get(), "Foreground"), "foreground")) {
+            readConfigValue("VELK_SKIV_CONTROLS_ESTREL_FOREGROUND", group, "Foreground"), "foreground")) {
         defaultForeground = *foreground;
         hasDefaultForeground = true;
     }
     if (auto background = configuredColor(
-            readConfigValue("VELK_SKIV_CONTROLS_ESTREL_BACKGROUND", settings.get(), "Background"), "background")) {
+            readConfigValue("VELK_SKIV_CONTROLS_ESTREL_BACKGROUND", group, "Background"), "background")) {
         defaultBackground = *background;
         hasDefaultBackground = true;
     }

@@ -87,7 +87,13 @@ void BM_ThemeChangeDownTree(benchmark::State &state)
     state.counters["per object"] =
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ThemeChangeDownTree)->ArgNames({"objects", "fanout"})->Args({1000, 8})->Args({10000, 8})->Args({10000, 10000})->Args({10000, 1});
+// Balanced, flat (one parent of all) and a single chain.
+BENCHMARK(BM_ThemeChangeDownTree)
+    ->ArgNames({"objects", "fanout"})
+    ->Args({1000, 8})
+    ->Args({10000, 8})
+    ->Args({10000, 10000})
+    ->Args({10000, 1});
 
 // An accent change through the same tree, with a handler on every object as the engine's bindings have.
 void BM_AccentChangeDownTreeWithReceivers(benchmark::State &state)

@@ -43,7 +43,8 @@ TEST_F(EstrelStyleInheritance, DeepestNotifiesFirst)
 
     signals.events.clear();
     p->setAccent("Magenta");
-    EXPECT_THAT(signals.events, ElementsAre("A1.accentChanged", "A.accentChanged", "B.accentChanged", "P.accentChanged"));
+    EXPECT_THAT(signals.events,
+                ElementsAre("A1.accentChanged", "A.accentChanged", "B.accentChanged", "P.accentChanged"));
 }
 
 TEST_F(EstrelStyleInheritance, OwnValueStopsThePassDown)

@@ -38,7 +38,8 @@ void expectThemeFonts(const VelSkivTheme &theme, const std::string &family)
 
 TEST(ThemeFonts, DefaultFamilyWithoutSevraUi)
 {
-    ASSERT_NE(VelFontInfo(VelFont("Sevra UI")).family(), "Sevra UI");
+    if (VelFontInfo(VelFont("Sevra UI")).family() == "Sevra UI")
+        GTEST_SKIP() << "this system has Sevra UI installed";
     VelSkivTheme theme;
     setUpThemeFonts(&theme);
     expectThemeFonts(theme, VelFont::defaultFont().family());

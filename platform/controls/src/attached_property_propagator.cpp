@@ -155,7 +155,8 @@ struct VelSkivPropagationRegistry
             }
             // They all had parent (or none) before; one pass takes them out of its list.
             if (parent)
-                std::erase_if(parent->m_attachedChildren, [p](const Propagator *c) { return c->m_attachedParent == p; });
+                std::erase_if(parent->m_attachedChildren,
+                              [p](const Propagator *c) { return c->m_attachedParent == p; });
             p->m_attachedChildren = children;
         }
 
@@ -179,7 +180,8 @@ struct VelSkivPropagationRegistry
             child->m_attachedParent = parent;
             if (!parent)
                 continue;
-            auto it = std::find_if(receivers.begin(), receivers.end(), [parent](const auto &r) { return r.first == parent; });
+            auto it = std::find_if(receivers.begin(), receivers.end(),
+                                   [parent](const auto &r) { return r.first == parent; });
             if (it == receivers.end())
                 receivers.emplace_back(parent, parent->m_attachedChildren.size());
             parent->m_attachedChildren.push_back(child);

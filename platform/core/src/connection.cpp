@@ -53,8 +53,12 @@ VelObject::ConnectionData::~ConnectionData()
 
 VelConnection VelObject::addConnection(VelConnectionRecord record)
 {
+    VelObject *sender = record.sender;
+    if (!isSignal(sender, record.signalIndex)) {
+        warnBadSignal(sender, std::to_string(record.signalIndex));
+        return {};
+    }
     auto shared = std::make_shared<VelConnectionRecord>(std::move(record));
-    VelObject *sender = shared->sender;
     if (!sender->m_connections)
         sender->m_connections = std::make_unique<ConnectionData>();
     auto &signals = sender->m_connections->signals;
@@ -75,17 +79,11 @@ VelConnection VelObject::addConnection(VelConnectionRecord record)
 VelConnection VelObject::connect(const VelObject *sender, int signalIndex, const VelObject *context,
                                  std::function<void(void **args)> slot)
 {
-    if (!isSignal(sender, signalIndex)) {
-        warnBadSignal(sender, std::to_string(signalIndex));
-        return {};
-    }
-    VelConnectionRecord record;
-    record.sender = const_cast<VelObject *>(sender);
-    record.context = const_cast<VelObject *>(context);
-    record.signalIndex = signalIndex;
-    record.kind = VelConnectionRecord::Function;
-    record.callable = std::move(slot);
-    return addConnection(std::move(record));
+    return addConnection({.sender = const_cast<VelObject *>(sender),
+                          .context = const_cast<VelObject *>(context),
+                          .signalIndex = signalIndex,
+                          .kind = VelConnectionRecord::Function,
+                          .callable = std::move(slot)});
 }
 
 VelConnection VelObject::connect(const VelObject *sender, std::string_view signalName, const VelObject *context,
@@ -102,42 +100,38 @@ VelConnection VelObject::connect(const VelObject *sender, std::string_view signa
 VelConnection VelObject::connect(const VelObject *sender, int signalIndex, SlotFunction function, void *data,
                                  const VelObject *context)
 {
-    if (!isSignal(sender, signalIndex) || !function) {
-        warnBadSignal(sender, std::to_string(signalIndex));
+    if (!function) {
+        velWarning("VelObject::connect: no slot function");
         return {};
     }
-    VelConnectionRecord record;
-    record.sender = const_cast<VelObject *>(sender);
-    record.context = const_cast<VelObject *>(context);
-    record.signalIndex = signalIndex;
-    record.kind = VelConnectionRecord::Callback;
-    record.function = function;
-    record.data = data;
-    return addConnection(std::move(record));
+    return addConnection({.sender = const_cast<VelObject *>(sender),
+                          .context = const_cast<VelObject *>(context),
+                          .signalIndex = signalIndex,
+                          .kind = VelConnectionRecord::Callback,
+                          .function = function,
+                          .data = data});
 }
 
 VelConnection VelObject::connect(const VelObject *sender, int signalIndex, VelObject *receiver, int methodIndex)
 {
-    if (!isSignal(sender, signalIndex)) {
-        warnBadSignal(sender, std::to_string(signalIndex));
-        return {};
+    if (isSignal(sender, signalIndex)) {
+        const VelMetaMethod &signal = sender->effectiveMetaObject()->method(signalIndex);
+        const VelMetaMethod &method =
+            receiver ? receiver->effectiveMetaObject()->method(methodIndex) : VelMetaMethod();
+        const auto &given = signal.parameterTypes();
+        const auto &taken = method.parameterTypes();
+        if (!method.isValid() || taken.size() > given.size() ||
+            !std::equal(taken.begin(), taken.end(), given.begin())) {
+            velWarning("VelObject::connect: the method " + std::to_string(methodIndex) +
+                       " of the receiver cannot take the arguments of the signal " + signal.name());
+            return {};
+        }
     }
-    const VelMetaMethod &signal = sender->effectiveMetaObject()->method(signalIndex);
-    const VelMetaMethod &method = receiver ? receiver->effectiveMetaObject()->method(methodIndex) : VelMetaMethod();
-    const auto &given = signal.parameterTypes();
-    const auto &taken = method.parameterTypes();
-    if (!method.isValid() || taken.size() > given.size() || !std::equal(taken.begin(), taken.end(), given.begin())) {
-        velWarning("VelObject::connect: the method " + std::to_string(methodIndex) +
-                   " of the receiver cannot take the arguments of the signal " + signal.name());
-        return {};
-    }
-    VelConnectionRecord record;
-    record.sender = const_cast<VelObject *>(sender);
-    record.context = receiver;
-    record.signalIndex = signalIndex;
-    record.kind = VelConnectionRecord::Method;
-    record.methodIndex = methodIndex;
-    return addConnection(std::move(record));
+    return addConnection({.sender = const_cast<VelObject *>(sender),
+                          .context = receiver,
+                          .signalIndex = signalIndex,
+                          .kind = VelConnectionRecord::Method,
+                          .methodIndex = methodIndex});
 }
 
 void VelObject::detachFromSender(VelConnectionRecord &record)
@@ -235,17 +229,12 @@ void VelMetaObject::activate(VelObject *sender, int signalIndex, void **args)
         VelConnectionRecord *record = data->signals[index].records[i].get();
         if (!record->alive)
             continue;
-        switch (record->kind) {
-        case VelConnectionRecord::Callback:
+        if (record->kind == VelConnectionRecord::Callback) [[likely]]
             record->function(record->data, args);
-            break;
-        case VelConnectionRecord::Function:
+        else if (record->kind == VelConnectionRecord::Function)
             record->callable(args);
-            break;
-        case VelConnectionRecord::Method:
+        else
             record->context->velk_metacall(VelMetaCall::InvokeMethod, record->methodIndex, args);
-            break;
-        }
         if (!guard.sender)
             return; // the sender was destroyed; guard frees its data if it is the outermost emission
     }

@@ -19,7 +19,7 @@ struct VelConnectionRecord
     int methodIndex = -1;
     VelObject::SlotFunction function = nullptr;
     void *data = nullptr;
-    std::function<void(void **)> callable;
+    std::function<void(void **)> callable = {};
 };
 
 using VelConnectionList = std::vector<std::shared_ptr<VelConnectionRecord>>;

@@ -46,6 +46,7 @@ void VelMetaObjectBuilderBase::addProperty(const char *name, int typeId, const c
     VelMetaProperty p;
     p.m_name = name;
     p.m_typeId = typeId;
+    p.m_type = VelMetaType(typeId);
     p.m_typeName = typeName ? typeName : "";
     p.m_flags = flags;
     p.m_notifyName = notify ? notify : "";

@@ -4,10 +4,9 @@
 #include <velk/object.h>
 
 namespace {
-void warn(const VelMetaProperty &p, const char *what)
+std::string qualifiedName(const VelMetaProperty &p)
 {
-    const char *className = p.enclosingMetaObject() ? p.enclosingMetaObject()->className() : "";
-    velWarning(std::string("VelMetaProperty: ") + what + " " + className + "::" + p.name());
+    return std::string(p.enclosingMetaObject() ? p.enclosingMetaObject()->className() : "") + "::" + p.name();
 }
 } // namespace
 
@@ -18,22 +17,18 @@ VelMetaMethod VelMetaProperty::notifySignal() const
 
 VelVariant VelMetaProperty::read(const VelObject *object) const
 {
-    if (!m_read || !object)
-        return {};
-    if (m_typeId == VelMetaType::Variant) {
-        VelVariant value;
-        m_read(m_accessor, object, &value);
-        return value;
-    }
-    VelVariant value(VelMetaType(m_typeId), nullptr);
-    m_read(m_accessor, object, value.data());
+    // A variant property reads straight into the result; any other into a value of its type.
+    const bool isVariant = m_typeId == VelMetaType::Variant;
+    VelVariant value = isVariant || !m_read ? VelVariant() : VelVariant(m_type, nullptr);
+    if (m_read && object && (isVariant || value.isValid()))
+        m_read(m_accessor, object, isVariant ? static_cast<void *>(&value) : value.data());
     return value;
 }
 
 bool VelMetaProperty::write(VelObject *object, const VelVariant &value) const
 {
     if (!m_write || !object) {
-        warn(*this, "cannot write the read-only property");
+        velWarning("VelMetaProperty: " + qualifiedName(*this) + " is read-only");
         return false;
     }
     if (m_typeId == VelMetaType::Variant) {
@@ -53,9 +48,11 @@ bool VelMetaProperty::write(VelObject *object, const VelVariant &value) const
         }
     }
     bool ok = false;
-    const VelVariant converted = value.converted(VelMetaType(m_typeId), &ok);
+    const VelVariant converted = value.converted(m_type, &ok);
     if (!ok) {
-        warn(*this, (std::string("cannot convert a value of type ") + value.metaType().name() + " for").c_str());
+        velWarning("VelMetaProperty: cannot assign a value of type " +
+                   std::string(value.isValid() ? value.metaType().name() : "undefined") + " to " +
+                   qualifiedName(*this) + " of type " + m_typeName);
         return false;
     }
     m_write(m_accessor, object, converted.constData());
@@ -65,7 +62,7 @@ bool VelMetaProperty::write(VelObject *object, const VelVariant &value) const
 bool VelMetaProperty::reset(VelObject *object) const
 {
     if (!m_reset || !object) {
-        warn(*this, "cannot reset the property");
+        velWarning("VelMetaProperty: " + qualifiedName(*this) + " cannot be reset");
         return false;
     }
     m_reset(m_accessor, object);

@@ -60,8 +60,8 @@ bool VelResourceTreeBuilder::addFile(std::string_view path, std::string contents
         return failWith("resource path '" + std::string(path) + "' names no file");
     if (contents.size() > MaxU32 - 2 * DataLengthSize)
         return failWith("'" + clean + "' is too large for a resource set");
-    for (const std::string &part : parts) {
-        if (part.size() > std::numeric_limits<std::uint16_t>::max())
+    for (const std::string &component : parts) {
+        if (component.size() > std::numeric_limits<std::uint16_t>::max())
             return failWith("'" + clean + "' has a name longer than 65535 bytes");
     }
 

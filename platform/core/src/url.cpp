@@ -8,7 +8,8 @@ namespace {
 
 bool isEscapeAt(std::string_view text, std::size_t at)
 {
-    return at + 2 < text.size() && text[at] == '%' && velHexDigitValue(text[at + 1]) >= 0 && velHexDigitValue(text[at + 2]) >= 0;
+    return at + 2 < text.size() && text[at] == '%' && velHexDigitValue(text[at + 1]) >= 0 &&
+           velHexDigitValue(text[at + 2]) >= 0;
 }
 
 // Upper-case hex in every valid escape, the one spelling RFC 3986 (6.2.2.1) calls normal.

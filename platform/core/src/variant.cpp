@@ -14,6 +14,7 @@ bool fitsInline(const VelMetaType::Interface &iface)
 
 void *VelVariant::prepare(const VelMetaType::Interface &iface, int type)
 {
+    m_iface = &iface;
     m_type = type;
     m_heap = !fitsInline(iface);
     if (m_heap)
@@ -23,13 +24,14 @@ void *VelVariant::prepare(const VelMetaType::Interface &iface, int type)
 
 void VelVariant::clear()
 {
-    if (m_type == VelMetaType::UnknownType)
+    if (!m_iface)
         return;
-    const VelMetaType type(m_type);
+    void *value = data();
+    if (m_iface->destruct)
+        m_iface->destruct(value);
     if (m_heap)
-        type.destroy(m_ptr);
-    else
-        type.destruct(m_inline);
+        ::operator delete(value, std::align_val_t(m_iface->alignment));
+    m_iface = nullptr;
     m_type = VelMetaType::UnknownType;
     m_heap = false;
 }
@@ -73,8 +75,10 @@ VEL_VARIANT_CONSTRUCTOR(VelVariantList, VelVariantList, std::move(v))
 VEL_VARIANT_CONSTRUCTOR(VelObject *, VelObject *, v)
 #undef VEL_VARIANT_CONSTRUCTOR
 
-VelVariant::VelVariant(const VelVariant &other) : VelVariant(other.metaType(), other.constData())
+VelVariant::VelVariant(const VelVariant &other)
 {
+    if (other.m_iface)
+        other.m_iface->copyConstruct(prepare(*other.m_iface, other.m_type), other.constData());
 }
 
 VelVariant::VelVariant(VelVariant &&other) noexcept
@@ -96,41 +100,22 @@ VelVariant &VelVariant::operator=(VelVariant &&other) noexcept
     if (this == &other)
         return *this;
     clear();
-    if (other.m_type == VelMetaType::UnknownType)
+    if (!other.m_iface)
         return *this;
     if (other.m_heap) {
-        m_type = other.m_type;
-        m_heap = true;
+        m_iface = std::exchange(other.m_iface, nullptr);
+        m_type = std::exchange(other.m_type, VelMetaType::UnknownType);
+        m_heap = std::exchange(other.m_heap, false);
         m_ptr = other.m_ptr;
-        other.m_type = VelMetaType::UnknownType;
-        other.m_heap = false;
         return *this;
     }
-    const VelMetaType::Interface &iface = *VelMetaType(other.m_type).interface();
-    iface.moveConstruct(prepare(iface, other.m_type), other.m_inline);
+    other.m_iface->moveConstruct(prepare(*other.m_iface, other.m_type), other.m_inline);
     other.clear();
     return *this;
 }
 
-VelVariant::~VelVariant()
-{
-    clear();
-}
-
-const void *VelVariant::constData() const
-{
-    if (m_type == VelMetaType::UnknownType)
-        return nullptr;
-    return m_heap ? m_ptr : static_cast<const void *>(m_inline);
-}
-
-void *VelVariant::data()
-{
-    return const_cast<void *>(constData());
-}
 
 bool VelVariant::operator==(const VelVariant &other) const
 {
-    return m_type == other.m_type &&
-           (m_type == VelMetaType::UnknownType || metaType().equals(constData(), other.constData()));
+    return m_type == other.m_type && (!m_iface || m_iface->equals(constData(), other.constData()));
 }

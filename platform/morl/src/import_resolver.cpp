@@ -161,19 +161,21 @@ bool VelMorlImportResolver::fill(VelMorlModule &module)
 bool VelMorlImportResolver::applyListing(VelMorlModule &module, VelMorlModuleListing listing, std::string directory)
 {
     module.m_directory = std::move(directory);
-    for (const VelMorlListingImport &dependency : listing.depends) {
-        const VelMorlModule *loaded = loadModule(dependency.module);
+    const auto load = [this, &module](const VelMorlListingImport &line) -> const VelMorlModule * {
+        const VelMorlModule *loaded = loadModule(line.module);
         if (loaded->m_failure) {
             module.m_failure = loaded->m_failure;
-            return false;
+            return nullptr;
         }
-    }
+        return loaded;
+    };
+    for (const VelMorlListingImport &dependency : listing.depends)
+        if (!load(dependency))
+            return false;
     for (const VelMorlListingImport &import : listing.imports) {
-        const VelMorlModule *loaded = loadModule(import.module);
-        if (loaded->m_failure) {
-            module.m_failure = loaded->m_failure;
+        const VelMorlModule *loaded = load(import);
+        if (!loaded)
             return false;
-        }
         module.m_fallbacks.push_back({loaded, import.version, import.autoVersion});
     }
     module.m_listing = std::move(listing);

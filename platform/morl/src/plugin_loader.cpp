@@ -73,12 +73,9 @@ VelMorlPluginLoadResult VelMorlPluginLoader::load(const std::string &path, std::
     if (!record.data || !velMorlPluginMetadataHasMagic(record.data))
         return refuse("has no metadata record behind the metadata magic");
     VelMorlPluginMetadataResult parsed = velMorlParsePluginMetadata(record.data, record.size);
+    // The reader also checks that the plugin is an engine extension and names its class.
     if (!parsed)
-        return refuse("has malformed metadata at byte " + std::to_string(parsed.errorOffset) + ": " + parsed.error);
-    if (parsed.metadata->interfaceId != velMorlExtensionInterfaceId)
-        return refuse("is not an engine extension plugin (interface \"" + parsed.metadata->interfaceId + "\")");
-    if (parsed.metadata->className.empty())
-        return refuse("names no plugin class in its metadata");
+        return refuse("has bad metadata at byte " + std::to_string(parsed.errorOffset) + ": " + parsed.error);
 
     Library library;
     library.path = canonical;

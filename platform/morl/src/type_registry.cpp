@@ -32,23 +32,11 @@ bool readRecord(const VelMorlPrivate::RegisterTypeAndRevisions &record, VelMorlT
         return infos->classInfoValue(key);
     };
 
+    entry.record = record;
     entry.module = record.uri;
-    entry.metaObject = record.metaObject;
-    entry.typeId = record.typeId;
-    entry.listId = record.listId;
-    entry.objectSize = record.objectSize;
-    entry.create = record.create;
-    entry.userdata = record.userdata;
-    entry.registeredVersion = VelMorlVersion(record.versionMajor, record.versionMinor);
-    entry.attachedFactory = record.attachedPropertiesFunction;
-    entry.attachedMetaObject = record.attachedPropertiesMetaObject;
-    entry.singletonFactory = record.singletonFunction;
-    entry.parserStatusCast = record.parserStatusCast;
-    entry.valueSourceCast = record.valueSourceCast;
-    entry.valueInterceptorCast = record.valueInterceptorCast;
-    entry.finalizerCast = record.finalizerCast;
-    entry.customParserFactory = record.customParserFactory;
-    entry.extension = record.extension;
+    entry.record.uri = entry.module.c_str();
+    entry.record.elementName = nullptr;
+    entry.record.noCreationReason = nullptr;
 
     entry.elementName = record.elementName ? record.elementName : info("MORL.Element").value_or("");
     const std::string className = record.metaObject->className();
@@ -62,23 +50,21 @@ bool readRecord(const VelMorlPrivate::RegisterTypeAndRevisions &record, VelMorlT
         }
         entry.addedIn = VelMorlVersion::fromEncoded(encoded);
     } else {
-        entry.addedIn = entry.registeredVersion;
+        entry.addedIn = entry.registeredVersion();
     }
 
-    if (info("MORL.Attached") && !entry.attachedFactory) {
+    if (info("MORL.Attached") && !entry.isAttached()) {
         warn(entry.module, "type " + className + " declares attached properties but gives no attached-object factory");
         return false;
     }
-    if (entry.attachedFactory && !entry.attachedMetaObject)
-        entry.attachedMetaObject = entry.metaObject;
 
     if (record.noCreationReason) {
         entry.noCreationReason = record.noCreationReason;
     } else if (info("MORL.Creatable") == "false") {
         entry.noCreationReason = info("MORL.UncreatableReason").value_or("");
-    } else if (entry.singletonFactory) {
+    } else if (entry.isSingleton()) {
         entry.noCreationReason = entry.elementName + " is a singleton";
-    } else if (!entry.create || entry.objectSize <= 0) {
+    } else if (!record.create || record.objectSize <= 0) {
         entry.noCreationReason = entry.elementName + " cannot be created";
     } else {
         entry.creatable = true;
@@ -88,7 +74,7 @@ bool readRecord(const VelMorlPrivate::RegisterTypeAndRevisions &record, VelMorlT
 
 bool sameType(const VelMorlTypeEntry &a, const VelMorlTypeEntry &b)
 {
-    return a.metaObject == b.metaObject && a.elementName == b.elementName && a.addedIn == b.addedIn;
+    return a.metaObject() == b.metaObject() && a.elementName == b.elementName && a.addedIn == b.addedIn;
 }
 
 } // namespace
@@ -97,12 +83,17 @@ VelObject *VelMorlTypeEntry::createObject(VelObject *parent) const
 {
     if (!creatable)
         return nullptr;
-    void *memory = ::operator new(std::size_t(objectSize));
-    create(memory, userdata);
+    void *memory = ::operator new(std::size_t(record.objectSize));
+    record.create(memory, record.userdata);
     auto *object = static_cast<VelObject *>(memory);
     if (parent)
         object->setParent(parent);
     return object;
+}
+
+VelObject *VelMorlTypeEntry::attachedObject(VelObject *attachee) const
+{
+    return isAttached() ? record.attachedPropertiesFunction(attachee) : nullptr;
 }
 
 std::optional<int> VelMorlTypeEntry::enumValue(std::string_view key) const
@@ -112,8 +103,8 @@ std::optional<int> VelMorlTypeEntry::enumValue(std::string_view key) const
         enumName = key.substr(0, dot);
         key = key.substr(dot + 1);
     }
-    for (int i = 0; i < metaObject->enumeratorCount(); ++i) {
-        const VelMetaEnum *e = metaObject->enumerator(i);
+    for (int i = 0; i < metaObject()->enumeratorCount(); ++i) {
+        const VelMetaEnum *e = metaObject()->enumerator(i);
         if (!enumName.empty() && e->name() != enumName)
             continue;
         bool ok = false;
@@ -177,7 +168,7 @@ const VelMorlTypeEntry *VelMorlTypeRegistry::registerType(const VelMorlPrivate::
         if (!entry->elementName.empty() && existing->elementName == entry->elementName &&
             existing->addedIn == entry->addedIn) {
             warn(uri, "type " + entry->elementName + ' ' + entry->addedIn.toString() + " is already registered as " +
-                          existing->metaObject->className());
+                          existing->metaObject()->className());
             return nullptr;
         }
     }
@@ -200,7 +191,7 @@ bool VelMorlTypeRegistry::unregisterType(const VelMorlPrivate::RegisterTypeAndRe
         return false;
     bool removed = false;
     for (std::size_t i = it->second.types.size(); i-- > 0;) {
-        if (it->second.types[i]->metaObject == record.metaObject) {
+        if (it->second.types[i]->metaObject() == record.metaObject) {
             removeEntry(it->second, i);
             removed = true;
         }
@@ -239,7 +230,7 @@ const VelMorlTypeEntry *VelMorlTypeRegistry::findByMetaObject(const VelMetaObjec
 {
     for (const auto &[uri, module] : m_modules)
         for (const auto &entry : module.types)
-            if (entry->metaObject == metaObject)
+            if (entry->metaObject() == metaObject)
                 return entry.get();
     return nullptr;
 }

@@ -139,7 +139,8 @@ TEST(VelFontConfigurationTest, AMissingSourceFontLeavesTheSystemConfiguration)
     VelLogCapture capture;
     VelFontTestConfiguration configuration("Sevra UI", "/nonexistent/font.ttf");
     EXPECT_FALSE(configuration.isActive());
-    EXPECT_EQ(capture.messages(), std::vector<std::string>{"VelFontTestConfiguration: cannot copy /nonexistent/font.ttf"});
+    EXPECT_EQ(capture.messages(),
+              std::vector<std::string>{"VelFontTestConfiguration: cannot copy /nonexistent/font.ttf"});
     EXPECT_NE(VelFontInfo(VelFont("Sevra UI")).family(), "Sevra UI");
 }
 

@@ -2,7 +2,8 @@
 target_link_libraries(test-morl PRIVATE PkgConfig::DUKTAPE)
 
 # Extension plugins for the plugin-loader tests: one source, one library per fault it shows. Hidden visibility
-# keeps the libraries free of unique symbols, so that closing one really unloads it and runs its clean-ups.
+# and no GNU unique symbols keep the loader from pinning a library, so that closing it really unloads it and
+# runs its clean-ups.
 if(TARGET test-morl)
   set(morl_test_plugin_dir ${CMAKE_BINARY_DIR}/tests/morl_plugins)
   foreach(fault good wrong_magic truncated bad_cbor wrong_interface other_uri no_metadata no_instance not_extension)
@@ -12,6 +13,7 @@ if(TARGET test-morl)
     add_library(${plugin} SHARED ${CMAKE_SOURCE_DIR}/tests/plugins/morl_test_plugin/test_plugin.cpp)
     target_link_libraries(${plugin} PRIVATE velk-morl)
     target_compile_definitions(${plugin} PRIVATE VELK_TEST_PLUGIN_FAULT_${macro})
+    target_compile_options(${plugin} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
     set_target_properties(${plugin} PROPERTIES
       CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
       LIBRARY_OUTPUT_DIRECTORY ${morl_test_plugin_dir})

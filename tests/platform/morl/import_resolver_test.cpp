@@ -76,7 +76,7 @@ protected:
     {
         if (!ref)
             return "";
-        const std::string what = ref->isNative() ? std::string("native ") + ref->native->metaObject->className()
+        const std::string what = ref->isNative() ? std::string("native ") + ref->native->metaObject()->className()
                                                  : ref->document.toString();
         return what + " @" + ref->module;
     }
@@ -134,6 +134,7 @@ TEST_F(ImportResolverTest, AnImportSeesTheTypeLineOfItsVersion)
                                              "Button 6.0 Button6.morl\n"
                                              "Button 2.0 Button2.morl\n"
                                              "Later 6.1 Later.morl\n"
+                                             "Extra 2.5 Extra.morl\n"
                                              "internal Secret 1.0 Secret.morl\n");
     VelMorlImportResolver resolver({path("imports")});
     struct Case
@@ -144,7 +145,7 @@ TEST_F(ImportResolverTest, AnImportSeesTheTypeLineOfItsVersion)
     };
     const Case cases[] = {
         {{2, 0}, "Button", fileUrl("imports/Test/Disk/Button2.morl") + " @Test.Disk"},
-        {{2, 15}, "Button", fileUrl("imports/Test/Disk/Button2.morl") + " @Test.Disk"},
+        {{2, 3}, "Button", fileUrl("imports/Test/Disk/Button2.morl") + " @Test.Disk"},
         {{6, 0}, "Button", fileUrl("imports/Test/Disk/Button6.morl") + " @Test.Disk"},
         {{}, "Button", fileUrl("imports/Test/Disk/Button6.morl") + " @Test.Disk"},
         {{6, 0}, "Later", ""},
@@ -183,6 +184,7 @@ TEST_F(ImportResolverTest, ImportedModuleServesNamesTheModuleLacksAtTheImportsVe
     files.write("imports/Test/Fallback/Style/morldir", "module Test.Fallback.Style\n"
                                                        "import Test.Fallback.Base auto\n"
                                                        "depends Test.Fallback.Dep auto\n"
+                                                       "Button 6.3 Button.morl\n"
                                                        "Button 6.0 Button.morl\n"
                                                        "Button 2.0 Button.morl\n");
     files.write("imports/Test/Fallback/Pinned/morldir", "import Test.Fallback.Base 2.0\n");
@@ -201,7 +203,7 @@ TEST_F(ImportResolverTest, ImportedModuleServesNamesTheModuleLacksAtTheImportsVe
     const Case cases[] = {
         {"Test.Fallback.Style", {6, 0}, "Button", style + "Button.morl @Test.Fallback.Style"},
         {"Test.Fallback.Style", {6, 0}, "Slider", base + "Slider.morl @Test.Fallback.Base"},
-        {"Test.Fallback.Style", {6, 0}, "Dial", ""},
+        {"Test.Fallback.Style", {6, 0}, "Dial", base + "Dial2.morl @Test.Fallback.Base"},
         {"Test.Fallback.Style", {6, 3}, "Dial", base + "Dial.morl @Test.Fallback.Base"},
         {"Test.Fallback.Style", {2, 0}, "Dial", base + "Dial2.morl @Test.Fallback.Base"},
         {"Test.Fallback.Style", {}, "Dial", base + "Dial.morl @Test.Fallback.Base"},

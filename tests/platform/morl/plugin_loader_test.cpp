@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <velk/log.h>
+#include <velk/log_capture.h>
 #include <velk/resource.h>
 #include <velk/url.h>
 #include <velk/morl/compiled_unit_hook.h>
@@ -144,10 +145,10 @@ TEST(PluginLoader, RefusesBrokenPluginsAndClosesThem)
         {pluginPath("absent"), "cannot be loaded: ", true},
         {pluginPath("no-metadata"), "does not export velk_plugin_query_metadata_v2", false},
         {pluginPath("wrong-magic"), "has no metadata record behind the metadata magic", false},
-        {pluginPath("truncated"), "has malformed metadata at byte ", true},
-        {pluginPath("bad-cbor"), "has malformed metadata at byte ", true},
+        {pluginPath("truncated"), "has bad metadata at byte ", true},
+        {pluginPath("bad-cbor"), "has bad metadata at byte 4: ", true},
         {pluginPath("wrong-interface"),
-         "is not an engine extension plugin (interface \"dev.velk.Xorl.EngineExtensionInterface/1.0\")", false},
+         "has bad metadata at byte 4: wrong interface identifier: dev.velk.Xorl.EngineExtensionInterface/1.0", false},
         {pluginPath("other-uri"), "does not provide module \"Velk.Test.Plugin\"", false},
         {pluginPath("no-instance"), "does not export velk_plugin_instance", false},
         {pluginPath("not-extension"), "gave a plugin object of class VelTestPluginItem, which is not an engine extension",
@@ -184,18 +185,22 @@ TEST(PluginLoader, ImportLoadsTheListingsPluginAndTakesItsPreferredFiles)
     import.loc = {2, 1};
     const VelUrl document = VelUrl::fromLocalFile((files.root() / "Main.morl").string());
     {
+        VelLogCapture capture(VelMsgType::Info);
         VelMorlImportResolver resolver({(files.root() / "imports").string()}, testEngine);
         const auto result = resolver.createNamespace(document, std::vector{import});
         ASSERT_TRUE(result) << result.error.toString();
         const VelMorlTypeNamespace &names = *result.typeNamespace;
         const auto item = names.lookup("", "PluginItem");
         ASSERT_TRUE(item && item->isNative());
-        EXPECT_STREQ(item->native->metaObject->className(), "VelTestPluginItem");
+        EXPECT_STREQ(item->native->metaObject()->className(), "VelTestPluginItem");
         EXPECT_EQ(names.lookup("", "PluginDoc")->document.toString(), pluginDocument);
         EXPECT_FALSE(names.lookup("", "DiskDoc"));
         EXPECT_NE(velMorlFindCompiledDocument(names.lookup("", "PluginDoc")->document), nullptr);
         EXPECT_EQ(resolver.pluginLoader().loadedLibraries(), std::vector<std::string>{good});
         EXPECT_EQ(pluginCalls(good), "registerTypes Velk.Test.Plugin;initializeEngine 4096 Velk.Test.Plugin;");
+        resolver.unloadAll();
+        EXPECT_EQ(capture.messages(),
+                  (std::vector<std::string>{"VelTestPlugin::unregisterTypes", "VelTestPlugin destroyed"}));
     }
     EXPECT_FALSE(isLoaded(good));
 

@@ -85,7 +85,7 @@ TEST(TypeRegistry, ImportSeesTheNewestTypeAddedAtOrBelowItsVersion)
     };
     for (const Case &c : cases) {
         const VelMorlTypeEntry *entry = registry().findType("Test.Registry.Versions", "Item", c.import);
-        EXPECT_EQ(entry ? entry->metaObject : nullptr, c.expected) << "import " << c.import.toString();
+        EXPECT_EQ(entry ? entry->metaObject() : nullptr, c.expected) << "import " << c.import.toString();
     }
     EXPECT_EQ(registry().findType("Test.Registry.Versions", "Missing"), nullptr);
     EXPECT_EQ(registry().findType("Test.Registry.Other", "Item"), nullptr);
@@ -100,21 +100,38 @@ TEST(TypeRegistry, ReadsNameCreatabilityAttachedObjectsAndVersionFromClassInfos)
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->module, "Test.Registry.Style");
     EXPECT_EQ(entry->addedIn, VelMorlVersion(2, 0));
-    EXPECT_EQ(entry->registeredVersion, VelMorlVersion(6, 0));
+    EXPECT_EQ(entry->registeredVersion(), VelMorlVersion(6, 0));
     EXPECT_FALSE(entry->creatable);
     EXPECT_EQ(entry->noCreationReason, "");
     EXPECT_EQ(entry->createObject(nullptr), nullptr);
     EXPECT_TRUE(entry->isAttached());
     EXPECT_FALSE(entry->isSingleton());
-    EXPECT_EQ(entry->attachedMetaObject, &VelModuleTestStyle::staticMetaObject);
-    EXPECT_EQ(entry->typeId, VelMetaType::fromType<VelModuleTestStyle *>());
-    EXPECT_EQ(entry->valueSourceCast, -1);
+    EXPECT_EQ(entry->attachedMetaObject(), &VelModuleTestStyle::staticMetaObject);
+    EXPECT_EQ(entry->record.typeId, VelMetaType::fromType<VelModuleTestStyle *>());
+    EXPECT_EQ(entry->record.valueSourceCast, -1);
     EXPECT_EQ(registry().findType("Test.Registry.Style", "Style", {1, 9}), nullptr);
 
     VelObject attachee;
-    VelObject *attached = entry->attachedFactory(&attachee);
+    VelObject *attached = entry->attachedObject(&attachee);
     EXPECT_EQ(attached->parent(), &attachee);
-    EXPECT_EQ(registry().findByMetaObject(&VelModuleTestStyle::staticMetaObject), entry);
+}
+
+TEST(TypeRegistry, FindsTheEntryOfAMetaObject)
+{
+    ModuleCleanup cleanup{{"Test.Registry.ByMetaObject"}};
+    static const VelMetaObject unique = [] {
+        VelMetaObjectBuilderBase builder("VelUnique", &VelObject::staticMetaObject);
+        builder.addClassInfo("MORL.Element", "Unique");
+        return builder.build();
+    }();
+    EXPECT_EQ(registry().findByMetaObject(&unique), nullptr);
+    RegisterTypeAndRevisions record = VelMorlPrivate::typeRecord<VelModuleTestPlain>("Test.Registry.ByMetaObject", 1, 0, nullptr);
+    record.metaObject = record.classInfoMetaObject = &unique;
+    ASSERT_EQ(registerRecord(record), 0);
+    const VelMorlTypeEntry *entry = registry().findByMetaObject(&unique);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->elementName, "Unique");
+    EXPECT_EQ(entry, registry().findType("Test.Registry.ByMetaObject", "Unique"));
 }
 
 // Class infos that give the version as "2.0" instead of major * 256 + minor.
@@ -175,7 +192,7 @@ TEST(TypeRegistry, SameTypeTwiceIsOneEntryAndAnotherTypeUnderATakenNameIsRefused
     EXPECT_EQ(morlRegisterType<VelModuleTestPlain>("Test.Registry.Twice", 1, 0, "Thing"), -1);
     EXPECT_EQ(capture.messages(), std::vector<std::string>{"morl: module \"Test.Registry.Twice\": type Thing 1.0 is "
                                                            "already registered as VelModuleTestItem"});
-    EXPECT_EQ(registry().findType("Test.Registry.Twice", "Thing")->metaObject, &VelModuleTestItem::staticMetaObject);
+    EXPECT_EQ(registry().findType("Test.Registry.Twice", "Thing")->metaObject(), &VelModuleTestItem::staticMetaObject);
     // The same name in a later version is a revision, not a conflict.
     EXPECT_EQ(morlRegisterType<VelModuleTestPlain>("Test.Registry.Twice", 1, 1, "Thing"), 0);
 }
@@ -214,11 +231,11 @@ TEST(TypeRegistry, ConvenienceRegistrationsFillTheEntry)
         EXPECT_EQ(entry->isSingleton(), c.singleton) << c.name;
         EXPECT_EQ(entry->isAttached(), c.attached) << c.name;
         EXPECT_EQ(entry->addedIn, c.addedIn) << c.name;
-        EXPECT_EQ(entry->metaObject, &VelModuleTestPlain::staticMetaObject) << c.name;
-        EXPECT_EQ(entry->objectSize, int(sizeof(VelModuleTestPlain))) << c.name;
+        EXPECT_EQ(entry->metaObject(), &VelModuleTestPlain::staticMetaObject) << c.name;
+        EXPECT_EQ(entry->record.objectSize, int(sizeof(VelModuleTestPlain))) << c.name;
     }
-    EXPECT_EQ(registry().findType(uri, "Carrier")->attachedMetaObject, &VelModuleTestStyle::staticMetaObject);
-    EXPECT_EQ(registry().findType(uri, "Plain")->listId, velMorlListType<VelModuleTestPlain>());
+    EXPECT_EQ(registry().findType(uri, "Carrier")->attachedMetaObject(), &VelModuleTestStyle::staticMetaObject);
+    EXPECT_EQ(registry().findType(uri, "Plain")->record.listId, velMorlListType<VelModuleTestPlain>());
     EXPECT_STREQ(velMorlListType<VelModuleTestPlain>().name(), "VelMorlListProperty<VelModuleTestPlain>");
 }
 

@@ -24,15 +24,13 @@
 #include <velk/morl/type_registration.h>
 
 namespace {
-
-constexpr char moduleUri[] = "Velk.Test.Plugin";
-
 // What the engine called on the plugin object, for the tests to read through velk_test_plugin_calls.
 std::string &calls()
 {
     static std::string log;
     return log;
 }
+} // namespace
 
 class VelTestPluginItem : public VelObject
 {
@@ -68,6 +66,11 @@ public:
 const VelMetaObject VelTestPlugin::staticMetaObject =
     VelMetaObjectBuilder<VelTestPlugin>("VelTestPlugin", &VelMorlExtensionPlugin::staticMetaObject).build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelTestPlugin, VelMorlExtensionPlugin)
+
+namespace {
+
+constexpr char moduleUri[] = "Velk.Test.Plugin";
+
 
 void registerModuleTypes()
 {
@@ -137,16 +140,16 @@ constexpr auto metadataImage = [] {
     image.bytes[record + 4] = 0xff;  // a break where the map should start
 #elif defined(VELK_TEST_PLUGIN_FAULT_WRONG_INTERFACE)
     // Map start, key 2, a two-byte text head, then the identifier: its "Morl" becomes "Xorl".
-    image.bytes[record + 4 + 1 + 2 + 9] = 'X';
+    image.bytes[record + 4 + 1 + 1 + 2 + 9] = 'X';
 #endif
     return image;
 }();
 #endif
 
 #if defined(VELK_TEST_PLUGIN_FAULT_TRUNCATED)
-constexpr std::size_t metadataSize = metadataImage.recordSize() - 3;
+[[maybe_unused]] constexpr std::size_t metadataSize = metadataImage.recordSize() - 3;
 #else
-constexpr std::size_t metadataSize = metadataImage.recordSize();
+[[maybe_unused]] constexpr std::size_t metadataSize = metadataImage.recordSize();
 #endif
 
 } // namespace

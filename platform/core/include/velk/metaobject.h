@@ -144,6 +144,7 @@ private:
     friend class VelMetaObject;
     std::string m_name;
     int m_typeId = VelMetaType::UnknownType;
+    VelMetaType m_type;
     std::string m_typeName;
     unsigned m_flags = NoFlags;
     const VelMetaEnum *m_enum = nullptr;

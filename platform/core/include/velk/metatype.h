@@ -59,7 +59,7 @@ public:
         void (*defaultConstruct)(void *where);
         void (*copyConstruct)(void *where, const void *from);
         void (*moveConstruct)(void *where, void *from);
-        void (*destruct)(void *where);
+        void (*destruct)(void *where); // null when there is nothing to destroy
         bool (*equals)(const void *a, const void *b);
         // PointerToObject types only (else null): the stored pointer as VelObject*, and storing an object that
         // is known to be a T (the pointer is adjusted as static_cast would).
@@ -126,6 +126,8 @@ constexpr VelMetaType::Interface interfaceFor(const char *name, unsigned flags, 
         nullptr,
         nullptr,
     };
+    if constexpr (std::is_trivially_destructible_v<T>)
+        iface.destruct = nullptr;
     if constexpr (isObjectPointer<T>) {
         iface.toObject = [](const void *d) -> VelObject * { return *static_cast<const T *>(d); };
         iface.fromObject = [](void *w, VelObject *o) { *static_cast<T *>(w) = static_cast<T>(o); };

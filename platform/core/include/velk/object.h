@@ -17,7 +17,8 @@ struct VelConnectionRecord;
 class VEL_EXPORT VelEvent
 {
 public:
-    enum Type { None, ChildAdded, ChildRemoved, ParentChange, Timer, DeferredDelete, User = 1000 };
+    // Any value from User on is a custom event type (hence the fixed underlying type).
+    enum Type : int { None, ChildAdded, ChildRemoved, ParentChange, Timer, DeferredDelete, User = 1000 };
     explicit VelEvent(Type type) : m_type(type) {}
     virtual ~VelEvent();
     Type type() const { return m_type; }
@@ -194,6 +195,8 @@ public:
 private:
     friend class VelMetaObject;
     friend struct VelkSharedPointer::ExternalRefCountData;
+    template <class C, typename... Args>
+    friend void velEmit(C *sender, int localIndex, const Args &...args);
     struct ConnectionData;
     struct EmissionGuard;
     static VelConnection addConnection(VelConnectionRecord record);
@@ -218,6 +221,8 @@ private:
 template <class C, typename... Args>
 inline void velEmit(C *sender, int localIndex, const Args &...args)
 {
+    if (!sender->m_connections) // most notifications have no receiver: skip the call into the library
+        return;
     void *argv[] = {nullptr, const_cast<void *>(static_cast<const void *>(std::addressof(args)))...};
     VelMetaObject::activate(const_cast<std::remove_cv_t<C> *>(sender), &std::remove_cv_t<C>::staticMetaObject,
                             localIndex, argv);

@@ -14,8 +14,9 @@
 // section, or one group of it (group()); values are shared, not copied.
 //
 // A missing or unreadable file gives no settings and a warning "VelSettings: cannot read FILE". A line
-// that is not a section, a "key = value" pair, a comment or blank is skipped with a warning
-// "VelSettings: FILE:LINE: malformed line skipped", and the lines after it are still read. A key given
+// that is not a section, a "key = value" (or "key: value") pair, a comment or blank, and a line of 200
+// bytes or more or holding a NUL byte, is skipped with a warning "VelSettings: FILE:LINE: malformed line
+// skipped"; the lines after it are still read. A key given
 // again replaces its value; an indented line that continues the previous key's value is appended to it
 // after a newline.
 class VEL_EXPORT VelSettings

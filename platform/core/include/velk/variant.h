@@ -49,13 +49,20 @@ public:
     VelVariant(VelVariant &&other) noexcept;
     VelVariant &operator=(const VelVariant &other);
     VelVariant &operator=(VelVariant &&other) noexcept;
-    ~VelVariant();
+    ~VelVariant()
+    {
+        if (m_iface)
+            clear();
+    }
 
     bool isValid() const { return m_type != VelMetaType::UnknownType; }
     int typeId() const { return m_type; }
     VelMetaType metaType() const { return VelMetaType(m_type); }
-    const void *constData() const;
-    void *data();
+    const void *constData() const
+    {
+        return m_iface ? (m_heap ? m_ptr : static_cast<const void *>(m_inline)) : nullptr;
+    }
+    void *data() { return const_cast<void *>(constData()); }
 
     // The stored value when it is exactly of type T, else null.
     template <typename T>
@@ -101,6 +108,7 @@ private:
     void *prepare(const VelMetaType::Interface &iface, int type);
     void clear();
 
+    const VelMetaType::Interface *m_iface = nullptr; // of m_type; kept so that copies need no lookup
     int m_type = VelMetaType::UnknownType;
     bool m_heap = false;
     union {

@@ -11,7 +11,7 @@
 class VEL_EXPORT VelSkivTheme
 {
 public:
-    enum Scope {
+    enum Scope : int {
         System = 0,      // every control whose scope has no font of its own
         Label = 1,
         Button = 2,      // push and tool buttons

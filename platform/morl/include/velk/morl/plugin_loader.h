@@ -28,8 +28,8 @@ public:
     ~VelMorlPluginLoader();
     VEL_DISABLE_COPY(VelMorlPluginLoader)
 
-    // Loads the library at path for the module uri: checks the metadata record (magic, CBOR, interface id,
-    // class name, that its "uri" list holds uri) before it runs any of the plugin's code except its static
+    // Loads the library at path for the module uri: checks the metadata record (magic, format, interface id,
+    // class name, that its "uri" list holds uri) before it runs any of the plugin's code but its static
     // initialisers, takes the plugin object, and calls registerTypes(uri) and initializeEngine(engine, uri)
     // on it. A library loaded before serves again; for a module it already serves the calls are not
     // repeated. A refused library is closed again.

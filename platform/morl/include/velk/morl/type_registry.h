@@ -13,40 +13,37 @@
 #include <velk/morl/type_registration.h>
 
 class VelMetaObject;
-class VelMorlEngine;
 class VelObject;
 
-// One registered native type of a module, as documents importing the module see it.
+// One registered native type of a module, as documents importing the module see it: the record as it was
+// registered, and what the engine read from it and from the class infos.
 struct VEL_EXPORT VelMorlTypeEntry
 {
+    // Its uri points into module; elementName and noCreationReason are taken into the fields below.
+    VelMorlPrivate::RegisterTypeAndRevisions record;
     std::string module;
     std::string elementName;  // empty: the type has no name in documents
-    const VelMetaObject *metaObject = nullptr;
-    VelMetaType typeId;
-    VelMetaType listId;
-    int objectSize = 0;
-    void (*create)(void *memory, void *userdata) = nullptr;
-    void *userdata = nullptr;
-    VelMorlVersion registeredVersion;  // the record's versionMajor.versionMinor
-    VelMorlVersion addedIn;            // imports of this version and later see the type
+    VelMorlVersion addedIn;   // imports of this version and later see the type
     bool creatable = false;
     std::string noCreationReason;
-    VelObject *(*attachedFactory)(VelObject *attachee) = nullptr;
-    const VelMetaObject *attachedMetaObject = nullptr;
-    VelObject *(*singletonFactory)(VelMorlEngine *engine) = nullptr;
-    int parserStatusCast = -1;
-    int valueSourceCast = -1;
-    int valueInterceptorCast = -1;
-    int finalizerCast = -1;
-    void *(*customParserFactory)() = nullptr;
-    void *extension = nullptr;
 
-    bool isAttached() const { return attachedFactory != nullptr; }
-    bool isSingleton() const { return singletonFactory != nullptr; }
+    const VelMetaObject *metaObject() const { return record.metaObject; }
+    // The record's versionMajor.versionMinor.
+    VelMorlVersion registeredVersion() const { return {record.versionMajor, record.versionMinor}; }
+    bool isAttached() const { return record.attachedPropertiesFunction != nullptr; }
+    // The class of the attached objects: the record's, else the type's own.
+    const VelMetaObject *attachedMetaObject() const
+    {
+        return record.attachedPropertiesMetaObject ? record.attachedPropertiesMetaObject : record.metaObject;
+    }
+    bool isSingleton() const { return record.singletonFunction != nullptr; }
 
     // A new object of the type with the given parent; null when the type is not creatable. The object is
     // constructed in objectSize bytes from operator new, so plain delete destroys it.
     VelObject *createObject(VelObject *parent) const;
+    // The attached object of attachee (the factory decides whether it makes a new one); null when the type has
+    // no attached objects.
+    VelObject *attachedObject(VelObject *attachee) const;
     // The value of an enumeration key of the meta-object or its bases: "AlignHCenter", or "Theme.Light" with
     // the enumeration's name in front. None when no enumeration has the key.
     std::optional<int> enumValue(std::string_view key) const;
