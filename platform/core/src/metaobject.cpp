@@ -24,6 +24,20 @@ std::pair<const VelMetaObject *, int> owner(const VelMetaObject *mo, int index, 
     }
     return {nullptr, -1};
 }
+
+// Absolute index of the first own member that matches, from mo up through its bases (most derived first).
+template <typename Members, typename OffsetOf, typename Match>
+int indexInChain(const VelMetaObject *mo, Members membersOf, OffsetOf offsetOf, Match match)
+{
+    for (; mo; mo = mo->superClass()) {
+        const auto &members = membersOf(mo);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (match(members[i]))
+                return offsetOf(mo) + int(i);
+        }
+    }
+    return -1;
+}
 } // namespace
 
 VelMetaObject::VelMetaObject(VelMetaObject &&other) noexcept
@@ -84,13 +98,13 @@ void VelMetaObject::resolve() const
         VelMetaProperty &p = properties[i];
         p.m_index = m_propertyOffset + int(i);
         if (!p.m_notifyName.empty()) {
-            p.m_notifySignalIndex = -1;
-            for (std::size_t m = 0; m < methods.size() && p.m_notifySignalIndex < 0; ++m) {
-                if (methods[m].m_type == VelMetaMethod::Signal && methods[m].m_name == p.m_notifyName)
-                    p.m_notifySignalIndex = methods[m].m_index;
-            }
-            if (p.m_notifySignalIndex < 0 && base)
-                p.m_notifySignalIndex = base->indexOfSignal(p.m_notifyName);
+            // This class's own offset is known already; asking for it would resolve again.
+            p.m_notifySignalIndex = indexInChain(
+                this, [](const VelMetaObject *mo) -> auto & { return mo->m_methods; },
+                [this](const VelMetaObject *mo) { return mo == this ? m_methodOffset : mo->methodOffset(); },
+                [&p](const VelMetaMethod &m) {
+                    return m.m_type == VelMetaMethod::Signal && m.m_name == p.m_notifyName;
+                });
             if (p.m_notifySignalIndex < 0)
                 velWarning("VelMetaObject: no notify signal " + p.m_notifyName + " for property " + m_className +
                            "::" + p.m_name);
@@ -124,13 +138,10 @@ std::pair<std::string, std::string> VelMetaObject::classInfo(int index) const
 
 int VelMetaObject::indexOfClassInfo(std::string_view key) const
 {
-    for (const VelMetaObject *mo = this; mo; mo = mo->m_superClass) {
-        for (std::size_t i = 0; i < mo->m_classInfos.size(); ++i) {
-            if (mo->m_classInfos[i].first == key)
-                return mo->classInfoOffset() + int(i);
-        }
-    }
-    return -1;
+    return indexInChain(
+        this, [](const VelMetaObject *mo) -> auto & { return mo->m_classInfos; },
+        [](const VelMetaObject *mo) { return mo->classInfoOffset(); },
+        [key](const std::pair<std::string, std::string> &info) { return info.first == key; });
 }
 
 std::string VelMetaObject::classInfoValue(std::string_view key) const
@@ -174,29 +185,20 @@ const VelMetaMethod &VelMetaObject::method(int index) const
     return mo ? mo->m_methods[std::size_t(local)] : invalid;
 }
 
-namespace {
-template <typename Accept>
-int indexOfMethodWhere(const VelMetaObject *mo, Accept accept)
-{
-    for (; mo; mo = mo->superClass()) {
-        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
-            if (accept(mo->method(i)))
-                return i;
-        }
-    }
-    return -1;
-}
-} // namespace
-
 int VelMetaObject::indexOfMethod(std::string_view name) const
 {
-    return indexOfMethodWhere(this, [name](const VelMetaMethod &m) { return m.name() == name; });
+    return indexInChain(
+        this, [](const VelMetaObject *mo) -> auto & { return mo->m_methods; },
+        [](const VelMetaObject *mo) { return mo->methodOffset(); },
+        [name](const VelMetaMethod &m) { return m.m_name == name; });
 }
 
 int VelMetaObject::indexOfSignal(std::string_view name) const
 {
-    return indexOfMethodWhere(
-        this, [name](const VelMetaMethod &m) { return m.methodType() == VelMetaMethod::Signal && m.name() == name; });
+    return indexInChain(
+        this, [](const VelMetaObject *mo) -> auto & { return mo->m_methods; },
+        [](const VelMetaObject *mo) { return mo->methodOffset(); },
+        [name](const VelMetaMethod &m) { return m.m_type == VelMetaMethod::Signal && m.m_name == name; });
 }
 
 const VelMetaProperty &VelMetaObject::property(int index) const
@@ -210,13 +212,10 @@ const VelMetaProperty &VelMetaObject::property(int index) const
 
 int VelMetaObject::indexOfProperty(std::string_view name) const
 {
-    for (const VelMetaObject *mo = this; mo; mo = mo->m_superClass) {
-        for (std::size_t i = 0; i < mo->m_properties.size(); ++i) {
-            if (mo->m_properties[i].m_name == name)
-                return mo->propertyOffset() + int(i);
-        }
-    }
-    return -1;
+    return indexInChain(
+        this, [](const VelMetaObject *mo) -> auto & { return mo->m_properties; },
+        [](const VelMetaObject *mo) { return mo->propertyOffset(); },
+        [name](const VelMetaProperty &p) { return p.m_name == name; });
 }
 
 int VelMetaObject::metacall(VelObject *object, VelMetaCall call, int index, void **args) const

@@ -58,8 +58,11 @@ VelObject::~VelObject()
             guard->orphan = std::move(m_connections);
     }
     m_extension.reset();
-    if (m_refCount)
+    if (m_refCount) {
+        // Again: a guarded pointer may have been made during destruction, creating the record only then.
+        m_refCount->strongref.store(0, std::memory_order_release);
         m_refCount->deref();
+    }
 }
 
 const VelMetaObject *VelObject::effectiveMetaObject() const

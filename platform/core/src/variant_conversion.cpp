@@ -1,9 +1,9 @@
 #include <velk/variant.h>
 
 #include <charconv>
-#include <limits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include <velk/object.h>
@@ -30,10 +30,12 @@ template <typename T>
 std::optional<T> parseNumber(std::string_view text)
 {
     text = withoutPlus(trimmed(text));
+    if (text.empty())
+        return std::nullopt;
     T value{};
     const char *end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
+    if (ec != std::errc() || ptr != end)
         return std::nullopt;
     return value;
 }
@@ -151,7 +153,8 @@ bool convertInto(const VelVariant &value, VelMetaType target, void *out)
     if (!source || !to)
         return false;
     if (type == target.id()) {
-        to->destruct(out);
+        if (to->destruct)
+            to->destruct(out);
         to->copyConstruct(out, data);
         return true;
     }

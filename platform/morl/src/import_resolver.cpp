@@ -61,6 +61,10 @@ VelMorlImportResolver::ModuleResult VelMorlImportResolver::importModule(std::str
         target = redirect->second();
 
     ModuleResult result;
+    if (target.empty()) {
+        result.error = unlocated("module " + quoted(uri) + " is not installed");
+        return result;
+    }
     const VelMorlModule *module = loadModule(target);
     if (module->m_failure) {
         result.error = *module->m_failure;

@@ -162,6 +162,15 @@ TEST(VelPointer, SharedRecordReadsNullAfterDestruction)
     EXPECT_TRUE(first.isNull());
 }
 
+TEST(VelPointer, MadeDuringDestructionReadsNullAfterIt)
+{
+    auto *object = new VelObject;
+    VelPointer<VelObject> late;
+    VelObject::connect(object, "destroyed", nullptr, [&](void **args) { late = *static_cast<VelObject **>(args[1]); });
+    delete object;
+    EXPECT_TRUE(late.isNull());
+}
+
 TEST(VelObjectEvents, EventDispatchesByType)
 {
     struct Case

@@ -36,7 +36,8 @@ protected:
 
 void logValue(void *data, void **args)
 {
-    static_cast<std::vector<std::string> *>(data)->push_back("callback:" + std::to_string(*static_cast<int *>(args[1])));
+    auto &ran = *static_cast<std::vector<std::string> *>(data);
+    ran.push_back("callback:" + std::to_string(*static_cast<int *>(args[1])));
 }
 
 TEST_F(VelSignalTest, RunsInConnectionOrderAcrossForms)
@@ -134,6 +135,18 @@ TEST_F(VelSignalTest, ContextDestroyedEndsConnection)
     ran.clear();
     sender->countChanged();
     EXPECT_EQ(ran, std::vector<std::string>{"kills victim"});
+}
+
+TEST_F(VelSignalTest, SlotDestroyingItsOwnContext)
+{
+    auto *context = new VelTestBase;
+    const VelConnection running =
+        logging(context, "destroys its context", [&] { delete std::exchange(context, nullptr); });
+    logging(nullptr, "after");
+    sender->countChanged();
+    sender->countChanged();
+    EXPECT_EQ(ran, (std::vector<std::string>{"destroys its context", "after", "after"}));
+    EXPECT_FALSE(running.isValid());
 }
 
 TEST_F(VelSignalTest, SenderDestroyedEndsConnectionsOfItsContexts)

@@ -93,6 +93,7 @@ const ConversionCase conversions[] = {
     {"invalid to text", VelVariant(), VelMetaType::String, false, ""},
     {"anything to variant", 5, VelMetaType::Variant, true, 5},
     {"same type", "same", VelMetaType::String, true, "same"},
+    {"same plain type", 3, VelMetaType::Int, true, 3},
 };
 
 class VelVariantConversion : public ::testing::TestWithParam<ConversionCase>

@@ -104,7 +104,8 @@ void invokeNothing(VelMorlBindingContext *, void *) {}
 // Leak and double-free checks of the sanitizer build watch that every share is given up exactly once.
 TEST(NativeBindingTable, CleanUpReleasesEachEntrysListOnce)
 {
-    const VelMetaTypeList shared = VelMetaTypeList::fromTypes({VelMetaType(VelMetaType::Int), VelMetaType(VelMetaType::Double)});
+    const VelMetaTypeList shared =
+        VelMetaTypeList::fromTypes({VelMetaType(VelMetaType::Int), VelMetaType(VelMetaType::Double)});
     const VelMetaTypeList own = VelMetaTypeList::fromTypes({VelMetaType(VelMetaType::String)});
     const NativeBindingEntry table[] = {
         {1, VelMetaType(VelMetaType::Double), shared.shared(), &invokeNothing},

@@ -53,7 +53,6 @@ void registerDependency()
     morlRegisterModule("Test.Fallback.Dep", 6, 0);
 }
 const VelMorlModuleRegistration builtinRegistration("Test.Builtin", &registerBuiltin);
-const VelMorlModuleRegistration dependencyRegistration("Test.Fallback.Dep", &registerDependency);
 
 class ImportResolverTest : public ::testing::Test
 {
@@ -169,7 +168,8 @@ TEST_F(ImportResolverTest, ImportPathsAreSearchedInOrder)
     VelMorlImportResolver resolver({path("first"), path("second")});
     const auto result = resolve(resolver, {moduleImport("Test.Order"), moduleImport("Test.OnlySecond", {}, "S")});
     ASSERT_TRUE(result) << result.error.toString();
-    EXPECT_EQ(describe(result.typeNamespace->lookup("", "Thing")), fileUrl("first/Test/Order/First.morl") + " @Test.Order");
+    EXPECT_EQ(describe(result.typeNamespace->lookup("", "Thing")),
+              fileUrl("first/Test/Order/First.morl") + " @Test.Order");
     EXPECT_EQ(describe(result.typeNamespace->lookup("S", "Thing")),
               fileUrl("second/Test/OnlySecond/Thing.morl") + " @Test.OnlySecond");
     EXPECT_FALSE(resolver.importModule("Test.Order").module->isBuiltin());
@@ -189,6 +189,7 @@ TEST_F(ImportResolverTest, ImportedModuleServesNamesTheModuleLacksAtTheImportsVe
                                                        "Button 2.0 Button.morl\n");
     files.write("imports/Test/Fallback/Pinned/morldir", "import Test.Fallback.Base 2.0\n");
     dependencyRuns = 0;
+    const VelMorlModuleRegistration dependency("Test.Fallback.Dep", &registerDependency);
     VelMorlImportResolver resolver({path("imports")});
 
     const std::string base = "velres:/velk.dev/imports/Test/Fallback/Base/";
@@ -219,6 +220,20 @@ TEST_F(ImportResolverTest, ImportedModuleServesNamesTheModuleLacksAtTheImportsVe
     }
     EXPECT_EQ(dependencyRuns, 1);
     EXPECT_TRUE(resolver.importModule("Test.Fallback.Base").module->isBuiltin());
+}
+
+TEST_F(ImportResolverTest, ListingsThatImportEachOtherEnd)
+{
+    files.write("imports/Test/Cycle/A/morldir", "import Test.Cycle.B auto\nOnlyA 1.0 A.morl\n");
+    files.write("imports/Test/Cycle/B/morldir", "import Test.Cycle.A auto\nOnlyB 1.0 B.morl\n");
+    VelMorlImportResolver resolver({path("imports")});
+    const auto result = resolve(resolver, {moduleImport("Test.Cycle.A", {1, 0})});
+    ASSERT_TRUE(result) << result.error.toString();
+    EXPECT_EQ(describe(result.typeNamespace->lookup("", "OnlyA")),
+              fileUrl("imports/Test/Cycle/A/A.morl") + " @Test.Cycle.A");
+    EXPECT_EQ(describe(result.typeNamespace->lookup("", "OnlyB")),
+              fileUrl("imports/Test/Cycle/B/B.morl") + " @Test.Cycle.B");
+    EXPECT_EQ(describe(result.typeNamespace->lookup("", "Neither")), "");
 }
 
 TEST_F(ImportResolverTest, PreferTakesTheListingAndFilesOfThePreferredDirectory)
@@ -279,7 +294,8 @@ TEST_F(ImportResolverTest, BuiltinModuleOffersNativeAndDocumentTypes)
     for (const Case &c : cases) {
         const auto result = resolve(resolver, {moduleImport("Test.Builtin", c.import)});
         ASSERT_TRUE(result) << result.error.toString();
-        EXPECT_EQ(describe(result.typeNamespace->lookup("", c.name)), c.expected) << c.name << ' ' << c.import.toString();
+        EXPECT_EQ(describe(result.typeNamespace->lookup("", c.name)), c.expected)
+            << c.name << ' ' << c.import.toString();
     }
 
     const auto result = resolve(resolver, {moduleImport("Test.Builtin", {2, 0}, "B")});
@@ -371,6 +387,8 @@ TEST_F(ImportResolverTest, RedirectNamesTheModuleAtEachImport)
     EXPECT_EQ(lookup(), fileUrl("imports/Test/Style/B/B.morl") + " @Test.Style.B");
     selected = "Test.Style.None";
     EXPECT_EQ(lookup(), "module \"Test.Style.None\" is not installed");
+    selected = "";
+    EXPECT_EQ(lookup(), "module \"Test.Controls\" is not installed");
     resolver.setModuleRedirect("Test.Controls", {});
     EXPECT_EQ(lookup(), "module \"Test.Controls\" is not installed");
 }

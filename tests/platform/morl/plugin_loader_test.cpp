@@ -109,7 +109,8 @@ TEST(PluginLoader, LoadsAPluginServesEachOfItsModulesOnceAndUnloadsInReverse)
     EXPECT_EQ(loader.load(good, "Velk.Test.Plugin").plugin, loaded.plugin);
     EXPECT_EQ(loader.load(good, "Velk.Test.Plugin.Second").plugin, loaded.plugin);
     EXPECT_EQ(pluginCalls(good), "registerTypes Velk.Test.Plugin;initializeEngine 4096 Velk.Test.Plugin;"
-                                 "registerTypes Velk.Test.Plugin.Second;initializeEngine 4096 Velk.Test.Plugin.Second;");
+                                 "registerTypes Velk.Test.Plugin.Second;"
+                                 "initializeEngine 4096 Velk.Test.Plugin.Second;");
     const VelMorlPluginLoadResult other = loader.load(good, "Velk.Test.Nope");
     EXPECT_FALSE(other);
     EXPECT_EQ(other.error, "plugin \"" + good + "\" does not provide module \"Velk.Test.Nope\"");
@@ -151,8 +152,8 @@ TEST(PluginLoader, RefusesBrokenPluginsAndClosesThem)
          "has bad metadata at byte 4: wrong interface identifier: dev.velk.Xorl.EngineExtensionInterface/1.0", false},
         {pluginPath("other-uri"), "does not provide module \"Velk.Test.Plugin\"", false},
         {pluginPath("no-instance"), "does not export velk_plugin_instance", false},
-        {pluginPath("not-extension"), "gave a plugin object of class VelTestPluginItem, which is not an engine extension",
-         false},
+        {pluginPath("not-extension"),
+         "gave a plugin object of class VelTestPluginItem, which is not an engine extension", false},
     };
     VelMorlPluginLoader loader(testEngine);
     for (const Case &c : cases) {
@@ -177,7 +178,8 @@ TEST(PluginLoader, ImportLoadsTheListingsPluginAndTakesItsPreferredFiles)
                                                     "plugin velk-morl-test-plugin-good " VELK_MORL_TEST_PLUGIN_DIR "\n"
                                                     "prefer :/velk.dev/imports/Velk/Test/Plugin/\n"
                                                     "DiskDoc 1.0 DiskDoc.morl\n");
-    files.write("broken/Velk/Test/Plugin/morldir", "plugin velk-morl-test-plugin-wrong-magic " VELK_MORL_TEST_PLUGIN_DIR "\n");
+    files.write("broken/Velk/Test/Plugin/morldir",
+                "plugin velk-morl-test-plugin-wrong-magic " VELK_MORL_TEST_PLUGIN_DIR "\n");
     const std::string good = pluginPath("good");
     VelMorlImport import;
     import.uri = "Velk.Test.Plugin";

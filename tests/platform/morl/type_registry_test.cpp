@@ -125,7 +125,8 @@ TEST(TypeRegistry, FindsTheEntryOfAMetaObject)
         return builder.build();
     }();
     EXPECT_EQ(registry().findByMetaObject(&unique), nullptr);
-    RegisterTypeAndRevisions record = VelMorlPrivate::typeRecord<VelModuleTestPlain>("Test.Registry.ByMetaObject", 1, 0, nullptr);
+    RegisterTypeAndRevisions record =
+        VelMorlPrivate::typeRecord<VelModuleTestPlain>("Test.Registry.ByMetaObject", 1, 0, nullptr);
     record.metaObject = record.classInfoMetaObject = &unique;
     ASSERT_EQ(registerRecord(record), 0);
     const VelMorlTypeEntry *entry = registry().findByMetaObject(&unique);

@@ -22,9 +22,11 @@ TEST(MorlWarning, LocationThenEachItemFollowedByOneBlank)
         const char *expected;
     };
     const Case cases[] = {
-        {&located, {"unknown Estrel.", "accent", " value: ", 25}, "file:///app/Main.morl:12:5: unknown Estrel. accent  value:  25 "},
+        {&located, {"unknown Estrel.", "accent", " value: ", 25},
+         "file:///app/Main.morl:12:5: unknown Estrel. accent  value:  25 "},
         {&unlocated, {"unknown Estrel.", "accent", " value: ", 25}, "unknown Estrel. accent  value:  25 "},
-        {nullptr, {"unknown Estrel.", "foreground", " value: ", std::string("#zz")}, "unknown Estrel. foreground  value:  #zz "},
+        {nullptr, {"unknown Estrel.", "foreground", " value: ", std::string("#zz")},
+         "unknown Estrel. foreground  value:  #zz "},
         {&located, {}, "file:///app/Main.morl:12:5: "},
         {&unlocated, {VelVariant(), true, 2.5, ""}, "undefined true 2.5  "},
         {&unlocated, {VelVariant(static_cast<VelObject *>(&located))}, "VelObject "},

@@ -125,13 +125,13 @@ public:
     static const VelMetaObject staticMetaObject;
 
     explicit VelObject(VelObject *parent = nullptr);
-    virtual ~VelObject();
     VEL_DISABLE_COPY(VelObject)
 
-    // Virtual operations, in slot order.
+    // Virtual operations, in slot order: the meta-object's three come first, then the destructor pair.
     virtual const VelMetaObject *effectiveMetaObject() const;
     virtual void *velk_metacast(const char *className);
     virtual int velk_metacall(VelMetaCall call, int index, void **args);
+    virtual ~VelObject();
     // Dispatches ChildAdded and ChildRemoved to childEvent, Timer to timerEvent and User and above to
     // customEvent; returns whether the event was one of those.
     virtual bool event(VelEvent *event);
@@ -221,7 +221,8 @@ private:
 template <class C, typename... Args>
 inline void velEmit(C *sender, int localIndex, const Args &...args)
 {
-    if (!sender->m_connections) // most notifications have no receiver: skip the call into the library
+    // Most notifications have no receiver: skip the call into the library.
+    if (!static_cast<const VelObject *>(sender)->m_connections)
         return;
     void *argv[] = {nullptr, const_cast<void *>(static_cast<const void *>(std::addressof(args)))...};
     VelMetaObject::activate(const_cast<std::remove_cv_t<C> *>(sender), &std::remove_cv_t<C>::staticMetaObject,
