@@ -45,14 +45,6 @@ bool isValidScheme(std::string_view scheme)
     return true;
 }
 
-std::string lowered(std::string_view text)
-{
-    std::string out(text);
-    for (char &c : out)
-        c = velAsciiLower(c);
-    return out;
-}
-
 // Drops the last segment of out together with the "/" before it (RFC 3986, 5.2.4, steps C and D).
 void dropLastSegment(std::string &out)
 {
@@ -98,12 +90,18 @@ bool needsEscapeInLocalPath(unsigned char c)
 
 } // namespace
 
+bool VelUrl::isLocalFile() const
+{
+    return velAsciiEqualsIgnoringCase(m_scheme, "file");
+}
+
 VelUrl::VelUrl(std::string_view text)
 {
     std::string_view rest = text;
     const std::size_t colon = rest.find_first_of(":/?#");
     if (colon != std::string_view::npos && rest[colon] == ':' && isValidScheme(rest.substr(0, colon))) {
-        m_scheme = lowered(rest.substr(0, colon));
+        // Kept as written: consumers such as the compiled-document lookup compare schemes exactly.
+        m_scheme = std::string(rest.substr(0, colon));
         rest.remove_prefix(colon + 1);
     }
     if (rest.starts_with("//")) {

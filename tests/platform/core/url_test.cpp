@@ -22,7 +22,7 @@ const ParseCase parseCases[] = {
     {"velres:/a/b/c.morl", "velres", false, "", "/a/b/c.morl", false, "", false, "", "velres:/a/b/c.morl"},
     {"file:///abs/path", "file", true, "", "/abs/path", false, "", false, "", "file:///abs/path"},
     {"http://h:80/p?q=1#f", "http", true, "h:80", "/p", true, "q=1", true, "f", "http://h:80/p?q=1#f"},
-    {"HTTP://Host/p", "http", true, "Host", "/p", false, "", false, "", "http://Host/p"},
+    {"HTTP://Host/p", "HTTP", true, "Host", "/p", false, "", false, "", "HTTP://Host/p"},
     {"c:/x", "c", false, "", "/x", false, "", false, "", "c:/x"},
     {"a+b-c.d:x", "a+b-c.d", false, "", "x", false, "", false, "", "a+b-c.d:x"},
     {"a/b:c", "", false, "", "a/b:c", false, "", false, "", "a/b:c"},

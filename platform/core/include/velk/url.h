@@ -23,7 +23,8 @@ public:
     bool isValid() const { return !m_text.empty(); }
     bool isEmpty() const { return m_text.empty(); }
     bool isRelative() const { return m_scheme.empty(); }
-    bool isLocalFile() const { return m_scheme == "file"; }
+    // Schemes are kept as written; this test, like the RFC, ignores their case.
+    bool isLocalFile() const;
 
     // Lower case, as schemes compare case-insensitively.
     const std::string &scheme() const { return m_scheme; }
