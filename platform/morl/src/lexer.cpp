@@ -157,13 +157,6 @@ void VelMorlLexer::advance()
     }
 }
 
-VelMorlLocation VelMorlLexer::endLocation()
-{
-    while (!atEnd())
-        advance();
-    return m_loc;
-}
-
 void VelMorlLexer::fail(VelMorlToken &token, VelMorlLocation loc, std::string message)
 {
     token.kind = VelMorlTokenKind::Error;

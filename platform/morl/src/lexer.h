@@ -47,9 +47,8 @@ class VelMorlLexer
 public:
     explicit VelMorlLexer(std::string_view source);
 
+    // The next token; after the end or an error, the end again.
     VelMorlToken next();
-    // Where the input ends, for errors at its end.
-    VelMorlLocation endLocation();
 
 private:
     bool atEnd() const { return m_pos >= m_src.size(); }

@@ -1,6 +1,6 @@
 #include <velk/morl/parser.h>
 
-#include <unordered_map>
+#include <unordered_set>
 
 #include "script_parser.h"
 #include "token_stream.h"
@@ -34,7 +34,7 @@ public:
     std::vector<VelMorlLocatedError> takeErrors() { return m_s.takeErrors(); }
 
 private:
-    using IdScope = std::unordered_map<std::string, VelMorlLocation>;
+    using IdScope = std::unordered_set<std::string>;
 
     bool parseDottedName(std::vector<std::string> &segments, std::string_view missing);
     bool parseTypeName(VelMorlTypeName &type);
@@ -294,7 +294,7 @@ void DocumentParser::parseId(VelMorlObject &object, std::size_t idScope)
         return m_s.report(keyword.loc, "The object already has an id");
     object.id = m_s.text(value);
     object.idLoc = value.loc;
-    if (!m_idScopes[idScope].try_emplace(object.id, value.loc).second)
+    if (!m_idScopes[idScope].insert(object.id).second)
         m_s.report(value.loc, "Duplicate id");
 }
 

@@ -740,12 +740,18 @@ VelMorlNodeId VelMorlScriptParser::parseFor(Start start)
         stmt.c = parseExpression();
     if (!m_s.ok() || !m_s.expect(K::RightParen))
         return VelMorlNoIndex;
-    ++m_loopDepth;
-    stmt.d = parseStatement();
-    --m_loopDepth;
+    stmt.d = parseLoopBody();
     if (!m_s.ok())
         return VelMorlNoIndex;
     return addStmt(stmt, start);
+}
+
+VelMorlNodeId VelMorlScriptParser::parseLoopBody()
+{
+    ++m_loopDepth;
+    const VelMorlNodeId body = parseStatement();
+    --m_loopDepth;
+    return body;
 }
 
 VelMorlNodeId VelMorlScriptParser::parseWhile(Start start)
@@ -758,9 +764,7 @@ VelMorlNodeId VelMorlScriptParser::parseWhile(Start start)
     stmt.a = parseExpression();
     if (!m_s.ok() || !m_s.expect(K::RightParen))
         return VelMorlNoIndex;
-    ++m_loopDepth;
-    stmt.b = parseStatement();
-    --m_loopDepth;
+    stmt.b = parseLoopBody();
     if (!m_s.ok())
         return VelMorlNoIndex;
     return addStmt(stmt, start);

@@ -63,6 +63,7 @@ private:
     VelMorlNodeId parseIf(Start start);
     VelMorlNodeId parseFor(Start start);
     VelMorlNodeId parseWhile(Start start);
+    VelMorlNodeId parseLoopBody();
 
     VelMorlTokenStream &m_s;
     VelMorlDocument &m_doc;

@@ -27,9 +27,9 @@ const VelMorlToken &VelMorlTokenStream::take()
     return token;
 }
 
-bool VelMorlTokenStream::atWord(std::string_view word, std::size_t ahead)
+bool VelMorlTokenStream::atWord(std::string_view word)
 {
-    const VelMorlToken &token = peek(ahead);
+    const VelMorlToken &token = peek();
     return token.kind == VelMorlTokenKind::Identifier && text(token) == word;
 }
 

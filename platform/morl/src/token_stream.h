@@ -21,7 +21,7 @@ public:
     const VelMorlToken &peek(std::size_t ahead = 0);
     const VelMorlToken &take();
     bool at(VelMorlTokenKind kind) { return peek().kind == kind; }
-    bool atWord(std::string_view word, std::size_t ahead = 0);
+    bool atWord(std::string_view word);
     bool accept(VelMorlTokenKind kind);
     // Takes the token, or fails with "Expected token `X`".
     bool expect(VelMorlTokenKind kind);

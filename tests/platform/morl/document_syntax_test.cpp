@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -303,6 +306,36 @@ TEST_F(MorlDocumentSyntax, EveryPrefixFailsCleanly)
         ASSERT_FALSE(result.errors.empty()) << size;
         EXPECT_GE(result.errors[0].line, 1) << size;
         EXPECT_GE(result.errors[0].column, 1) << size;
+    }
+}
+
+std::string renderBinding(const VelMorlDocument &document, const VelMorlBinding &binding)
+{
+    return binding.kind == VelMorlValueKind::Block ? velMorlStmtToString(document, binding.block)
+                                                   : velMorlExprToString(document, binding.expr);
+}
+
+// The fuzz seeds are valid documents, and each of their bindings renders to text that parses back to the
+// same rendering: the renderer hides nothing that the parser would read differently.
+TEST(MorlDocumentRendering, SeedDocumentsRenderToAFixedPoint)
+{
+    std::vector<std::string> sources{std::string(everything)};
+    for (const auto &entry : std::filesystem::directory_iterator(VELK_SOURCE_DIR "/fuzz/corpus/morl_parser")) {
+        std::ifstream file(entry.path());
+        std::ostringstream text;
+        text << file.rdbuf();
+        sources.push_back(text.str());
+    }
+    ASSERT_GT(sources.size(), 1u);
+    for (const std::string &source : sources) {
+        const auto document = parseValid(source);
+        ASSERT_TRUE(document);
+        for (const VelMorlBinding *binding : document->bindingsInOrder()) {
+            const std::string rendered = renderBinding(*document, *binding);
+            const auto again = parseValid("Item { x: " + rendered + "\n}");
+            ASSERT_TRUE(again) << rendered;
+            EXPECT_EQ(renderBinding(*again, firstBinding(*again)), rendered);
+        }
     }
 }
 

@@ -192,15 +192,17 @@ struct VelMorlSignalParam
     VelMorlLocation loc;
 };
 
+// The fields that each kind uses; the others stay empty.
 enum class VelMorlMemberKind : std::uint8_t {
     Binding,   // binding
-    Property,  // [default|required|readonly] property TYPE name[: value]: name, type, flags, binding if a value is given
-    Required,  // required name: name
-    Signal,    // signal name(TYPE arg, ...): name, params
-    Function,  // function name(args) { }: function
-    Child,     // an object without a name, for the default property: object
-    On,        // Type on target { }: object, target (a value source or interceptor such as Behavior)
-    Component, // component Name: Type { }: name, object
+    Property,  // [default] [required] [readonly] property TYPE name[: value]: name, nameLoc, type, the three
+               // flags, and binding (named {name}) when a value is given
+    Required,  // required name: name, nameLoc
+    Signal,    // signal name[(TYPE arg, ...)]: name, nameLoc, params
+    Function,  // function name(args) { }: name, nameLoc, function (index into VelMorlDocument::functions)
+    Child,     // an object without a property name, for the default property: object
+    On,        // Type on target { }: object, target (a value source or an interceptor such as Behavior)
+    Component, // component Name: Type { }: name, nameLoc, object (the component's root)
 };
 
 struct VelMorlMember
@@ -209,7 +211,7 @@ struct VelMorlMember
     VelMorlLocation loc; // of the member's first token
     std::string name;
     VelMorlLocation nameLoc;
-    std::unique_ptr<VelMorlBinding> binding; // a Property's binding is named {name}
+    std::unique_ptr<VelMorlBinding> binding;
     VelMorlTypeName type;
     bool isDefault = false;
     bool isRequired = false;
@@ -227,7 +229,7 @@ struct VelMorlObject
     VelMorlSpan span;              // type name through the closing brace
     std::string id;                // empty when none
     VelMorlLocation idLoc;
-    std::vector<VelMorlMember> members; // in document order
+    std::vector<VelMorlMember> members; // in document order; the id is not a member
 
     // "T.Button"
     VEL_EXPORT std::string typeName() const;

@@ -18,5 +18,7 @@ struct VelMorlParseResult
 };
 
 // Parses a Morl document: imports and pragmas, then exactly one root object. Stops at the first syntax
-// error; duplicate ids are all reported. Any input is safe: nesting beyond VelMorlMaxDepth is an error.
+// error; duplicate ids are all reported. Ids are unique per component: the document, each inline component
+// and the content of each `Component { }` object. Any input is safe: nesting beyond VelMorlMaxDepth is an
+// error.
 VEL_EXPORT VelMorlParseResult velMorlParse(std::string_view source, std::string_view url);
