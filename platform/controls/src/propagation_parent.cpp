@@ -1,8 +1,15 @@
 #include <velk/controls/style_private.h>
 
-// Object parents for now; the chain is decided here alone so that the items can make it follow their own.
+#include <velk/skiv/item.h>
+
+// Items pass attached properties along their visual parents. An item without one (a window's content item,
+// whose owner is the window) and every other object pass them to their owner. An item's change of visual
+// parent emits parentChanged too, so the watch below sees both.
 VelObject *VelSkivStylePrivate::propagationParent(const VelObject *object)
 {
+    if (const auto *item = velobject_cast<VelSkivItem>(object))
+        if (VelSkivItem *parent = item->parentItem())
+            return parent;
     return object->parent();
 }
 

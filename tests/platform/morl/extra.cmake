@@ -22,3 +22,15 @@ if(TARGET test-morl)
   target_link_libraries(test-morl PRIVATE ${CMAKE_DL_LIBS})
   target_compile_definitions(test-morl PRIVATE VELK_MORL_TEST_PLUGIN_DIR="${morl_test_plugin_dir}")
 endif()
+
+# The documents of the native-binding tests, compiled by morlc into the test binary under their files' URLs.
+if(TARGET test-morl)
+  file(GLOB native_documents CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/data/native/*.morl)
+  velk_compile_documents(TARGET test-morl DOCUMENTS ${native_documents}
+    URL_PREFIX file://${CMAKE_CURRENT_LIST_DIR}/data/native ENTRIES velMorlTestNativeDocuments)
+endif()
+
+# The runner tests run the built runner.
+if(TARGET test-morl AND TARGET morl)
+  add_dependencies(test-morl morl)
+endif()

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <velk/controls/abstract_button.h>
+
+// The push button template (`Button`): an abstract button that can be flat or highlighted, taking focus
+// from the keyboard and from presses, in the theme's button font.
+class VEL_EXPORT VelSkivButton : public VelSkivAbstractButton
+{
+    VEL_OBJECT(VelSkivButton)
+
+public:
+    explicit VelSkivButton(VelSkivItem *parent = nullptr);
+    ~VelSkivButton() override;
+
+    bool isFlat() const { return m_flat; }
+    void setFlat(bool flat);
+    bool isHighlighted() const { return m_highlighted; }
+    void setHighlighted(bool highlighted);
+
+private:
+    enum Signal { FlatChanged, HighlightedChanged };
+
+    bool m_flat = false;
+    bool m_highlighted = false;
+};

@@ -1,0 +1,569 @@
+#include <velk/controls/control.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <velk/metaobject_builder.h>
+#include <velk/skiv/input_event.h>
+#include <velk/skiv/namespace.h>
+
+const VelMetaObject VelSkivControl::staticMetaObject =
+    VelMetaObjectBuilder<VelSkivControl>("VelSkivControl", &VelSkivItem::staticMetaObject)
+        .signal("paddingChanged")
+        .signal("horizontalPaddingChanged")
+        .signal("verticalPaddingChanged")
+        .signal("topPaddingChanged")
+        .signal("leftPaddingChanged")
+        .signal("rightPaddingChanged")
+        .signal("bottomPaddingChanged")
+        .signal("topInsetChanged")
+        .signal("leftInsetChanged")
+        .signal("rightInsetChanged")
+        .signal("bottomInsetChanged")
+        .signal("spacingChanged")
+        .signal("availableWidthChanged")
+        .signal("availableHeightChanged")
+        .signal("contentItemChanged")
+        .signal("backgroundChanged")
+        .signal("implicitContentWidthChanged")
+        .signal("implicitContentHeightChanged")
+        .signal("implicitBackgroundWidthChanged")
+        .signal("implicitBackgroundHeightChanged")
+        .signal("fontChanged")
+        .signal("hoveredChanged")
+        .signal("hoverEnabledChanged")
+        .signal("visualFocusChanged")
+        .signal("focusPolicyChanged")
+        .signal("focusReasonChanged")
+        .property("padding", &VelSkivControl::padding, &VelSkivControl::setPadding, &VelSkivControl::resetPadding,
+                  "paddingChanged")
+        .property("horizontalPadding", &VelSkivControl::horizontalPadding, &VelSkivControl::setHorizontalPadding,
+                  &VelSkivControl::resetHorizontalPadding, "horizontalPaddingChanged")
+        .property("verticalPadding", &VelSkivControl::verticalPadding, &VelSkivControl::setVerticalPadding,
+                  &VelSkivControl::resetVerticalPadding, "verticalPaddingChanged")
+        .property("topPadding", &VelSkivControl::topPadding, &VelSkivControl::setTopPadding,
+                  &VelSkivControl::resetTopPadding, "topPaddingChanged")
+        .property("leftPadding", &VelSkivControl::leftPadding, &VelSkivControl::setLeftPadding,
+                  &VelSkivControl::resetLeftPadding, "leftPaddingChanged")
+        .property("rightPadding", &VelSkivControl::rightPadding, &VelSkivControl::setRightPadding,
+                  &VelSkivControl::resetRightPadding, "rightPaddingChanged")
+        .property("bottomPadding", &VelSkivControl::bottomPadding, &VelSkivControl::setBottomPadding,
+                  &VelSkivControl::resetBottomPadding, "bottomPaddingChanged")
+        .property("topInset", &VelSkivControl::topInset, &VelSkivControl::setTopInset, &VelSkivControl::resetTopInset,
+                  "topInsetChanged")
+        .property("leftInset", &VelSkivControl::leftInset, &VelSkivControl::setLeftInset,
+                  &VelSkivControl::resetLeftInset, "leftInsetChanged")
+        .property("rightInset", &VelSkivControl::rightInset, &VelSkivControl::setRightInset,
+                  &VelSkivControl::resetRightInset, "rightInsetChanged")
+        .property("bottomInset", &VelSkivControl::bottomInset, &VelSkivControl::setBottomInset,
+                  &VelSkivControl::resetBottomInset, "bottomInsetChanged")
+        .property("spacing", &VelSkivControl::spacing, &VelSkivControl::setSpacing, &VelSkivControl::resetSpacing,
+                  "spacingChanged")
+        .readOnlyProperty("availableWidth", &VelSkivControl::availableWidth, "availableWidthChanged")
+        .readOnlyProperty("availableHeight", &VelSkivControl::availableHeight, "availableHeightChanged")
+        .property("contentItem", &VelSkivControl::contentItem, &VelSkivControl::setContentItem,
+                  "contentItemChanged")
+        .property("background", &VelSkivControl::background, &VelSkivControl::setBackground, "backgroundChanged")
+        .readOnlyProperty("implicitContentWidth", &VelSkivControl::implicitContentWidth,
+                          "implicitContentWidthChanged")
+        .readOnlyProperty("implicitContentHeight", &VelSkivControl::implicitContentHeight,
+                          "implicitContentHeightChanged")
+        .readOnlyProperty("implicitBackgroundWidth", &VelSkivControl::implicitBackgroundWidth,
+                          "implicitBackgroundWidthChanged")
+        .readOnlyProperty("implicitBackgroundHeight", &VelSkivControl::implicitBackgroundHeight,
+                          "implicitBackgroundHeightChanged")
+        .property("font", &VelSkivControl::font, &VelSkivControl::setFont, &VelSkivControl::resetFont,
+                  "fontChanged")
+        .readOnlyProperty("mirrored", &VelSkivControl::isMirrored, "mirroredChanged")
+        .readOnlyProperty("hovered", &VelSkivControl::isHovered, "hoveredChanged")
+        .property("hoverEnabled", &VelSkivControl::isHoverEnabled, &VelSkivControl::setHoverEnabled,
+                  &VelSkivControl::resetHoverEnabled, "hoverEnabledChanged")
+        .readOnlyProperty("visualFocus", &VelSkivControl::hasVisualFocus, "visualFocusChanged")
+        .property("focusPolicy", &VelSkivControl::focusPolicy, &VelSkivControl::setFocusPolicy,
+                  "focusPolicyChanged")
+        .readOnlyProperty("focusReason", &VelSkivControl::focusReason, "focusReasonChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivControl, VelSkivItem)
+
+namespace {
+
+bool sameValue(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+} // namespace
+
+VelSkivControl::VelSkivControl(VelSkivItem *parent) : VelSkivControl(VelSkivTheme::System, parent) {}
+
+VelSkivControl::VelSkivControl(VelSkivTheme::Scope fontScope, VelSkivItem *parent)
+    : VelSkivItem(parent), m_fontScope(fontScope)
+{
+    updateFont();
+}
+
+VelSkivControl::~VelSkivControl()
+{
+    if (m_contentItem)
+        m_contentItem->removeChangeListener(this);
+    if (m_background)
+        m_background->removeChangeListener(this);
+}
+
+// --- paddings ---
+
+VelSkivControl::Paddings VelSkivControl::paddings() const
+{
+    Paddings p;
+    p.horizontal = m_horizontalPadding.value_or(m_padding);
+    p.vertical = m_verticalPadding.value_or(m_padding);
+    p.side[Top] = m_sides[Top].value_or(p.vertical);
+    p.side[Left] = m_sides[Left].value_or(p.horizontal);
+    p.side[Right] = m_sides[Right].value_or(p.horizontal);
+    p.side[Bottom] = m_sides[Bottom].value_or(p.vertical);
+    return p;
+}
+
+double VelSkivControl::horizontalPadding() const
+{
+    return paddings().horizontal;
+}
+
+double VelSkivControl::verticalPadding() const
+{
+    return paddings().vertical;
+}
+
+double VelSkivControl::topPadding() const
+{
+    return paddings().side[Top];
+}
+
+double VelSkivControl::leftPadding() const
+{
+    return paddings().side[Left];
+}
+
+double VelSkivControl::rightPadding() const
+{
+    return paddings().side[Right];
+}
+
+double VelSkivControl::bottomPadding() const
+{
+    return paddings().side[Bottom];
+}
+
+void VelSkivControl::paddingsChanged(const Paddings &before)
+{
+    const Paddings after = paddings();
+    if (!sameValue(before.horizontal, after.horizontal))
+        velEmit(this, HorizontalPaddingChanged);
+    if (!sameValue(before.vertical, after.vertical))
+        velEmit(this, VerticalPaddingChanged);
+    bool sideChanged = false;
+    static constexpr Signal sideSignals[] = {TopPaddingChanged, LeftPaddingChanged, RightPaddingChanged,
+                                             BottomPaddingChanged};
+    for (int side = Top; side <= Bottom; ++side) {
+        if (!sameValue(before.side[side], after.side[side])) {
+            sideChanged = true;
+            velEmit(this, sideSignals[side]);
+        }
+    }
+    if (sideChanged) {
+        updateAvailableSize();
+        layoutContent();
+    }
+}
+
+void VelSkivControl::setPadding(double padding)
+{
+    if (sameValue(padding, m_padding))
+        return;
+    const Paddings before = paddings();
+    m_padding = padding;
+    velEmit(this, PaddingChanged);
+    paddingsChanged(before);
+}
+
+void VelSkivControl::resetPadding()
+{
+    setPadding(0);
+}
+
+void VelSkivControl::setHorizontalPadding(double padding)
+{
+    const Paddings before = paddings();
+    m_horizontalPadding = padding;
+    paddingsChanged(before);
+}
+
+void VelSkivControl::resetHorizontalPadding()
+{
+    const Paddings before = paddings();
+    m_horizontalPadding.reset();
+    paddingsChanged(before);
+}
+
+void VelSkivControl::setVerticalPadding(double padding)
+{
+    const Paddings before = paddings();
+    m_verticalPadding = padding;
+    paddingsChanged(before);
+}
+
+void VelSkivControl::resetVerticalPadding()
+{
+    const Paddings before = paddings();
+    m_verticalPadding.reset();
+    paddingsChanged(before);
+}
+
+void VelSkivControl::setSide(Side side, std::optional<double> padding)
+{
+    const Paddings before = paddings();
+    m_sides[side] = padding;
+    paddingsChanged(before);
+}
+
+void VelSkivControl::setTopPadding(double padding) { setSide(Top, padding); }
+void VelSkivControl::resetTopPadding() { setSide(Top, std::nullopt); }
+void VelSkivControl::setLeftPadding(double padding) { setSide(Left, padding); }
+void VelSkivControl::resetLeftPadding() { setSide(Left, std::nullopt); }
+void VelSkivControl::setRightPadding(double padding) { setSide(Right, padding); }
+void VelSkivControl::resetRightPadding() { setSide(Right, std::nullopt); }
+void VelSkivControl::setBottomPadding(double padding) { setSide(Bottom, padding); }
+void VelSkivControl::resetBottomPadding() { setSide(Bottom, std::nullopt); }
+
+// --- insets ---
+
+void VelSkivControl::setInset(Side side, double inset)
+{
+    if (sameValue(m_insets[side], inset))
+        return;
+    m_insets[side] = inset;
+    static constexpr Signal insetSignals[] = {TopInsetChanged, LeftInsetChanged, RightInsetChanged,
+                                              BottomInsetChanged};
+    velEmit(this, insetSignals[side]);
+    layoutBackground();
+}
+
+void VelSkivControl::setTopInset(double inset) { setInset(Top, inset); }
+void VelSkivControl::resetTopInset() { setInset(Top, 0); }
+void VelSkivControl::setLeftInset(double inset) { setInset(Left, inset); }
+void VelSkivControl::resetLeftInset() { setInset(Left, 0); }
+void VelSkivControl::setRightInset(double inset) { setInset(Right, inset); }
+void VelSkivControl::resetRightInset() { setInset(Right, 0); }
+void VelSkivControl::setBottomInset(double inset) { setInset(Bottom, inset); }
+void VelSkivControl::resetBottomInset() { setInset(Bottom, 0); }
+
+void VelSkivControl::setSpacing(double spacing)
+{
+    if (sameValue(spacing, m_spacing))
+        return;
+    m_spacing = spacing;
+    velEmit(this, SpacingChanged);
+}
+
+void VelSkivControl::resetSpacing()
+{
+    setSpacing(0);
+}
+
+// --- geometry of the parts ---
+
+void VelSkivControl::updateAvailableSize()
+{
+    const Paddings p = paddings();
+    const double width = std::max(0.0, this->width() - p.side[Left] - p.side[Right]);
+    const double height = std::max(0.0, this->height() - p.side[Top] - p.side[Bottom]);
+    const bool widthChanged = !sameValue(width, m_availableWidth);
+    const bool heightChanged = !sameValue(height, m_availableHeight);
+    m_availableWidth = width;
+    m_availableHeight = height;
+    if (widthChanged)
+        velEmit(this, AvailableWidthChanged);
+    if (heightChanged)
+        velEmit(this, AvailableHeightChanged);
+}
+
+void VelSkivControl::layoutContent()
+{
+    VelSkivItem *item = m_contentItem;
+    if (!item)
+        return;
+    const Paddings p = paddings();
+    if (!item->isXSet())
+        item->setLayoutX(p.side[Left]);
+    if (!item->isYSet())
+        item->setLayoutY(p.side[Top]);
+    if (!item->isWidthSet())
+        item->setLayoutWidth(m_availableWidth);
+    if (!item->isHeightSet())
+        item->setLayoutHeight(m_availableHeight);
+}
+
+void VelSkivControl::layoutBackground()
+{
+    VelSkivItem *item = m_background;
+    if (!item)
+        return;
+    if (!item->isXSet())
+        item->setLayoutX(m_insets[Left]);
+    if (!item->isYSet())
+        item->setLayoutY(m_insets[Top]);
+    if (!item->isWidthSet())
+        item->setLayoutWidth(width() - m_insets[Left] - m_insets[Right]);
+    if (!item->isHeightSet())
+        item->setLayoutHeight(height() - m_insets[Top] - m_insets[Bottom]);
+}
+
+void VelSkivControl::geometryChange(unsigned changed)
+{
+    VelSkivItem::geometryChange(changed);
+    if (!(changed & Size))
+        return;
+    updateAvailableSize();
+    layoutContent();
+    layoutBackground();
+}
+
+double VelSkivControl::implicitContentWidth() const
+{
+    return m_contentItem ? m_contentItem->implicitWidth() : 0;
+}
+
+double VelSkivControl::implicitContentHeight() const
+{
+    return m_contentItem ? m_contentItem->implicitHeight() : 0;
+}
+
+double VelSkivControl::implicitBackgroundWidth() const
+{
+    return m_background ? m_background->implicitWidth() : 0;
+}
+
+double VelSkivControl::implicitBackgroundHeight() const
+{
+    return m_background ? m_background->implicitHeight() : 0;
+}
+
+void VelSkivControl::setContentItem(VelSkivItem *item)
+{
+    if (item == m_contentItem)
+        return;
+    // The item replaced stays with its owner but leaves the control's looks.
+    if (VelSkivItem *old = m_contentItem) {
+        old->removeChangeListener(this);
+        if (old->parentItem() == this)
+            old->setParentItem(nullptr);
+    }
+    m_contentItem = item;
+    if (item) {
+        item->addChangeListener(this);
+        item->setParentItem(this);
+        layoutContent();
+    }
+    velEmit(this, ContentItemChanged);
+    updateImplicitPartSizes();
+}
+
+void VelSkivControl::setBackground(VelSkivItem *item)
+{
+    if (item == m_background)
+        return;
+    if (VelSkivItem *old = m_background) {
+        old->removeChangeListener(this);
+        if (old->parentItem() == this)
+            old->setParentItem(nullptr);
+    }
+    m_background = item;
+    if (item) {
+        item->addChangeListener(this);
+        // Behind the content unless told otherwise.
+        if (item->z() == 0)
+            item->setZ(-1);
+        item->setParentItem(this);
+        layoutBackground();
+    }
+    velEmit(this, BackgroundChanged);
+    updateImplicitPartSizes();
+}
+
+void VelSkivControl::updateImplicitPartSizes()
+{
+    const double sizes[4] = {implicitContentWidth(), implicitContentHeight(), implicitBackgroundWidth(),
+                             implicitBackgroundHeight()};
+    static constexpr Signal signals[4] = {ImplicitContentWidthChanged, ImplicitContentHeightChanged,
+                                          ImplicitBackgroundWidthChanged, ImplicitBackgroundHeightChanged};
+    for (int i = 0; i < 4; ++i) {
+        if (!sameValue(sizes[i], m_implicitPartSizes[i])) {
+            m_implicitPartSizes[i] = sizes[i];
+            velEmit(this, signals[i]);
+        }
+    }
+}
+
+void VelSkivControl::itemImplicitSizeChanged(VelSkivItem *)
+{
+    updateImplicitPartSizes();
+}
+
+void VelSkivControl::itemDestroyed(VelSkivItem *item)
+{
+    if (item == m_contentItem) {
+        m_contentItem = nullptr;
+        velEmit(this, ContentItemChanged);
+    }
+    if (item == m_background) {
+        m_background = nullptr;
+        velEmit(this, BackgroundChanged);
+    }
+    updateImplicitPartSizes();
+}
+
+// --- font ---
+
+namespace {
+
+// The font set on a control, with what it leaves unset taken from base.
+VelFont resolved(const VelFont &own, const VelFont &base)
+{
+    VelFont font = base;
+    if (!own.families().empty())
+        font.setFamilies(own.families());
+    if (own.pixelSize() > 0)
+        font.setPixelSize(own.pixelSize());
+    else if (own.pointSize() > 0)
+        font.setPointSize(own.pointSize());
+    if (own.weight() > 0)
+        font.setWeight(own.weight());
+    if (own.italic())
+        font.setItalic(true);
+    return font;
+}
+
+} // namespace
+
+VelFont VelSkivControl::inheritedFont() const
+{
+    for (const VelSkivItem *item = parentItem(); item; item = item->parentItem())
+        if (const auto *control = velobject_cast<VelSkivControl>(item))
+            return control->m_font;
+    return VelSkivTheme::instance()->font(m_fontScope);
+}
+
+void VelSkivControl::passFontDown(VelSkivItem *item)
+{
+    for (VelSkivItem *child : item->childItems()) {
+        if (auto *control = velobject_cast<VelSkivControl>(child))
+            control->updateFont();
+        else
+            passFontDown(child);
+    }
+}
+
+void VelSkivControl::updateFont()
+{
+    const VelFont base = inheritedFont();
+    const VelFont font = m_ownFont ? resolved(*m_ownFont, base) : base;
+    if (m_fontResolved && font == m_font)
+        return;
+    m_fontResolved = true;
+    m_font = font;
+    velEmit(this, FontChanged);
+    passFontDown(this);
+}
+
+void VelSkivControl::setFont(const VelFont &font)
+{
+    m_ownFont = font;
+    updateFont();
+}
+
+void VelSkivControl::resetFont()
+{
+    m_ownFont.reset();
+    updateFont();
+}
+
+// --- hover and focus ---
+
+void VelSkivControl::updateHovered()
+{
+    const bool hovered = m_hoverEnabled && isUnderPointer() && isEnabled() && isVisible();
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    velEmit(this, HoveredChanged);
+}
+
+void VelSkivControl::setHoverEnabled(bool enabled)
+{
+    if (enabled == m_hoverEnabled)
+        return;
+    m_hoverEnabled = enabled;
+    velEmit(this, HoverEnabledChanged);
+    updateHovered();
+}
+
+void VelSkivControl::resetHoverEnabled()
+{
+    setHoverEnabled(true);
+}
+
+void VelSkivControl::updateVisualFocus()
+{
+    const int reason = focusReason();
+    const bool fromKeyboard = reason == VelSkivNamespace::TabFocusReason ||
+                              reason == VelSkivNamespace::BacktabFocusReason ||
+                              reason == VelSkivNamespace::ShortcutFocusReason;
+    const bool visualFocus = hasActiveFocus() && fromKeyboard;
+    if (visualFocus == m_visualFocus)
+        return;
+    m_visualFocus = visualFocus;
+    velEmit(this, VisualFocusChanged);
+}
+
+void VelSkivControl::setFocusPolicy(int policy)
+{
+    if (policy == m_focusPolicy)
+        return;
+    m_focusPolicy = policy;
+    velEmit(this, FocusPolicyChanged);
+}
+
+void VelSkivControl::itemChange(Change change, VelSkivItem *other)
+{
+    VelSkivItem::itemChange(change, other);
+    switch (change) {
+    case Change::ParentHasChanged:
+    case Change::AncestorHasChanged: updateFont(); break;
+    case Change::EnabledHasChanged:
+    case Change::VisibleHasChanged: updateHovered(); break;
+    case Change::ActiveFocusHasChanged:
+        updateVisualFocus();
+        velEmit(this, FocusReasonChanged);
+        break;
+    default: break;
+    }
+}
+
+void VelSkivControl::hoverEnterEvent(VelSkivInputEvent *event)
+{
+    updateHovered();
+    event->accept();
+}
+
+void VelSkivControl::hoverLeaveEvent(VelSkivInputEvent *event)
+{
+    updateHovered();
+    event->accept();
+}
+
+void VelSkivControl::mousePressEvent(VelSkivInputEvent *event)
+{
+    if ((m_focusPolicy & VelSkivNamespace::ClickFocus) == VelSkivNamespace::ClickFocus)
+        forceActiveFocus(VelSkivNamespace::MouseFocusReason);
+    event->accept();
+}

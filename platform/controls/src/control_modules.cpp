@@ -1,0 +1,43 @@
+// The built-in modules of the control set: the templates (VelkSkiv.Templates) and the companion items
+// (VelkSkiv.Controls.impl), registered when a document first imports them.
+
+#include <velk/controls/abstract_button.h>
+#include <velk/controls/button.h>
+#include <velk/controls/color_helper.h>
+#include <velk/controls/control.h>
+#include <velk/controls/icon_label.h>
+#include <velk/morl/module_registration.h>
+#include <velk/morl/type_registration.h>
+
+namespace {
+
+// Imports of 2.0 to 2.15 and of 6.0 to 6.9 are satisfied; every type is there from 2.0 on.
+void registerVersions(const char *uri)
+{
+    morlRegisterModule(uri, 2, 0);
+    morlRegisterModule(uri, 2, 15);
+    morlRegisterModule(uri, 6, 0);
+    morlRegisterModule(uri, 6, 9);
+}
+
+void registerTemplates()
+{
+    const char *uri = "VelkSkiv.Templates";
+    registerVersions(uri);
+    morlRegisterType<VelSkivControl>(uri, 2, 0, "Control");
+    morlRegisterType<VelSkivAbstractButton>(uri, 2, 0, "AbstractButton");
+    morlRegisterType<VelSkivButton>(uri, 2, 0, "Button");
+}
+
+void registerCompanionItems()
+{
+    const char *uri = "VelkSkiv.Controls.impl";
+    registerVersions(uri);
+    morlRegisterType<VelSkivIconLabel>(uri, 2, 0, "IconLabel");
+    morlRegisterSingleton<VelSkivColorHelper>(uri, 2, 0, "Color", &VelSkivColorHelper::singletonFactory);
+}
+
+const VelMorlModuleRegistration templatesModule("VelkSkiv.Templates", &registerTemplates);
+const VelMorlModuleRegistration companionModule("VelkSkiv.Controls.impl", &registerCompanionItems);
+
+} // namespace

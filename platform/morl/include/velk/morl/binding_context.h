@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include <velk/global.h>
+#include <velk/morl/value.h>
+
+class VelObject;
+class VelMetaProperty;
+class VelMorlEngine;
+class VelMorlDocumentType;
+class VelMorlDependencyCapture;
+struct VelMorlContext;
+struct VelMorlTypeEntry;
+
+// What a binding reads and builds while it runs: the calling interface of the native binding functions that
+// the document compiler generates, and the same functions serve the interpreter, so that both paths resolve
+// names and record dependencies identically.
+//
+// Every property read through the context is recorded as a dependency of the binding being evaluated (the
+// property's notify signal on the object read), whichever object it is on: the binding's own object, an id,
+// an attached object, a group object. A failed operation sets the pending error (a script TypeError, say):
+// the binding then leaves its property unchanged, and the error is warned with the binding's location.
+//
+// Lookups by name (ids, properties, types) are meant to be done once per call site and kept: ids as
+// handles, properties as indices (stable for a meta-object), types as entries.
+class VEL_EXPORT VelMorlBindingContext
+{
+public:
+    VelMorlBindingContext(VelMorlEngine *engine, VelMorlDocumentType *document, VelMorlContext *context,
+                          VelObject *scope, VelMorlDependencyCapture *capture);
+    VEL_DISABLE_COPY(VelMorlBindingContext)
+
+    VelMorlEngine *engine() const { return m_engine; }
+    VelMorlDocumentType *document() const { return m_document; }
+    VelMorlContext *context() const { return m_context; }
+    // The object whose binding runs: the scope of unqualified names.
+    VelObject *scopeObject() const { return m_scope; }
+    // The root object of the document instance (the object that unqualified names fall back to).
+    VelObject *rootObject() const;
+
+    // Ids: a handle for the id in the binding's context or the contexts its components come from (-1 when
+    // no such id), and the object it names now (null once destroyed).
+    int idHandle(std::string_view id) const;
+    VelObject *idObject(int handle) const;
+
+    // Tracked property reads. An index out of range, or a null object, sets the error and gives undefined.
+    VelMorlValue property(VelObject *object, int propertyIndex);
+    VelMorlValue property(VelObject *object, const VelMetaProperty &property);
+    // The index of a property of the object's class, or -1.
+    static int propertyIndex(const VelObject *object, std::string_view name);
+    // Records a read of the signal as a dependency, for values that are not properties (an object's
+    // parent).
+    void addDependency(const VelObject *object, int signalIndex);
+
+    // Types of the document's namespace: qualifier "" or an import's "as" name.
+    const VelMorlTypeEntry *type(std::string_view qualifier, std::string_view name) const;
+    // The object's attached object of the type, created on first use as the object's child; null (and the
+    // error set) for a null object or a type without attached objects.
+    VelObject *attachedObject(VelObject *object, const VelMorlTypeEntry *type);
+    std::optional<int> enumValue(const VelMorlTypeEntry *type, std::string_view key) const;
+    // The engine's singleton of the type.
+    VelObject *singleton(const VelMorlTypeEntry *type);
+
+    // Calls a method (or emits a signal) of the object by name, arguments converted to its parameter types.
+    VelMorlValue callMethod(VelObject *object, std::string_view name, std::span<const VelMorlValue> args);
+
+    // Value types: a colour from an ARGB word or from text the colour parser accepts (else the error), a URL
+    // resolved against the document's URL.
+    VelMorlValue color(unsigned argb) const;
+    VelMorlValue color(std::string_view text);
+    VelMorlValue url(std::string_view text) const;
+
+    // The binding's result is undefined: its property is reset.
+    void markUndefined() { m_undefined = true; }
+    bool isUndefined() const { return m_undefined; }
+    // The pending error.
+    void setError(std::string message);
+    bool hasError() const { return m_hasError; }
+    const std::string &error() const { return m_error; }
+
+private:
+    VelMorlEngine *m_engine;
+    VelMorlDocumentType *m_document;
+    VelMorlContext *m_context;
+    VelObject *m_scope;
+    VelMorlDependencyCapture *m_capture;
+    bool m_undefined = false;
+    bool m_hasError = false;
+    std::string m_error;
+};

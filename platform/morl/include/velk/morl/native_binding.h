@@ -1,0 +1,51 @@
+#pragma once
+
+#include <velk/global.h>
+#include <velk/morl/ast.h>
+#include <velk/morl/binding_context.h>
+#include <velk/morl/script_ops.h>
+#include <velk/morl/script_ops_math.h>
+#include <velk/morl/value.h>
+
+class VelMetaObject;
+class VelMetaProperty;
+
+// What the native binding functions that morlc generates call besides the shared value operations. Names and
+// members are read as the interpreter reads them: through the engine's resolution of the document's names
+// (expressions are addressed by their id in the document, which the compiled unit keeps), tracked through the
+// binding context. What the generator leaves to the interpreter, it evaluates through it.
+
+// The cache of one member expression in generated code: the property found on the last meta-object read.
+struct VelMorlNativeMemberSite
+{
+    const VelMetaObject *metaObject = nullptr;
+    const VelMetaProperty *property = nullptr;
+};
+
+// The value of an identifier expression.
+VEL_EXPORT VelMorlValue velMorlNativeName(VelMorlBindingContext &ctx, VelMorlNodeId expr);
+
+// The value of an identifier that names a number (real or int) or a bool property that the binding's object
+// declares, as the engine always resolves such a name. Should the engine's resolution say otherwise, the
+// error is set and the value is NaN or false.
+VEL_EXPORT double velMorlNativeNumber(VelMorlBindingContext &ctx, VelMorlNodeId expr);
+VEL_EXPORT bool velMorlNativeBoolean(VelMorlBindingContext &ctx, VelMorlNodeId expr);
+
+// A member expression that the document's names decide without reading its object (an enumeration key, a Math
+// constant, an attached object of the binding's object): true, with its value.
+VEL_EXPORT bool velMorlNativeResolvedMember(VelMorlBindingContext &ctx, VelMorlNodeId expr, VelMorlValue &value);
+
+// The value of member expression expr given the value of its object expression, which must be free of side
+// effects: unless it finds a property of an object, it leaves the whole expression to the interpreter, which
+// evaluates the object expression again. Undefined when an error is pending.
+VEL_EXPORT VelMorlValue velMorlNativeMember(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base,
+                                            VelMorlNativeMemberSite &site);
+
+// Whether the callee expression of a call stands for callable (a Math function, say).
+VEL_EXPORT bool velMorlNativeIsCallable(VelMorlBindingContext &ctx, VelMorlNodeId callee, const VelMorlCallable *callable);
+
+// The value of any expression of the binding's document, as the interpreter computes it.
+VEL_EXPORT VelMorlValue velMorlNativeEvaluate(VelMorlBindingContext &ctx, VelMorlNodeId expr);
+
+// Hands a result over as an entry with the variant return type does: undefined marks the result undefined.
+VEL_EXPORT void velMorlNativeStore(VelMorlBindingContext &ctx, void *result, const VelMorlValue &value);

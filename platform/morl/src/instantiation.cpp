@@ -1,0 +1,279 @@
+#include "instantiation.h"
+
+#include <algorithm>
+
+#include <velk/log.h>
+#include <velk/metaobject.h>
+#include <velk/morl/engine.h>
+#include <velk/morl/parser_status.h>
+#include <velk/morl/property_value_interceptor.h>
+#include <velk/morl/property_value_source.h>
+#include <velk/morl/type_registry.h>
+#include <velk/morl/warning.h>
+
+#include "attached_objects.h"
+#include "declared_properties.h"
+#include "object_data.h"
+#include "property_assignment.h"
+#include "property_binding.h"
+#include "runtime_context.h"
+#include "signal_handler.h"
+
+namespace {
+
+// Documents that use each other through inline components or types stop here instead of recursing on.
+constexpr int maxNesting = 64;
+
+template <class I>
+I *interfaceOf(VelObject *object)
+{
+    return static_cast<I *>(object->velk_metacast(I::interfaceName));
+}
+
+void record(VelMorlObjectData &data, const VelMorlDocumentType::Member &member, VelObject *target)
+{
+    for (VelMorlAssignmentRecord &existing : data.assigned) {
+        if (existing.name == member.name) {
+            existing.target = target;
+            existing.property = member.target.property;
+            existing.field = member.target.field;
+            return;
+        }
+    }
+    data.assigned.push_back({member.name, VelPointer<VelObject>(target), member.target.property, member.target.field});
+}
+
+void initialized(VelMorlObjectData &data, std::string_view name)
+{
+    auto &pending = data.requiredPending;
+    pending.erase(std::remove(pending.begin(), pending.end(), name), pending.end());
+}
+
+} // namespace
+
+VelMorlInstantiation::VelMorlInstantiation(VelMorlEngine &engine) : m_engine(engine) {}
+
+std::shared_ptr<VelMorlContext> VelMorlInstantiation::newContext(VelMorlEngine &engine, VelMorlDocumentType *document,
+                                                                 int scope, std::shared_ptr<VelMorlContext> parent)
+{
+    auto context = std::make_shared<VelMorlContext>();
+    context->engine = &engine;
+    context->document = document;
+    context->keepAlive = document->shared_from_this();
+    context->scope = scope;
+    context->ids.resize(document->scopes()[std::size_t(scope)].ids.size());
+    if (parent)
+        context->root = parent->root;
+    context->parent = std::move(parent);
+    return context;
+}
+
+void VelMorlInstantiation::error(const VelMorlDocumentType *document, VelMorlLocation loc, std::string message)
+{
+    m_errors.push_back({document->urlText(), int(loc.line), int(loc.column), std::move(message)});
+}
+
+VelObject *VelMorlInstantiation::makeObject(VelMorlDocumentType *document, int index, VelObject *parent)
+{
+    const VelMorlDocumentType::Node &node = document->node(index);
+    if (node.native) {
+        VelObject *object = node.native->createObject(parent);
+        if (!object) {
+            error(document, node.ast->loc, "Cannot create " + node.ast->typeName());
+            return nullptr;
+        }
+        object->setExtension(std::make_unique<VelMorlObjectData>(&m_engine));
+        if (auto *status = interfaceOf<VelMorlParserStatus>(object)) {
+            status->classBegin();
+            m_statuses.emplace_back(status, VelPointer<VelObject>(object));
+        }
+        return object;
+    }
+    VelMorlDocumentType *inner = node.document;
+    const int innerNode = node.documentNode;
+    auto context = newContext(m_engine, inner, inner->node(innerNode).scope, nullptr);
+    return create(inner, innerNode, context, parent);
+}
+
+VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index,
+                                        const std::shared_ptr<VelMorlContext> &context, VelObject *parent)
+{
+    const VelMorlDocumentType::Node &node = document->node(index);
+    if (m_depth >= maxNesting) {
+        error(document, node.ast->loc, "Objects nest too deeply: " + node.ast->typeName());
+        return nullptr;
+    }
+    if (node.isComponent) {
+        auto *component = new VelMorlComponent(&m_engine, document->shared_from_this(), node.content, context, parent);
+        auto data = std::make_unique<VelMorlObjectData>(&m_engine);
+        data->layers.push_back({document, index, context});
+        component->setExtension(std::move(data));
+        if (node.idSlot >= 0)
+            context->ids[std::size_t(node.idSlot)] = component;
+        velMorlSetObjectLocation(component, document->urlText(), int(node.ast->loc.line), int(node.ast->loc.column));
+        return component;
+    }
+
+    ++m_depth;
+    VelObject *object = makeObject(document, index, parent);
+    --m_depth;
+    if (!object)
+        return nullptr;
+    VelMorlObjectData &data = *velMorlObjectData(object);
+    if (node.ownMetaObject) {
+        object->setDynamicMetaObject(node.ownMetaObject.get());
+        data.slots.resize(std::size_t(node.slotEnd()));
+        for (std::size_t i = 0; i < node.slotTypes.size(); ++i)
+            data.slots[std::size_t(node.slotBase) + i] = velMorlDeclaredDefault(node.slotTypes[i]);
+    }
+    data.layers.push_back({document, index, context});
+    if (node.idSlot >= 0)
+        context->ids[std::size_t(node.idSlot)] = object;
+    const VelMorlDocumentType::Scope &scope = document->scopes()[std::size_t(node.scope)];
+    if (scope.rootNode == index && scope.parent < 0)
+        context->root = object;
+    velMorlSetObjectLocation(object, document->urlText(), int(node.ast->loc.line), int(node.ast->loc.column));
+    for (const std::string &name : node.required)
+        data.requiredPending.push_back(name);
+    m_created.emplace_back(object);
+
+    for (const Member &member : node.members) {
+        apply(object, document, member, context);
+        if (!m_errors.empty())
+            return object;
+    }
+    return object;
+}
+
+VelObject *VelMorlInstantiation::targetOf(VelObject *object, const VelMorlDocumentType::Target &target)
+{
+    for (const VelMorlDocumentType::PathStep &step : target.steps) {
+        if (!object)
+            return nullptr;
+        if (step.kind == VelMorlDocumentType::PathStep::Kind::Attached) {
+            object = velMorlAttachedObject(object, step.attached);
+        } else {
+            const VelMorlValue value = velMorlReadProperty(object, *step.property);
+            object = value.isObject() ? value.object() : nullptr;
+        }
+    }
+    return object;
+}
+
+void VelMorlInstantiation::apply(VelObject *object, VelMorlDocumentType *document, const Member &member,
+                                 const std::shared_ptr<VelMorlContext> &context)
+{
+    using MemberKind = VelMorlDocumentType::MemberKind;
+    VelMorlObjectData &data = *velMorlObjectData(object);
+    const VelMorlAssignSite site{&document->url(), member.loc};
+
+    if (member.kind == MemberKind::Child) {
+        VelObject *child = create(document, member.nodes.front(), context, object);
+        if (child && !velMorlAppendToList(object, *member.target.property, child))
+            error(document, member.loc, "Cannot add " + member.name + " to the default property");
+        return;
+    }
+    if (member.kind == MemberKind::Completed) {
+        data.handlers.push_back(std::make_unique<VelMorlSignalHandler>(object, nullptr, document, member, context));
+        m_completed.emplace_back(data.handlers.back().get(), VelPointer<VelObject>(object));
+        return;
+    }
+
+    VelObject *target = targetOf(object, member.target);
+    if (!target) {
+        error(document, member.loc, "Cannot set " + member.name + ": its object does not exist");
+        return;
+    }
+    switch (member.kind) {
+    case MemberKind::Script: {
+        data.bindings.push_back(std::make_unique<VelMorlPropertyBinding>(
+            object, target, *member.target.property, member.target.field, document, member, context));
+        m_pending.emplace_back(data.bindings.back().get(), VelPointer<VelObject>(object));
+        break;
+    }
+    case MemberKind::Object:
+    case MemberKind::ObjectList: {
+        std::vector<VelMorlValue> values;
+        for (int node : member.nodes) {
+            VelObject *child = create(document, node, context, object);
+            if (!child)
+                return;
+            values.push_back(VelMorlValue::fromObject(child));
+        }
+        VelMorlPropertyBinding::remove(target, member.target.property->propertyIndex(), member.target.field);
+        const VelMorlValue value =
+            member.kind == MemberKind::Object ? values.front() : VelMorlValue::fromArray(std::move(values));
+        if (!velMorlAssignProperty(target, *member.target.property, member.target.field, value, site))
+            error(document, member.loc, "Cannot assign to " + member.name);
+        break;
+    }
+    case MemberKind::Handler:
+        data.handlers.push_back(std::make_unique<VelMorlSignalHandler>(object, target, document, member, context));
+        return;
+    case MemberKind::ValueSource: {
+        VelObject *source = create(document, member.nodes.front(), context, object);
+        if (!source)
+            return;
+        const int property = member.target.property->propertyIndex();
+        if (auto *interceptor = interfaceOf<VelMorlPropertyValueInterceptor>(source)) {
+            interceptor->setTarget(target, property);
+            velMorlSetInterceptor(target, property, interceptor, source);
+        } else if (auto *valueSource = interfaceOf<VelMorlPropertyValueSource>(source)) {
+            valueSource->setTarget(target, property);
+        } else {
+            error(document, member.loc,
+                  document->node(member.nodes.front()).ast->typeName() + " is not a property value source");
+        }
+        return;
+    }
+    case MemberKind::Child:
+    case MemberKind::Completed: return;
+    }
+    record(data, member, target);
+    initialized(data, member.name);
+}
+
+bool VelMorlInstantiation::finish(VelObject *root, const VelMorlPropertyValues &initialProperties)
+{
+    if (!m_errors.empty())
+        return false;
+    if (VelMorlObjectData *data = velMorlObjectData(root)) {
+        for (const auto &[name, value] : initialProperties) {
+            const int index = root->effectiveMetaObject()->indexOfProperty(name);
+            if (index < 0) {
+                morlWarning(root, {"Could not set initial property", name});
+                continue;
+            }
+            const VelMetaProperty &property = root->effectiveMetaObject()->property(index);
+            VelMorlPropertyBinding::remove(root, index, "");
+            VelVariant converted;
+            const VelMorlValue script = VelMorlValue::fromVariant(value);
+            if (velMorlConvertForProperty(script, property, nullptr, converted))
+                velMorlWriteConverted(root, property, converted);
+            else
+                morlWarning(root, {velMorlConversionMessage(script, property.typeId())});
+            initialized(*data, name);
+        }
+    }
+    for (const VelPointer<VelObject> &object : m_created) {
+        VelMorlObjectData *data = velMorlObjectData(object.data());
+        if (!data)
+            continue;
+        const VelMorlObjectLocation where = velMorlObjectLocation(object.data());
+        for (const std::string &name : data->requiredPending)
+            m_errors.push_back({where.url, where.line, where.column, "Required property " + name + " was not initialized"});
+        data->requiredPending.clear();
+    }
+    if (!m_errors.empty())
+        return false;
+    for (const auto &[binding, owner] : m_pending)
+        if (owner && binding->isEnabled())
+            binding->evaluate();
+    for (auto it = m_statuses.rbegin(); it != m_statuses.rend(); ++it)
+        if (it->second)
+            it->first->componentComplete();
+    for (auto it = m_completed.rbegin(); it != m_completed.rend(); ++it)
+        if (it->second)
+            it->first->run(nullptr);
+    return true;
+}

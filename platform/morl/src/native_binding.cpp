@@ -1,0 +1,156 @@
+#include <velk/morl/native_binding.h>
+
+#include <limits>
+#include <string>
+
+#include <velk/metaobject.h>
+#include <velk/metatype.h>
+#include <velk/object.h>
+#include <velk/variant.h>
+
+#include "dependency_capture.h"
+#include "document_type.h"
+#include "interpreter.h"
+#include "runtime_context.h"
+
+// The fast paths below take the interpreter's own steps for the commonest resolutions (VelMorlInterpreter's
+// identifier() and member()); every other case is the interpreter's.
+
+using Kind = VelMorlResolvedName::Kind;
+
+namespace {
+
+const VelMorlResolvedName &resolution(VelMorlBindingContext &ctx, VelMorlNodeId expr)
+{
+    return ctx.document()->script().name(expr);
+}
+
+} // namespace
+
+VelMorlValue velMorlNativeName(VelMorlBindingContext &ctx, VelMorlNodeId expr)
+{
+    const VelMorlResolvedName &r = resolution(ctx, expr);
+    switch (r.kind) {
+    case Kind::ScopeProperty: return ctx.property(ctx.scopeObject(), *r.property);
+    case Kind::RootProperty:
+        if (VelObject *root = ctx.rootObject())
+            return ctx.property(root, *r.property);
+        break;
+    case Kind::Id: {
+        const VelMorlContext *context = ctx.context();
+        return VelMorlValue::fromObject(context ? context->idObject(r.depth, r.index) : nullptr);
+    }
+    case Kind::AttachedOfScope: return VelMorlValue::fromObject(ctx.attachedObject(ctx.scopeObject(), r.type));
+    case Kind::Constant: return VelMorlValue(r.number);
+    case Kind::Undefined: return {};
+    default: break;
+    }
+    return velMorlNativeEvaluate(ctx, expr);
+}
+
+namespace {
+
+// The object's own property of one of the types, or null after setting the error.
+const VelMetaProperty *ownProperty(VelMorlBindingContext &ctx, VelMorlNodeId expr, int type, int otherType)
+{
+    const VelMorlResolvedName &r = resolution(ctx, expr);
+    if (r.kind == Kind::ScopeProperty && (r.property->typeId() == type || r.property->typeId() == otherType))
+        return r.property;
+    const VelMorlDocument &ast = ctx.document()->ast();
+    ctx.setError("native code out of step with the document: " + std::string(ast.string(ast.expr(expr).str)) +
+                 " is not the object's own " + VelMetaType(type).name() + " property");
+    return nullptr;
+}
+
+} // namespace
+
+// Read and tracked as VelMorlBindingContext::property reads and tracks, without making a value of it.
+double velMorlNativeNumber(VelMorlBindingContext &ctx, VelMorlNodeId expr)
+{
+    const VelMetaProperty *p = ownProperty(ctx, expr, VelMetaType::Double, VelMetaType::Int);
+    if (!p)
+        return std::numeric_limits<double>::quiet_NaN();
+    VelObject *scope = ctx.scopeObject();
+    ctx.addDependency(scope, p->notifySignalIndex());
+    if (p->typeId() == VelMetaType::Int) {
+        int i = 0;
+        p->readInto(scope, &i);
+        return i;
+    }
+    double d = 0;
+    p->readInto(scope, &d);
+    return d;
+}
+
+bool velMorlNativeBoolean(VelMorlBindingContext &ctx, VelMorlNodeId expr)
+{
+    const VelMetaProperty *p = ownProperty(ctx, expr, VelMetaType::Bool, VelMetaType::Bool);
+    if (!p)
+        return false;
+    VelObject *scope = ctx.scopeObject();
+    ctx.addDependency(scope, p->notifySignalIndex());
+    bool b = false;
+    p->readInto(scope, &b);
+    return b;
+}
+
+bool velMorlNativeResolvedMember(VelMorlBindingContext &ctx, VelMorlNodeId expr, VelMorlValue &value)
+{
+    const VelMorlResolvedName &r = resolution(ctx, expr);
+    switch (r.kind) {
+    case Kind::Constant: value = VelMorlValue(r.number); return true;
+    case Kind::Callable: value = VelMorlValue::fromCallable(r.callable); return true;
+    case Kind::Undefined: value = VelMorlValue(); return true;
+    case Kind::AttachedOfScope: value = VelMorlValue::fromObject(ctx.attachedObject(ctx.scopeObject(), r.type)); return true;
+    case Kind::Singleton: value = VelMorlValue::fromObject(ctx.singleton(r.type)); return true;
+    default: return false;
+    }
+}
+
+VelMorlValue velMorlNativeMember(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base,
+                                 VelMorlNativeMemberSite &site)
+{
+    if (ctx.hasError())
+        return {};
+    if (base.isObject()) {
+        VelObject *object = base.object();
+        const VelMetaObject *mo = object->effectiveMetaObject();
+        if (site.metaObject != mo) {
+            const VelMorlDocument &ast = ctx.document()->ast();
+            const int index = mo->indexOfProperty(ast.string(ast.expr(expr).str));
+            site = {mo, index >= 0 ? &mo->property(index) : nullptr};
+        }
+        if (site.property)
+            return ctx.property(object, *site.property);
+    }
+    return velMorlNativeEvaluate(ctx, expr);
+}
+
+bool velMorlNativeIsCallable(VelMorlBindingContext &ctx, VelMorlNodeId callee, const VelMorlCallable *callable)
+{
+    const VelMorlResolvedName &r = resolution(ctx, callee);
+    return r.kind == Kind::Callable && r.callable == callable;
+}
+
+VelMorlValue velMorlNativeEvaluate(VelMorlBindingContext &ctx, VelMorlNodeId expr)
+{
+    VelMorlDocumentType &document = *ctx.document();
+    // The context keeps its capture to itself; what the interpreter hands to the functions it calls is
+    // collected here and passed on.
+    std::vector<VelMorlDependency> reads;
+    VelMorlDependencyCapture capture(reads);
+    const VelMorlAssignSite site{&document.url(), document.ast().expr(expr).loc};
+    VelMorlInterpreter interpreter(ctx, document.script(), site, &capture);
+    VelMorlValue value = interpreter.runCode(expr, VelMorlNoIndex, VelMorlCodeFrame(), {}, false);
+    for (const VelMorlDependency &read : reads)
+        ctx.addDependency(read.object, read.signal);
+    return value;
+}
+
+void velMorlNativeStore(VelMorlBindingContext &ctx, void *result, const VelMorlValue &value)
+{
+    if (value.isUndefined())
+        ctx.markUndefined();
+    else
+        *static_cast<VelVariant *>(result) = value.toVariant(VelMetaType::Variant);
+}

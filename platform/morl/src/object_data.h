@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <velk/object.h>
+#include <velk/variant.h>
+
+class VelMorlEngine;
+class VelMorlDocumentType;
+class VelMorlPropertyBinding;
+class VelMorlSignalHandler;
+class VelMetaProperty;
+class VelMorlCallable;
+struct VelMorlContext;
+
+// One declaration that made or shaped the object: the node of a document, in the context it was created in.
+// An object of a document-backed type has one layer per document, the type's document first.
+struct VelMorlObjectLayer
+{
+    VelMorlDocumentType *document = nullptr;
+    int node = 0;
+    std::shared_ptr<VelMorlContext> context;
+};
+
+// A property that a document binds or sets on the object (or on one of its attached or group objects), for
+// the runner's listing.
+struct VelMorlAssignmentRecord
+{
+    std::string name;
+    VelPointer<VelObject> target;
+    const VelMetaProperty *property = nullptr;
+    std::string field;
+};
+
+// What the engine keeps for each object it creates, in the object's extension: the storage of the
+// properties that documents declare on it, the declarations it came from, the bindings and handlers those
+// declared, and the callables they handed out.
+class VelMorlObjectData : public VelObjectExtension
+{
+public:
+    explicit VelMorlObjectData(VelMorlEngine *engine);
+    ~VelMorlObjectData() override;
+
+    VelMorlEngine *engine;
+    std::vector<VelVariant> slots;
+    std::vector<VelMorlObjectLayer> layers;
+    std::vector<std::unique_ptr<VelMorlPropertyBinding>> bindings;
+    std::vector<std::unique_ptr<VelMorlSignalHandler>> handlers;
+    std::vector<VelMorlAssignmentRecord> assigned;
+    std::vector<std::unique_ptr<VelMorlCallable>> callables;
+    // Required properties not initialised yet, while the object is being created.
+    std::vector<std::string> requiredPending;
+
+    const VelMorlObjectLayer &outermost() const { return layers.back(); }
+    // Stops every binding and handler of the object (it is being destroyed).
+    void shutDown();
+};
+
+// The engine's data of an object it created; null for any other object.
+VelMorlObjectData *velMorlObjectData(const VelObject *object);
+// The same for an object known to carry it (declared-property accessors).
+inline VelMorlObjectData *velMorlObjectDataOf(const VelObject *object)
+{
+    return static_cast<VelMorlObjectData *>(object->extension());
+}

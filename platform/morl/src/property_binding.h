@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <velk/object.h>
+
+#include "dependency_capture.h"
+#include "document_type.h"
+
+struct VelMorlContext;
+
+// One binding of a property: evaluated by its native function when the document has one for its index,
+// else by the interpreter; re-evaluated, synchronously, whenever a property it read notifies. The
+// connections follow what the last evaluation read. A binding that is re-entered while it runs (its own
+// write led back to it) is a loop: warned once, and the inner evaluation is dropped.
+class VelMorlPropertyBinding
+{
+public:
+    VelMorlPropertyBinding(VelObject *owner, VelObject *target, const VelMetaProperty &property, std::string field,
+                           VelMorlDocumentType *document, const VelMorlDocumentType::Member &member,
+                           std::shared_ptr<VelMorlContext> context);
+    ~VelMorlPropertyBinding();
+    VEL_DISABLE_COPY(VelMorlPropertyBinding)
+
+    void evaluate();
+    // Stops the binding for good (replaced by another binding or by an assignment).
+    void disable();
+    bool isEnabled() const { return m_enabled; }
+    VelObject *target() const;
+    const VelMetaProperty &property() const { return *m_property; }
+    const std::string &field() const { return m_field; }
+
+    // The binding that currently drives the property (field: of a value type), or null.
+    static VelMorlPropertyBinding *find(const VelObject *target, int propertyIndex, std::string_view field);
+    // Disables that binding, if any.
+    static void remove(const VelObject *target, int propertyIndex, std::string_view field);
+
+private:
+    struct Connection
+    {
+        VelMorlDependency dependency;
+        VelConnection connection;
+    };
+    static void changed(void *data, void **args);
+    void updateDependencies(const std::vector<VelMorlDependency> &reads);
+    void disconnectAll();
+
+    VelObject *m_owner;
+    VelObject *m_target;
+    VelPointer<VelObject> m_targetGuard; // for targets other than the owner (attached and group objects)
+    const VelMetaProperty *m_property;
+    std::string m_field;
+    VelMorlDocumentType *m_document;
+    const VelMorlDocumentType::Member &m_member;
+    std::shared_ptr<VelMorlContext> m_context;
+    const VelMorlPrivate::NativeBindingEntry *m_native;
+    VelMorlCodeFrame m_frame;
+    std::vector<VelMorlDependency> m_reads;
+    std::vector<Connection> m_connections;
+    bool m_enabled = true;
+    bool m_registered = false;
+    bool m_evaluating = false;
+    bool m_loopWarned = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <velk/skiv/item.h>
+#include <velk/skiv/namespace.h>
+
+// Places its visible child items side by side, `spacing` apart: left to right, or from its right edge to
+// the left when its layout direction is right to left (a mirrored layout swaps the two). Its implicit size
+// holds them all.
+class VEL_EXPORT VelSkivRow : public VelSkivItem, private VelSkivItemChangeListener
+{
+    VEL_OBJECT(VelSkivRow)
+
+public:
+    explicit VelSkivRow(VelSkivItem *parent = nullptr);
+    ~VelSkivRow() override;
+
+    double spacing() const { return m_spacing; }
+    void setSpacing(double spacing);
+    VelSkivNamespace::LayoutDirection layoutDirection() const { return m_direction; }
+    void setLayoutDirection(VelSkivNamespace::LayoutDirection direction);
+    VelSkivNamespace::LayoutDirection effectiveLayoutDirection() const;
+
+protected:
+    enum Signal { SpacingChanged, LayoutDirectionChanged, EffectiveLayoutDirectionChanged };
+
+    void itemChange(Change change, VelSkivItem *other) override;
+    void geometryChange(unsigned changed) override;
+
+private:
+    void itemGeometryChanged(VelSkivItem *item, unsigned changed) override;
+    void itemVisibilityChanged(VelSkivItem *item) override;
+    void relayout();
+
+    double m_spacing = 0;
+    VelSkivNamespace::LayoutDirection m_direction = VelSkivNamespace::LeftToRight;
+    bool m_layingOut = false;
+};

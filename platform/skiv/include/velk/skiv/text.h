@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <velk/color.h>
+#include <velk/font.h>
+#include <velk/skiv/item.h>
+#include <velk/skiv/text_metrics.h>
+
+// A text in one font. Its implicit size is that of its lines in the font's metrics; with a wrap mode and a
+// set width the lines wrap at the width, and with an elide mode a line too wide for a set width is cut
+// with an ellipsis (`truncated` then holds).
+class VEL_EXPORT VelSkivText : public VelSkivItem
+{
+    VEL_OBJECT(VelSkivText)
+
+public:
+    enum HAlignment : int { AlignLeft = 0x1, AlignRight = 0x2, AlignHCenter = 0x4, AlignJustify = 0x8 };
+    enum VAlignment : int { AlignTop = 0x20, AlignBottom = 0x40, AlignVCenter = 0x80 };
+    enum TextElideMode : int { ElideLeft, ElideRight, ElideMiddle, ElideNone };
+    enum WrapMode : int { NoWrap = 0, WordWrap = 1, WrapAnywhere = 3, WrapAtWordBoundaryOrAnywhere = 4, Wrap = 4 };
+    enum RenderType : int { QtRendering, NativeRendering, CurveRendering };
+    enum TextFormat : int { PlainText, RichText, AutoText, MarkdownText, StyledText };
+
+    explicit VelSkivText(VelSkivItem *parent = nullptr);
+    ~VelSkivText() override;
+
+    const std::string &text() const { return m_text; }
+    void setText(const std::string &text);
+    VelFont font() const { return m_font; }
+    void setFont(const VelFont &font);
+    VelColor color() const { return m_color; }
+    void setColor(VelColor color);
+    HAlignment horizontalAlignment() const { return m_hAlign; }
+    void setHorizontalAlignment(HAlignment alignment);
+    // The alignment as laid out: left and right swap in a mirrored layout.
+    HAlignment effectiveHorizontalAlignment() const;
+    VAlignment verticalAlignment() const { return m_vAlign; }
+    void setVerticalAlignment(VAlignment alignment);
+    TextElideMode elide() const { return m_elide; }
+    void setElide(TextElideMode elide);
+    WrapMode wrapMode() const { return m_wrapMode; }
+    void setWrapMode(WrapMode mode);
+    RenderType renderType() const { return m_renderType; }
+    void setRenderType(RenderType type);
+    TextFormat textFormat() const { return m_textFormat; }
+    void setTextFormat(TextFormat format);
+
+    int lineCount() const { return int(m_lines.size()); }
+    // The lines as laid out (wrapped, elided).
+    const std::vector<std::string> &lines() const { return m_lines; }
+    double contentWidth() const { return m_contentWidth; }
+    double contentHeight() const { return m_contentHeight; }
+    bool truncated() const { return m_truncated; }
+
+protected:
+    enum Signal {
+        TextChanged,
+        FontChanged,
+        ColorChanged,
+        HorizontalAlignmentChanged,
+        VerticalAlignmentChanged,
+        ElideChanged,
+        WrapModeChanged,
+        RenderTypeChanged,
+        TextFormatChanged,
+        LineCountChanged,
+        ContentSizeChanged,
+        TruncatedChanged,
+        EffectiveHorizontalAlignmentChanged,
+    };
+
+    void geometryChange(unsigned changed) override;
+    void itemChange(Change change, VelSkivItem *other) override;
+
+private:
+    void relayout();
+
+    std::string m_text;
+    VelFont m_font;
+    std::unique_ptr<VelSkivTextMetrics> m_metrics;
+    VelColor m_color = VelColor(0xFF000000);
+    HAlignment m_hAlign = AlignLeft;
+    VAlignment m_vAlign = AlignTop;
+    TextElideMode m_elide = ElideNone;
+    WrapMode m_wrapMode = NoWrap;
+    RenderType m_renderType = QtRendering;
+    TextFormat m_textFormat = AutoText;
+    std::vector<std::string> m_lines;
+    double m_contentWidth = 0;
+    double m_contentHeight = 0;
+    bool m_truncated = false;
+};

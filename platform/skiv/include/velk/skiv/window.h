@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <velk/color.h>
+#include <velk/global.h>
+#include <velk/object.h>
+#include <velk/morl/list_property.h>
+#include <velk/morl/parser_status.h>
+#include <velk/skiv/list_types.h>
+
+class VelSkivItem;
+
+// A top-level window (`Window` of VelkSkiv.Window). It is not an item: its items live in its content item,
+// which it sizes to the window and which has no parent item. The window holds the item of its tree that has
+// active focus.
+class VEL_EXPORT VelSkivWindow : public VelObject, public VelMorlParserStatus
+{
+    VEL_OBJECT(VelSkivWindow)
+
+public:
+    explicit VelSkivWindow(VelObject *parent = nullptr);
+    ~VelSkivWindow() override;
+
+    // The attached `Window` object of an item (or any object).
+    static VelObject *attachedFactory(VelObject *attachee);
+    // The window an object belongs to: an item's window, the window itself, or null.
+    static VelSkivWindow *windowOf(const VelObject *object);
+
+    double width() const { return m_width; }
+    void setWidth(double width);
+    double height() const { return m_height; }
+    void setHeight(double height);
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    const std::string &title() const { return m_title; }
+    void setTitle(const std::string &title);
+    VelColor color() const { return m_color; }
+    void setColor(VelColor color);
+
+    VelSkivItem *contentItem() const { return m_contentItem; }
+    VelSkivItem *activeFocusItem() const { return m_activeFocusItem; }
+    VelMorlListProperty<VelObject> data() const;
+
+    void classBegin() override;
+    void componentComplete() override;
+
+protected:
+    enum Signal { WidthChanged, HeightChanged, VisibleChanged, TitleChanged, ColorChanged, ActiveFocusItemChanged };
+
+    void childEvent(VelChildEvent *event) override;
+
+private:
+    friend class VelSkivItem;
+    void setActiveFocusItem(VelSkivItem *item);
+    void adoptAppended();
+
+    double m_width = 0;
+    double m_height = 0;
+    bool m_visible = true;
+    std::string m_title;
+    VelColor m_color = VelColor(0xFFFFFFFF);
+    VelSkivItem *m_contentItem = nullptr;
+    VelPointer<VelSkivItem> m_activeFocusItem;
+    std::vector<VelObject *> m_data;
+};
+
+// The attached `Window` object: the window of the object it is attached to, and that window's size and
+// active focus item, following the object as it moves between windows.
+class VEL_EXPORT VelSkivWindowAttached : public VelObject
+{
+    VEL_OBJECT(VelSkivWindowAttached)
+
+public:
+    explicit VelSkivWindowAttached(VelObject *attachee);
+    ~VelSkivWindowAttached() override;
+
+    VelSkivWindow *window() const { return m_window; }
+    double width() const;
+    double height() const;
+    VelSkivItem *activeFocusItem() const;
+
+private:
+    enum Signal { WindowChanged, WidthChanged, HeightChanged, ActiveFocusItemChanged };
+    void follow();
+
+    VelObject *m_attachee;
+    VelPointer<VelSkivWindow> m_window;
+    std::vector<VelConnection> m_windowConnections;
+};

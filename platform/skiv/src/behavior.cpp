@@ -1,0 +1,118 @@
+#include <velk/skiv/behavior.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include <velk/metaobject_builder.h>
+
+const VelMetaObject VelSkivBehavior::staticMetaObject =
+    VelMetaObjectBuilder<VelSkivBehavior>("VelSkivBehavior", &VelObject::staticMetaObject)
+        .classInfo("DefaultProperty", "animation")
+        .signal("animationChanged")
+        .signal("enabledChanged")
+        .signal("targetValueChanged")
+        .property("animation", &VelSkivBehavior::animation, &VelSkivBehavior::setAnimation, "animationChanged")
+        .property("enabled", &VelSkivBehavior::isEnabled, &VelSkivBehavior::setEnabled, "enabledChanged")
+        .readOnlyProperty("targetValue", &VelSkivBehavior::targetValue, "targetValueChanged")
+        .build();
+
+// By hand: a behaviour also answers the engine's interceptor and parser-status interfaces.
+const VelMetaObject *VelSkivBehavior::effectiveMetaObject() const
+{
+    return dynamicMetaObject() ? dynamicMetaObject() : &staticMetaObject;
+}
+
+void *VelSkivBehavior::velk_metacast(const char *className)
+{
+    if (!className)
+        return nullptr;
+    if (!std::strcmp(className, staticClassName))
+        return static_cast<void *>(this);
+    if (!std::strcmp(className, VelMorlPropertyValueInterceptor::interfaceName))
+        return static_cast<VelMorlPropertyValueInterceptor *>(this);
+    if (!std::strcmp(className, VelMorlParserStatus::interfaceName))
+        return static_cast<VelMorlParserStatus *>(this);
+    return VelObject::velk_metacast(className);
+}
+
+int VelSkivBehavior::velk_metacall(VelMetaCall call, int index, void **args)
+{
+    return effectiveMetaObject()->metacall(this, call, index, args);
+}
+
+VelSkivBehavior::VelSkivBehavior(VelObject *parent) : VelObject(parent) {}
+
+VelSkivBehavior::~VelSkivBehavior() = default;
+
+void VelSkivBehavior::setAnimation(VelSkivAbstractAnimation *animation)
+{
+    if (animation == m_animation.data())
+        return;
+    m_ticker.stop();
+    m_animation = animation;
+    if (animation)
+        animation->setDriven(true);
+    velEmit(this, AnimationChanged);
+}
+
+void VelSkivBehavior::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    velEmit(this, EnabledChanged);
+}
+
+void VelSkivBehavior::setTarget(VelObject *object, int propertyIndex)
+{
+    m_target = object;
+    m_property = propertyIndex;
+}
+
+void VelSkivBehavior::writeNow(const VelVariant &value)
+{
+    if (VelObject *target = m_target.data())
+        target->effectiveMetaObject()->property(m_property).write(target, value);
+}
+
+void VelSkivBehavior::write(const VelVariant &value)
+{
+    if (!(value == m_targetValue)) {
+        m_targetValue = value;
+        velEmit(this, TargetValueChanged);
+    }
+    VelObject *target = m_target.data();
+    VelSkivAbstractAnimation *animation = m_animation.data();
+    if (!target || !animation || !m_enabled || !m_complete) {
+        m_ticker.stop();
+        writeNow(value);
+        return;
+    }
+    if (!m_ticker.isActive() && target->effectiveMetaObject()->property(m_property).read(target) == value)
+        return;
+    animation->setDriven(true);
+    animation->prepareRun({{target, m_property, value}}, false);
+    VelPointer<VelSkivAbstractAnimation> guarded(animation);
+    m_ticker.start(this, [guarded](double elapsed) {
+        VelSkivAbstractAnimation *running = guarded.data();
+        if (!running)
+            return true;
+        running->beginRun();
+        const double total = running->totalDuration();
+        running->setCurrentTime(std::min(elapsed, total));
+        if (elapsed < total)
+            return false;
+        running->endRun();
+        return true;
+    });
+}
+
+void VelSkivBehavior::classBegin()
+{
+    m_complete = false;
+}
+
+void VelSkivBehavior::componentComplete()
+{
+    m_complete = true;
+}

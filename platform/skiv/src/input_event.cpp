@@ -1,0 +1,3 @@
+#include <velk/skiv/input_event.h>
+
+VelSkivInputEvent::~VelSkivInputEvent() = default;

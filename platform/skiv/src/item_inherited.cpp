@@ -1,0 +1,118 @@
+#include <velk/skiv/item.h>
+
+#include <utility>
+#include <vector>
+
+#include <velk/skiv/input_simulator.h>
+
+// What an item takes from its ancestors: effective visibility and enabled state, layout mirroring and the
+// window. A change is worked out for the whole subtree first and notified afterwards, parents before
+// children, so that every handler reads the new values everywhere.
+struct VelSkivItemPrivate
+{
+    enum Inherited : unsigned { Visible = 1, Enabled = 2, Mirror = 4, Window = 8 };
+    using Pending = std::vector<std::pair<VelSkivItem *, unsigned>>;
+
+    static void collect(VelSkivItem *item, Pending &pending)
+    {
+        const VelSkivItem *parent = item->m_parentItem;
+        const bool visible = item->m_explicitVisible && (!parent || parent->m_effectiveVisible);
+        const bool enabled = item->m_explicitEnabled && (!parent || parent->m_effectiveEnabled);
+        const bool inheritedMirror = parent && parent->m_passMirror;
+        const bool mirror = item->m_mirrorSetting >= 0 ? item->m_mirrorSetting == 1 : inheritedMirror;
+        const bool pass = item->m_mirrorChildrenInherit ? mirror : item->m_mirrorSetting < 0 && inheritedMirror;
+        VelSkivWindow *window = parent ? parent->m_window : item->m_rootOfWindow;
+
+        unsigned changes = 0;
+        if (visible != item->m_effectiveVisible)
+            changes |= Visible;
+        if (enabled != item->m_effectiveEnabled)
+            changes |= Enabled;
+        if (mirror != item->m_effectiveMirror)
+            changes |= Mirror;
+        if (window != item->m_window)
+            changes |= Window;
+        const bool passChanged = pass != item->m_passMirror;
+        item->m_effectiveVisible = visible;
+        item->m_effectiveEnabled = enabled;
+        item->m_effectiveMirror = mirror;
+        item->m_passMirror = pass;
+        item->m_window = window;
+        if (changes)
+            pending.emplace_back(item, changes);
+        // The children depend on nothing else of this item.
+        if (changes || passChanged)
+            for (VelSkivItem *child : item->m_children)
+                collect(child, pending);
+    }
+
+    static void notify(VelSkivItem *item, unsigned changes)
+    {
+        using Change = VelSkivItem::Change;
+        if (changes & Visible) {
+            velEmit(item, VelSkivItem::VisibleChanged);
+            item->itemChange(Change::VisibleHasChanged, nullptr);
+            for (VelSkivItemChangeListener *listener : item->m_listeners)
+                listener->itemVisibilityChanged(item);
+        }
+        if (changes & Enabled) {
+            velEmit(item, VelSkivItem::EnabledChanged);
+            item->itemChange(Change::EnabledHasChanged, nullptr);
+        }
+        if (changes & Mirror) {
+            velEmit(item, VelSkivItem::MirroredChanged);
+            item->itemChange(Change::MirrorHasChanged, nullptr);
+        }
+        if (changes & Window) {
+            velEmit(item, VelSkivItem::WindowChanged);
+            item->itemChange(Change::WindowHasChanged, nullptr);
+        }
+        if ((changes & (Visible | Enabled)) && !(item->m_effectiveVisible && item->m_effectiveEnabled)) {
+            VelSkivInputSimulator::instance().itemUnavailable(item);
+            if (item->m_activeFocus)
+                item->setActiveFocus(false, VelSkivNamespace::OtherFocusReason);
+        }
+    }
+};
+
+void VelSkivItem::updateInherited()
+{
+    VelSkivItemPrivate::Pending pending;
+    VelSkivItemPrivate::collect(this, pending);
+    if (pending.empty())
+        return;
+    // Handlers may destroy items of the subtree.
+    std::vector<std::pair<VelPointer<VelSkivItem>, unsigned>> guarded;
+    guarded.reserve(pending.size());
+    for (const auto &[item, changes] : pending)
+        guarded.emplace_back(item, changes);
+    for (const auto &[item, changes] : guarded)
+        if (VelSkivItem *alive = item.data())
+            VelSkivItemPrivate::notify(alive, changes);
+}
+
+void VelSkivItem::setVisible(bool visible)
+{
+    if (m_explicitVisible == visible)
+        return;
+    m_explicitVisible = visible;
+    updateInherited();
+}
+
+void VelSkivItem::setEnabled(bool enabled)
+{
+    if (m_explicitEnabled == enabled)
+        return;
+    m_explicitEnabled = enabled;
+    updateInherited();
+}
+
+void VelSkivItem::setLayoutMirroring(int enabled, bool childrenInherit)
+{
+    const signed char setting = enabled < 0 ? -1 : enabled ? 1 : 0;
+    if (m_mirrorSetting == setting && m_mirrorChildrenInherit == childrenInherit)
+        return;
+    m_mirrorSetting = setting;
+    m_mirrorChildrenInherit = childrenInherit;
+    updateInherited();
+}

@@ -1,0 +1,73 @@
+// The built-in modules VelkSkiv and VelkSkiv.Window, registered when a document first imports them.
+
+#include <velk/morl/module_registration.h>
+#include <velk/morl/type_registration.h>
+#include <velk/skiv/animation_group.h>
+#include <velk/skiv/behavior.h>
+#include <velk/skiv/easing.h>
+#include <velk/skiv/image.h>
+#include <velk/skiv/item.h>
+#include <velk/skiv/layout_mirroring.h>
+#include <velk/skiv/namespace.h>
+#include <velk/skiv/pause_animation.h>
+#include <velk/skiv/property_action.h>
+#include <velk/skiv/property_animation.h>
+#include <velk/skiv/rectangle.h>
+#include <velk/skiv/repeater.h>
+#include <velk/skiv/row.h>
+#include <velk/skiv/state.h>
+#include <velk/skiv/text.h>
+#include <velk/skiv/transition.h>
+#include <velk/skiv/window.h>
+
+namespace {
+
+// Imports of 2.0 to 2.15 and of 6.0 to 6.9 are satisfied; every type is there from 2.0 on.
+void registerVersions(const char *uri)
+{
+    morlRegisterModule(uri, 2, 0);
+    morlRegisterModule(uri, 2, 15);
+    morlRegisterModule(uri, 6, 0);
+    morlRegisterModule(uri, 6, 9);
+}
+
+void registerItems()
+{
+    const char *uri = "VelkSkiv";
+    registerVersions(uri);
+    morlRegisterType<VelSkivItem>(uri, 2, 0, "Item");
+    morlRegisterType<VelSkivRectangle>(uri, 2, 0, "Rectangle");
+    morlRegisterType<VelSkivText>(uri, 2, 0, "Text");
+    morlRegisterType<VelSkivImage>(uri, 2, 0, "Image");
+    morlRegisterType<VelSkivRow>(uri, 2, 0, "Row");
+    morlRegisterType<VelSkivRepeater>(uri, 2, 0, "Repeater");
+    morlRegisterType<VelSkivState>(uri, 2, 0, "State");
+    morlRegisterType<VelSkivTransition>(uri, 2, 0, "Transition");
+    morlRegisterUncreatableType<VelSkivAbstractAnimation>(uri, 2, 0, "Animation", "Animation is an abstract type");
+    morlRegisterType<VelSkivPropertyAnimation>(uri, 2, 0, "PropertyAnimation");
+    morlRegisterType<VelSkivNumberAnimation>(uri, 2, 0, "NumberAnimation");
+    morlRegisterType<VelSkivColorAnimation>(uri, 2, 0, "ColorAnimation");
+    morlRegisterType<VelSkivSmoothedAnimation>(uri, 2, 0, "SmoothedAnimation");
+    morlRegisterType<VelSkivSequentialAnimation>(uri, 2, 0, "SequentialAnimation");
+    morlRegisterType<VelSkivParallelAnimation>(uri, 2, 0, "ParallelAnimation");
+    morlRegisterType<VelSkivPauseAnimation>(uri, 2, 0, "PauseAnimation");
+    morlRegisterType<VelSkivPropertyAction>(uri, 2, 0, "PropertyAction");
+    morlRegisterType<VelSkivBehavior>(uri, 2, 0, "Behavior");
+    morlRegisterUncreatableType<VelSkivEasingCurve>(uri, 2, 0, "Easing", "Easing is a group of an animation");
+    morlRegisterUncreatableType<VelSkivNamespace>(uri, 2, 0, "Velk", "Velk holds enumerations only");
+    morlRegisterAttached<VelSkivLayoutMirroringAttached, VelSkivLayoutMirroringAttached>(
+        uri, 2, 0, "LayoutMirroring", &VelSkivLayoutMirroringAttached::attachedFactory,
+        "LayoutMirroring is an attached property");
+}
+
+void registerWindow()
+{
+    const char *uri = "VelkSkiv.Window";
+    registerVersions(uri);
+    morlRegisterAttached<VelSkivWindow, VelSkivWindowAttached>(uri, 2, 0, "Window", &VelSkivWindow::attachedFactory);
+}
+
+const VelMorlModuleRegistration itemsModule("VelkSkiv", &registerItems);
+const VelMorlModuleRegistration windowModule("VelkSkiv.Window", &registerWindow);
+
+} // namespace

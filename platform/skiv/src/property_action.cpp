@@ -1,0 +1,29 @@
+#include <velk/skiv/property_action.h>
+
+#include <velk/metaobject_builder.h>
+
+const VelMetaObject VelSkivPropertyAction::staticMetaObject =
+    VelMetaObjectBuilder<VelSkivPropertyAction>("VelSkivPropertyAction", &VelSkivTargetedAnimation::staticMetaObject)
+        .signal("valueChanged")
+        .property("value", &VelSkivPropertyAction::value, &VelSkivPropertyAction::setValue, "valueChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivPropertyAction, VelSkivTargetedAnimation)
+
+void VelSkivPropertyAction::setValue(const VelVariant &value)
+{
+    if (value == m_value)
+        return;
+    m_value = value;
+    velEmit(this, ValueChanged);
+}
+
+std::optional<VelVariant> VelSkivPropertyAction::endValue() const
+{
+    return m_value.isValid() ? std::optional<VelVariant>(m_value) : std::nullopt;
+}
+
+void VelSkivPropertyAction::updateCurrentTime(double)
+{
+    for (const Track &track : tracks())
+        write(track, track.to);
+}

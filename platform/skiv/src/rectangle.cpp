@@ -1,0 +1,81 @@
+#include <velk/skiv/rectangle.h>
+
+#include <velk/metaobject_builder.h>
+
+const VelMetaObject VelSkivBorder::staticMetaObject =
+    VelMetaObjectBuilder<VelSkivBorder>("VelSkivBorder", &VelObject::staticMetaObject)
+        .signal("widthChanged")
+        .signal("colorChanged")
+        .property("width", &VelSkivBorder::width, &VelSkivBorder::setWidth, "widthChanged")
+        .property("color", &VelSkivBorder::color, &VelSkivBorder::setColor, "colorChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivBorder, VelObject)
+
+VelSkivBorder::VelSkivBorder(VelObject *parent) : VelObject(parent) {}
+
+// The rectangle follows whether it draws a border.
+void VelSkivBorder::changed()
+{
+    if (auto *rectangle = velobject_cast<VelSkivRectangle>(parent()))
+        rectangle->borderChanged();
+}
+
+void VelSkivBorder::setWidth(double width)
+{
+    m_set = true;
+    if (width != m_width) {
+        m_width = width;
+        velEmit(this, WidthChanged);
+    }
+    changed();
+}
+
+void VelSkivBorder::setColor(VelColor color)
+{
+    m_set = true;
+    if (!(color == m_color)) {
+        m_color = color;
+        velEmit(this, ColorChanged);
+    }
+    changed();
+}
+
+const VelMetaObject VelSkivRectangle::staticMetaObject =
+    VelMetaObjectBuilder<VelSkivRectangle>("VelSkivRectangle", &VelSkivItem::staticMetaObject)
+        .signal("colorChanged")
+        .signal("radiusChanged")
+        .signal("hasBorderChanged")
+        .property("color", &VelSkivRectangle::color, &VelSkivRectangle::setColor, "colorChanged")
+        .property("radius", &VelSkivRectangle::radius, &VelSkivRectangle::setRadius, "radiusChanged")
+        .readOnlyProperty("border", &VelSkivRectangle::border, nullptr, VelMetaProperty::Constant)
+        .readOnlyProperty("hasBorder", &VelSkivRectangle::hasBorder, "hasBorderChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivRectangle, VelSkivItem)
+
+VelSkivRectangle::VelSkivRectangle(VelSkivItem *parent) : VelSkivItem(parent), m_border(new VelSkivBorder(this)) {}
+
+void VelSkivRectangle::borderChanged()
+{
+    if (m_border->isDrawn() == m_hasBorder)
+        return;
+    m_hasBorder = !m_hasBorder;
+    velEmit(this, HasBorderChanged);
+}
+
+VelSkivRectangle::~VelSkivRectangle() = default;
+
+void VelSkivRectangle::setColor(VelColor color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    velEmit(this, ColorChanged);
+}
+
+void VelSkivRectangle::setRadius(double radius)
+{
+    if (radius == m_radius)
+        return;
+    m_radius = radius;
+    velEmit(this, RadiusChanged);
+}

@@ -1,0 +1,115 @@
+#include <velk/skiv/row.h>
+
+#include <algorithm>
+
+#include <velk/metaobject_builder.h>
+
+const VelMetaObject VelSkivRow::staticMetaObject =
+    VelMetaObjectBuilder<VelSkivRow>("VelSkivRow", &VelSkivItem::staticMetaObject)
+        .signal("spacingChanged")
+        .signal("layoutDirectionChanged")
+        .signal("effectiveLayoutDirectionChanged")
+        .property("spacing", &VelSkivRow::spacing, &VelSkivRow::setSpacing, "spacingChanged")
+        .property("layoutDirection", &VelSkivRow::layoutDirection, &VelSkivRow::setLayoutDirection,
+                  "layoutDirectionChanged")
+        .readOnlyProperty("effectiveLayoutDirection", &VelSkivRow::effectiveLayoutDirection,
+                          "effectiveLayoutDirectionChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivRow, VelSkivItem)
+
+VelSkivRow::VelSkivRow(VelSkivItem *parent) : VelSkivItem(parent) {}
+
+VelSkivRow::~VelSkivRow()
+{
+    for (VelSkivItem *child : childItems())
+        child->removeChangeListener(this);
+}
+
+void VelSkivRow::setSpacing(double spacing)
+{
+    if (spacing == m_spacing)
+        return;
+    m_spacing = spacing;
+    relayout();
+    velEmit(this, SpacingChanged);
+}
+
+void VelSkivRow::setLayoutDirection(VelSkivNamespace::LayoutDirection direction)
+{
+    if (direction == m_direction)
+        return;
+    m_direction = direction;
+    relayout();
+    velEmit(this, LayoutDirectionChanged);
+    velEmit(this, EffectiveLayoutDirectionChanged);
+}
+
+VelSkivNamespace::LayoutDirection VelSkivRow::effectiveLayoutDirection() const
+{
+    const bool rightToLeft = (m_direction == VelSkivNamespace::RightToLeft) != isMirrored();
+    return rightToLeft ? VelSkivNamespace::RightToLeft : VelSkivNamespace::LeftToRight;
+}
+
+void VelSkivRow::itemChange(Change change, VelSkivItem *other)
+{
+    VelSkivItem::itemChange(change, other);
+    switch (change) {
+    case Change::ChildAdded:
+        other->addChangeListener(this);
+        relayout();
+        break;
+    case Change::ChildRemoved:
+        other->removeChangeListener(this);
+        relayout();
+        break;
+    case Change::MirrorHasChanged:
+        relayout();
+        velEmit(this, EffectiveLayoutDirectionChanged);
+        break;
+    default: break;
+    }
+}
+
+void VelSkivRow::geometryChange(unsigned changed)
+{
+    VelSkivItem::geometryChange(changed);
+    if ((changed & Width) && effectiveLayoutDirection() == VelSkivNamespace::RightToLeft)
+        relayout();
+}
+
+void VelSkivRow::itemGeometryChanged(VelSkivItem *, unsigned changed)
+{
+    if (changed & Size)
+        relayout();
+}
+
+void VelSkivRow::itemVisibilityChanged(VelSkivItem *)
+{
+    relayout();
+}
+
+void VelSkivRow::relayout()
+{
+    // Placing a child moves it, which comes back here.
+    if (m_layingOut)
+        return;
+    m_layingOut = true;
+    const bool rightToLeft = effectiveLayoutDirection() == VelSkivNamespace::RightToLeft;
+    double offset = 0;
+    double height = 0;
+    bool first = true;
+    for (VelSkivItem *child : childItemsInOrder()) {
+        if (!child->isVisible())
+            continue;
+        if (!first)
+            offset += m_spacing;
+        first = false;
+        child->setLayoutX(rightToLeft ? width() - offset - child->width() : offset);
+        offset += child->width();
+        height = std::max(height, child->height());
+    }
+    m_layingOut = false;
+    // A right-to-left row that follows its implicit width places its children again (geometryChange) once
+    // that width is known.
+    setImplicitSize(offset, height);
+}

@@ -1,0 +1,40 @@
+#include <velk/skiv/state.h>
+
+#include <velk/metaobject_builder.h>
+#include <velk/skiv/item.h>
+
+const VelMetaObject VelSkivState::staticMetaObject =
+    VelMetaObjectBuilder<VelSkivState>("VelSkivState", &VelObject::staticMetaObject)
+        .signal("nameChanged")
+        .signal("whenChanged")
+        .property("name", &VelSkivState::name, &VelSkivState::setName, "nameChanged")
+        .property("when", &VelSkivState::when, &VelSkivState::setWhen, "whenChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivState, VelObject)
+
+VelSkivState::VelSkivState(VelObject *parent) : VelObject(parent) {}
+
+VelSkivState::~VelSkivState() = default;
+
+void VelSkivState::setName(const std::string &name)
+{
+    if (name == m_name)
+        return;
+    m_name = name;
+    velEmit(this, NameChanged);
+}
+
+void VelSkivState::setWhen(bool when)
+{
+    if (when == m_when)
+        return;
+    m_when = when;
+    velEmit(this, WhenChanged);
+    if (VelSkivItem *item = m_item.data())
+        item->updateAutoState();
+}
+
+void VelSkivState::setItem(VelSkivItem *item)
+{
+    m_item = item;
+}

@@ -1,0 +1,202 @@
+#include <velk/skiv/text.h>
+
+#include <algorithm>
+
+#include <velk/metaobject_builder.h>
+
+const VelMetaObject VelSkivText::staticMetaObject =
+    VelMetaObjectBuilder<VelSkivText>("VelSkivText", &VelSkivItem::staticMetaObject)
+        .enumeration("HAlignment", {{"AlignLeft", AlignLeft}, {"AlignRight", AlignRight},
+                                    {"AlignHCenter", AlignHCenter}, {"AlignJustify", AlignJustify}})
+        .enumeration("VAlignment", {{"AlignTop", AlignTop}, {"AlignBottom", AlignBottom},
+                                    {"AlignVCenter", AlignVCenter}})
+        .enumeration("TextElideMode", {{"ElideLeft", ElideLeft}, {"ElideRight", ElideRight},
+                                       {"ElideMiddle", ElideMiddle}, {"ElideNone", ElideNone}})
+        .enumeration("WrapMode", {{"NoWrap", NoWrap}, {"WordWrap", WordWrap}, {"WrapAnywhere", WrapAnywhere},
+                                  {"WrapAtWordBoundaryOrAnywhere", WrapAtWordBoundaryOrAnywhere}, {"Wrap", Wrap}})
+        .enumeration("RenderType", {{"QtRendering", QtRendering}, {"NativeRendering", NativeRendering},
+                                    {"CurveRendering", CurveRendering}})
+        .enumeration("TextFormat", {{"PlainText", PlainText}, {"RichText", RichText}, {"AutoText", AutoText},
+                                    {"MarkdownText", MarkdownText}, {"StyledText", StyledText}})
+        .signal("textChanged")
+        .signal("fontChanged")
+        .signal("colorChanged")
+        .signal("horizontalAlignmentChanged")
+        .signal("verticalAlignmentChanged")
+        .signal("elideChanged")
+        .signal("wrapModeChanged")
+        .signal("renderTypeChanged")
+        .signal("textFormatChanged")
+        .signal("lineCountChanged")
+        .signal("contentSizeChanged")
+        .signal("truncatedChanged")
+        .signal("effectiveHorizontalAlignmentChanged")
+        .property("text", &VelSkivText::text, &VelSkivText::setText, "textChanged")
+        .property("font", &VelSkivText::font, &VelSkivText::setFont, "fontChanged")
+        .property("color", &VelSkivText::color, &VelSkivText::setColor, "colorChanged")
+        .property("horizontalAlignment", &VelSkivText::horizontalAlignment, &VelSkivText::setHorizontalAlignment,
+                  "horizontalAlignmentChanged", 0, "HAlignment")
+        .readOnlyProperty("effectiveHorizontalAlignment", &VelSkivText::effectiveHorizontalAlignment,
+                          "effectiveHorizontalAlignmentChanged", 0, "HAlignment")
+        .property("verticalAlignment", &VelSkivText::verticalAlignment, &VelSkivText::setVerticalAlignment,
+                  "verticalAlignmentChanged", 0, "VAlignment")
+        .property("elide", &VelSkivText::elide, &VelSkivText::setElide, "elideChanged", 0, "TextElideMode")
+        .property("wrapMode", &VelSkivText::wrapMode, &VelSkivText::setWrapMode, "wrapModeChanged", 0, "WrapMode")
+        .property("renderType", &VelSkivText::renderType, &VelSkivText::setRenderType, "renderTypeChanged", 0,
+                  "RenderType")
+        .property("textFormat", &VelSkivText::textFormat, &VelSkivText::setTextFormat, "textFormatChanged", 0,
+                  "TextFormat")
+        .readOnlyProperty("lineCount", &VelSkivText::lineCount, "lineCountChanged")
+        .readOnlyProperty("contentWidth", &VelSkivText::contentWidth, "contentSizeChanged")
+        .readOnlyProperty("contentHeight", &VelSkivText::contentHeight, "contentSizeChanged")
+        .readOnlyProperty("truncated", &VelSkivText::truncated, "truncatedChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivText, VelSkivItem)
+
+VelSkivText::VelSkivText(VelSkivItem *parent) : VelSkivItem(parent)
+{
+    relayout();
+}
+
+VelSkivText::~VelSkivText() = default;
+
+void VelSkivText::setText(const std::string &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    relayout();
+    velEmit(this, TextChanged);
+}
+
+void VelSkivText::setFont(const VelFont &font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    m_metrics.reset();
+    relayout();
+    velEmit(this, FontChanged);
+}
+
+void VelSkivText::setColor(VelColor color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    velEmit(this, ColorChanged);
+}
+
+void VelSkivText::setHorizontalAlignment(HAlignment alignment)
+{
+    if (alignment == m_hAlign)
+        return;
+    m_hAlign = alignment;
+    velEmit(this, HorizontalAlignmentChanged);
+    velEmit(this, EffectiveHorizontalAlignmentChanged);
+}
+
+VelSkivText::HAlignment VelSkivText::effectiveHorizontalAlignment() const
+{
+    return isMirrored() ? HAlignment(VelSkivNamespace::mirroredHorizontalAlignment(m_hAlign)) : m_hAlign;
+}
+
+void VelSkivText::setVerticalAlignment(VAlignment alignment)
+{
+    if (alignment == m_vAlign)
+        return;
+    m_vAlign = alignment;
+    velEmit(this, VerticalAlignmentChanged);
+}
+
+void VelSkivText::setElide(TextElideMode elide)
+{
+    if (elide == m_elide)
+        return;
+    m_elide = elide;
+    relayout();
+    velEmit(this, ElideChanged);
+}
+
+void VelSkivText::setWrapMode(WrapMode mode)
+{
+    if (mode == m_wrapMode)
+        return;
+    m_wrapMode = mode;
+    relayout();
+    velEmit(this, WrapModeChanged);
+}
+
+void VelSkivText::setRenderType(RenderType type)
+{
+    if (type == m_renderType)
+        return;
+    m_renderType = type;
+    velEmit(this, RenderTypeChanged);
+}
+
+void VelSkivText::setTextFormat(TextFormat format)
+{
+    if (format == m_textFormat)
+        return;
+    m_textFormat = format;
+    velEmit(this, TextFormatChanged);
+}
+
+void VelSkivText::geometryChange(unsigned changed)
+{
+    VelSkivItem::geometryChange(changed);
+    if ((changed & VelSkivItemChangeListener::Width) && (m_wrapMode != NoWrap || m_elide != ElideNone))
+        relayout();
+}
+
+void VelSkivText::itemChange(Change change, VelSkivItem *other)
+{
+    VelSkivItem::itemChange(change, other);
+    if (change == Change::MirrorHasChanged && (m_hAlign & (AlignLeft | AlignRight)))
+        velEmit(this, EffectiveHorizontalAlignmentChanged);
+}
+
+void VelSkivText::relayout()
+{
+    if (!m_metrics)
+        m_metrics = std::make_unique<VelSkivTextMetrics>(m_font);
+    const double lineHeight = m_metrics->lineHeight();
+    const std::vector<std::string> natural = m_metrics->lines(m_text, NoWrap, 0);
+    double naturalWidth = 0;
+    for (const std::string &line : natural)
+        naturalWidth = std::max(naturalWidth, m_metrics->advance(line));
+
+    const bool bounded = isWidthValid();
+    std::vector<std::string> lines = bounded && m_wrapMode != NoWrap ? m_metrics->lines(m_text, m_wrapMode, width())
+                                                                      : natural;
+    bool truncated = false;
+    double contentWidth = 0;
+    for (std::string &line : lines) {
+        if (bounded && m_elide != ElideNone) {
+            std::string cut = m_metrics->elided(line, m_elide, width());
+            if (cut != line) {
+                truncated = true;
+                line = std::move(cut);
+            }
+        }
+        contentWidth = std::max(contentWidth, m_metrics->advance(line));
+    }
+    const double contentHeight = double(lines.size()) * lineHeight;
+    const bool countChanged = lines.size() != m_lines.size();
+    const bool sizeChanged = contentWidth != m_contentWidth || contentHeight != m_contentHeight;
+    const bool truncatedChanged = truncated != m_truncated;
+    m_lines = std::move(lines);
+    m_contentWidth = contentWidth;
+    m_contentHeight = contentHeight;
+    m_truncated = truncated;
+
+    const bool wrapped = bounded && m_wrapMode != NoWrap;
+    setImplicitSize(naturalWidth, wrapped ? contentHeight : double(natural.size()) * lineHeight);
+    if (countChanged)
+        velEmit(this, LineCountChanged);
+    if (sizeChanged)
+        velEmit(this, ContentSizeChanged);
+    if (truncatedChanged)
+        velEmit(this, TruncatedChanged);
+}

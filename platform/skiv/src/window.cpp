@@ -1,0 +1,236 @@
+#include <velk/skiv/window.h>
+
+#include <cmath>
+#include <cstring>
+
+#include <velk/metaobject_builder.h>
+#include <velk/skiv/item.h>
+
+const VelMetaObject VelSkivWindow::staticMetaObject =
+    VelMetaObjectBuilder<VelSkivWindow>("VelSkivWindow", &VelObject::staticMetaObject)
+        .classInfo("DefaultProperty", "data")
+        .signal("widthChanged")
+        .signal("heightChanged")
+        .signal("visibleChanged")
+        .signal("titleChanged")
+        .signal("colorChanged")
+        .signal("activeFocusItemChanged")
+        .property("width", &VelSkivWindow::width, &VelSkivWindow::setWidth, "widthChanged")
+        .property("height", &VelSkivWindow::height, &VelSkivWindow::setHeight, "heightChanged")
+        .property("visible", &VelSkivWindow::isVisible, &VelSkivWindow::setVisible, "visibleChanged")
+        .property("title", &VelSkivWindow::title, &VelSkivWindow::setTitle, "titleChanged")
+        .property("color", &VelSkivWindow::color, &VelSkivWindow::setColor, "colorChanged")
+        .readOnlyProperty("contentItem", &VelSkivWindow::contentItem, nullptr, VelMetaProperty::Constant)
+        .readOnlyProperty("activeFocusItem", &VelSkivWindow::activeFocusItem, "activeFocusItemChanged")
+        .readOnlyProperty("data", &VelSkivWindow::data)
+        .build();
+
+const VelMetaObject *VelSkivWindow::effectiveMetaObject() const
+{
+    return dynamicMetaObject() ? dynamicMetaObject() : &staticMetaObject;
+}
+
+void *VelSkivWindow::velk_metacast(const char *className)
+{
+    if (!className)
+        return nullptr;
+    if (!std::strcmp(className, staticClassName))
+        return static_cast<void *>(this);
+    if (!std::strcmp(className, VelMorlParserStatus::interfaceName))
+        return static_cast<VelMorlParserStatus *>(this);
+    return VelObject::velk_metacast(className);
+}
+
+int VelSkivWindow::velk_metacall(VelMetaCall call, int index, void **args)
+{
+    return effectiveMetaObject()->metacall(this, call, index, args);
+}
+
+VelSkivWindow::VelSkivWindow(VelObject *parent) : VelObject(parent)
+{
+    m_contentItem = new VelSkivItem;
+    m_contentItem->setObjectName("contentItem");
+    m_contentItem->m_rootOfWindow = this;
+    m_contentItem->setParent(this);
+    m_contentItem->updateInherited();
+}
+
+VelSkivWindow::~VelSkivWindow()
+{
+    // The items outlive the window only as long as the object tree takes to destroy them, but whatever
+    // follows their window must not read this one meanwhile.
+    m_activeFocusItem = nullptr;
+    m_contentItem->m_rootOfWindow = nullptr;
+    m_contentItem->updateInherited();
+}
+
+VelObject *VelSkivWindow::attachedFactory(VelObject *attachee)
+{
+    return new VelSkivWindowAttached(attachee);
+}
+
+VelSkivWindow *VelSkivWindow::windowOf(const VelObject *object)
+{
+    for (const VelObject *o = object; o; o = o->parent()) {
+        if (auto *window = velobject_cast<VelSkivWindow>(o))
+            return const_cast<VelSkivWindow *>(window);
+        if (auto *item = velobject_cast<VelSkivItem>(o))
+            return item->window();
+    }
+    return nullptr;
+}
+
+void VelSkivWindow::setWidth(double width)
+{
+    if (m_width == width || (std::isnan(m_width) && std::isnan(width)))
+        return;
+    m_width = width;
+    m_contentItem->setLayoutWidth(width);
+    velEmit(this, WidthChanged);
+}
+
+void VelSkivWindow::setHeight(double height)
+{
+    if (m_height == height || (std::isnan(m_height) && std::isnan(height)))
+        return;
+    m_height = height;
+    m_contentItem->setLayoutHeight(height);
+    velEmit(this, HeightChanged);
+}
+
+void VelSkivWindow::setVisible(bool visible)
+{
+    if (m_visible == visible)
+        return;
+    m_visible = visible;
+    velEmit(this, VisibleChanged);
+}
+
+void VelSkivWindow::setTitle(const std::string &title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    velEmit(this, TitleChanged);
+}
+
+void VelSkivWindow::setColor(VelColor color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    velEmit(this, ColorChanged);
+}
+
+VelMorlListProperty<VelObject> VelSkivWindow::data() const
+{
+    auto *self = const_cast<VelSkivWindow *>(this);
+    return VelMorlListProperty<VelObject>(self, &self->m_data);
+}
+
+void VelSkivWindow::adoptAppended()
+{
+    std::vector<VelObject *> appended;
+    appended.swap(m_data);
+    for (VelObject *object : appended)
+        m_contentItem->addData(object);
+}
+
+void VelSkivWindow::childEvent(VelChildEvent *event)
+{
+    if (event->type() == VelEvent::ChildAdded) {
+        auto *item = velobject_cast<VelSkivItem>(event->child());
+        if (item && item != m_contentItem && !item->parentItem())
+            item->setParentItem(m_contentItem);
+        if (!m_data.empty())
+            adoptAppended();
+    }
+    VelObject::childEvent(event);
+}
+
+void VelSkivWindow::classBegin() {}
+
+void VelSkivWindow::componentComplete()
+{
+    adoptAppended();
+}
+
+void VelSkivWindow::setActiveFocusItem(VelSkivItem *item)
+{
+    if (m_activeFocusItem.data() == item)
+        return;
+    m_activeFocusItem = item;
+    velEmit(this, ActiveFocusItemChanged);
+}
+
+// --- the attached object ---
+
+const VelMetaObject VelSkivWindowAttached::staticMetaObject =
+    VelMetaObjectBuilder<VelSkivWindowAttached>("VelSkivWindowAttached", &VelObject::staticMetaObject)
+        .signal("windowChanged")
+        .signal("widthChanged")
+        .signal("heightChanged")
+        .signal("activeFocusItemChanged")
+        .readOnlyProperty("window", &VelSkivWindowAttached::window, "windowChanged")
+        .readOnlyProperty("width", &VelSkivWindowAttached::width, "widthChanged")
+        .readOnlyProperty("height", &VelSkivWindowAttached::height, "heightChanged")
+        .readOnlyProperty("activeFocusItem", &VelSkivWindowAttached::activeFocusItem, "activeFocusItemChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivWindowAttached, VelObject)
+
+VelSkivWindowAttached::VelSkivWindowAttached(VelObject *attachee) : VelObject(attachee), m_attachee(attachee)
+{
+    if (auto *item = velobject_cast<VelSkivItem>(attachee)) {
+        static const int windowChanged = VelSkivItem::staticMetaObject.indexOfSignal("windowChanged");
+        VelObject::connect(item, windowChanged, this, [this](void **) { follow(); });
+    }
+    follow();
+}
+
+VelSkivWindowAttached::~VelSkivWindowAttached() = default;
+
+double VelSkivWindowAttached::width() const
+{
+    return m_window ? m_window->width() : 0;
+}
+
+double VelSkivWindowAttached::height() const
+{
+    return m_window ? m_window->height() : 0;
+}
+
+VelSkivItem *VelSkivWindowAttached::activeFocusItem() const
+{
+    return m_window ? m_window->activeFocusItem() : nullptr;
+}
+
+void VelSkivWindowAttached::follow()
+{
+    VelSkivWindow *window = VelSkivWindow::windowOf(m_attachee);
+    if (window == m_window.data())
+        return;
+    const double oldWidth = width();
+    const double oldHeight = height();
+    VelSkivItem *oldFocus = activeFocusItem();
+    for (const VelConnection &c : m_windowConnections)
+        VelObject::disconnect(c);
+    m_windowConnections.clear();
+    m_window = window;
+    if (window) {
+        const auto forward = [this, window](const char *signal, Signal own) {
+            const int index = VelSkivWindow::staticMetaObject.indexOfSignal(signal);
+            m_windowConnections.push_back(
+                VelObject::connect(window, index, this, [this, own](void **) { velEmit(this, own); }));
+        };
+        forward("widthChanged", WidthChanged);
+        forward("heightChanged", HeightChanged);
+        forward("activeFocusItemChanged", ActiveFocusItemChanged);
+    }
+    velEmit(this, WindowChanged);
+    if (width() != oldWidth)
+        velEmit(this, WidthChanged);
+    if (height() != oldHeight)
+        velEmit(this, HeightChanged);
+    if (activeFocusItem() != oldFocus)
+        velEmit(this, ActiveFocusItemChanged);
+}

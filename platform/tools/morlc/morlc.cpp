@@ -1,0 +1,160 @@
+// morlc: the ahead-of-time document compiler.
+//
+//     morlc FILE.morl -o OUT.unit --cpp OUT.cpp --symbol NAME [--url URL]
+//
+// Parses the document and writes its compiled unit to OUT.unit and to OUT.cpp a C++ source that holds the
+// same unit, the native functions of the bindings it can compile, the document's NativeBindingTable and its
+// CompiledDocumentRecord, defined as NAME (an identifier), with the document's URL (default: the file's) as
+// NAME_url. Errors in the document are printed as "FILE:LINE:COLUMN: message" and nothing is written.
+// Exit status: 0 on success, 1 on a document or file error, 2 on bad usage.
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <velk/url.h>
+#include <velk/morl/compiled_unit.h>
+#include <velk/morl/parser.h>
+
+#include "document_source.h"
+#include "native_code_generator.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options
+{
+    std::string input;
+    std::string unit;
+    std::string cpp;
+    std::string symbol;
+    std::string url;
+};
+
+constexpr const char *Usage = "usage: morlc FILE.morl -o OUT.unit --cpp OUT.cpp --symbol NAME [--url URL]\n";
+
+bool isIdentifier(const std::string &text)
+{
+    if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front())))
+        return false;
+    for (const char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+            return false;
+    return true;
+}
+
+std::optional<Options> parseOptions(int argc, char **argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        std::string *value = arg == "-o"         ? &options.unit
+                             : arg == "--cpp"    ? &options.cpp
+                             : arg == "--symbol" ? &options.symbol
+                             : arg == "--url"    ? &options.url
+                                                 : nullptr;
+        if (value) {
+            if (++i == argc) {
+                std::cerr << "morlc: " << arg << " needs a value\n";
+                return std::nullopt;
+            }
+            *value = argv[i];
+        } else if (arg.starts_with('-') || !options.input.empty()) {
+            std::cerr << "morlc: unexpected argument '" << arg << "'\n";
+            return std::nullopt;
+        } else {
+            options.input = arg;
+        }
+    }
+    if (options.input.empty() || options.unit.empty() || options.cpp.empty() || options.symbol.empty()) {
+        std::cerr << "morlc: a document, -o, --cpp and --symbol are required\n";
+        return std::nullopt;
+    }
+    if (!isIdentifier(options.symbol)) {
+        std::cerr << "morlc: the symbol '" << options.symbol << "' is not an identifier\n";
+        return std::nullopt;
+    }
+    if (options.url.empty())
+        options.url = VelUrl::fromLocalFile(fs::absolute(options.input).lexically_normal().string()).toString();
+    return options;
+}
+
+bool readFile(const std::string &path, std::string &contents)
+{
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        std::cerr << "morlc: cannot read '" << path << "': " << std::strerror(EISDIR) << "\n";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (in)
+        contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in || in.bad()) {
+        std::cerr << "morlc: cannot read '" << path << "': " << std::strerror(errno) << "\n";
+        return false;
+    }
+    return true;
+}
+
+// Written beside the target and renamed over it, so that a failed run never leaves half a file.
+bool writeFile(const std::string &path, std::string_view contents)
+{
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(contents.data(), std::streamsize(contents.size()));
+        if (!out.flush()) {
+            std::cerr << "morlc: cannot write '" << temporary << "': " << std::strerror(errno) << "\n";
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    if (ec) {
+        std::cerr << "morlc: cannot write '" << path << "': " << ec.message() << "\n";
+        fs::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::optional<Options> options = parseOptions(argc, argv);
+    if (!options) {
+        std::cerr << Usage;
+        return 2;
+    }
+    std::string source;
+    if (!readFile(options->input, source))
+        return 1;
+    const VelMorlParseResult parsed = velMorlParse(source, options->input);
+    if (!parsed.ok()) {
+        for (const VelMorlLocatedError &error : parsed.errors)
+            std::cerr << error.toString() << "\n";
+        return 1;
+    }
+    const VelMorlDocument &document = *parsed.document;
+    std::vector<VelMorlcNativeBinding> bindings;
+    auto functions = VelMorlNativeCodeGenerator(document).generate();
+    for (std::size_t i = 0; i < functions.size(); ++i)
+        if (functions[i])
+            bindings.push_back({int(i), std::move(*functions[i])});
+
+    const std::vector<unsigned char> unit = velMorlWriteCompiledUnit(document);
+    const std::string cpp = velMorlcDocumentSource(unit, bindings, options->symbol, options->url, options->input);
+    if (!writeFile(options->unit, std::string_view(reinterpret_cast<const char *>(unit.data()), unit.size())) ||
+        !writeFile(options->cpp, cpp))
+        return 1;
+    return 0;
+}

@@ -1,0 +1,429 @@
+#include "native_code_generator.h"
+
+#include <cmath>
+#include <sstream>
+#include <string_view>
+
+#include "cpp_literal.h"
+
+namespace {
+
+using E = VelMorlExprKind;
+using Op = VelMorlOp;
+
+// The Math functions that have an inline translation, with the way the interpreter's built-in passes
+// arguments to them: the first one or two through ToNumber (NaN when missing), or all of them.
+struct MathFunction
+{
+    std::string_view name;
+    std::string_view function;
+    int arity; // 1, 2, or 0 for any number
+};
+constexpr MathFunction mathFunctions[] = {
+    {"abs", "velMorlMathAbs", 1},     {"acos", "velMorlMathAcos", 1},   {"asin", "velMorlMathAsin", 1},
+    {"atan", "velMorlMathAtan", 1},   {"atan2", "velMorlMathAtan2", 2}, {"ceil", "velMorlMathCeil", 1},
+    {"cos", "velMorlMathCos", 1},     {"exp", "velMorlMathExp", 1},     {"floor", "velMorlMathFloor", 1},
+    {"hypot", "velMorlMathHypot", 0}, {"log", "velMorlMathLog", 1},     {"max", "velMorlMathMax", 0},
+    {"min", "velMorlMathMin", 0},     {"pow", "velMorlMathPow", 2},     {"round", "velMorlMathRound", 1},
+    {"sign", "velMorlMathSign", 1},   {"sin", "velMorlMathSin", 1},     {"sqrt", "velMorlMathSqrt", 1},
+    {"tan", "velMorlMathTan", 1},     {"trunc", "velMorlMathTrunc", 1},
+};
+
+const MathFunction *mathFunction(std::string_view name)
+{
+    for (const MathFunction &f : mathFunctions)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+std::string number(double d)
+{
+    if (std::isinf(d))
+        return d > 0 ? "std::numeric_limits<double>::infinity()" : "-std::numeric_limits<double>::infinity()";
+    std::ostringstream out;
+    out << std::hexfloat << d;
+    return out.str();
+}
+
+// A C++ string view of every byte of text (which may hold NUL).
+std::string stringLiteral(std::string_view text)
+{
+    return "std::string_view(\"" + velMorlcEscaped(text) + "\", " + std::to_string(text.size()) + ")";
+}
+
+std::string id(VelMorlNodeId node)
+{
+    return std::to_string(node);
+}
+
+} // namespace
+
+std::vector<std::optional<VelMorlNativeFunction>> VelMorlNativeCodeGenerator::generate()
+{
+    m_functions.clear();
+    if (m_doc.root)
+        collect(*m_doc.root);
+    return std::move(m_functions);
+}
+
+// Document pre-order, as bindingsInOrder() numbers the bindings.
+void VelMorlNativeCodeGenerator::collect(const VelMorlObject &object)
+{
+    std::map<std::string, Type, std::less<>> declared;
+    for (const VelMorlMember &member : object.members) {
+        if (member.kind != VelMorlMemberKind::Property || member.type.isList || member.type.segments.size() != 1)
+            continue;
+        const std::string &type = member.type.segments[0];
+        if (type == "real" || type == "double" || type == "int")
+            declared[member.name] = Type::Number;
+        else if (type == "bool")
+            declared[member.name] = Type::Bool;
+    }
+    for (const VelMorlMember &member : object.members) {
+        if (member.binding) {
+            if (member.binding->isScript()) {
+                m_declared = declared;
+                m_functions.push_back(function(*member.binding));
+            }
+            for (const auto &value : member.binding->objects)
+                collect(*value);
+        }
+        if (member.object)
+            collect(*member.object);
+    }
+}
+
+std::optional<VelMorlNativeFunction> VelMorlNativeCodeGenerator::function(const VelMorlBinding &binding)
+{
+    if (binding.isHandler || binding.kind != VelMorlValueKind::Expression || !compilable(binding.expr))
+        return std::nullopt;
+    m_statics.clear();
+    const Code code = expression(binding.expr);
+    if (code.interpreted)
+        return std::nullopt;
+    VelMorlNativeFunction function;
+    function.body = m_statics;
+    switch (code.type) {
+    case Type::Bool:
+        function.returnType = "Bool";
+        function.body += "    *static_cast<bool *>(result) = " + code.text + ";\n";
+        break;
+    case Type::Value:
+        function.returnType = "Variant";
+        function.body += "    velMorlNativeStore(*ctx, result, " + code.text + ");\n";
+        break;
+    default:
+        function.returnType = "Double";
+        function.body += "    *static_cast<double *>(result) = " + as(Type::Number, code.text, code.type) + ";\n";
+        break;
+    }
+    return function;
+}
+
+// Assignments and functions need the interpreter's frames and assignment sites: such bindings stay with it.
+bool VelMorlNativeCodeGenerator::compilable(VelMorlNodeId expr) const
+{
+    const VelMorlExpr &e = m_doc.expr(expr);
+    if (e.kind == E::Function || e.kind == E::Assign || e.kind == E::Update)
+        return false;
+    for (const VelMorlNodeId child : {e.a, e.b, e.c})
+        if (child != VelMorlNoIndex && !compilable(child))
+            return false;
+    for (const VelMorlNodeId item : m_doc.items(e.list))
+        if (!compilable(item))
+            return false;
+    return true;
+}
+
+// Whether evaluating the expression twice is the same as evaluating it once: it only reads.
+bool VelMorlNativeCodeGenerator::readsOnly(VelMorlNodeId expr) const
+{
+    const VelMorlExpr &e = m_doc.expr(expr);
+    if (e.kind == E::Call || e.kind == E::Object)
+        return false;
+    for (const VelMorlNodeId child : {e.a, e.b, e.c})
+        if (child != VelMorlNoIndex && !readsOnly(child))
+            return false;
+    for (const VelMorlNodeId item : m_doc.items(e.list))
+        if (!readsOnly(item))
+            return false;
+    return true;
+}
+
+VelMorlNativeCodeGenerator::Type VelMorlNativeCodeGenerator::common(Type a, Type b)
+{
+    if (a == b)
+        return a;
+    return isNumeric(a) && isNumeric(b) ? Type::Number : Type::Value;
+}
+
+std::string VelMorlNativeCodeGenerator::cppType(Type type)
+{
+    switch (type) {
+    case Type::Number: return "double";
+    case Type::Int32: return "std::int32_t";
+    case Type::UInt32: return "std::uint32_t";
+    case Type::Bool: return "bool";
+    case Type::Value: break;
+    }
+    return "VelMorlValue";
+}
+
+// text, of type from, as a value of type to (Number, Bool or Value), through the shared conversions.
+std::string VelMorlNativeCodeGenerator::as(Type to, const std::string &text, Type from)
+{
+    if (to == from)
+        return text;
+    if (to == Type::Value)
+        return from == Type::Bool ? "VelMorlValue(bool(" + text + "))" : "VelMorlValue(double(" + text + "))";
+    if (to == Type::Number) {
+        if (from == Type::Bool)
+            return "velMorlToNumber(VelMorlValue(bool(" + text + ")))";
+        return from == Type::Value ? "velMorlToNumber(" + text + ")" : "double(" + text + ")";
+    }
+    return from == Type::Value ? "velMorlToBoolean(" + text + ")" : "velMorlToBoolean(VelMorlValue(double(" + text + ")))";
+}
+
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::interpreted(VelMorlNodeId node) const
+{
+    return {"velMorlNativeEvaluate(*ctx, " + id(node) + ")", Type::Value, true};
+}
+
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::expression(VelMorlNodeId node)
+{
+    const VelMorlExpr &e = m_doc.expr(node);
+    switch (e.kind) {
+    case E::Number:
+    case E::String:
+    case E::Boolean:
+    case E::Null: return literal(e);
+    case E::Identifier: return name(node, e);
+    case E::Member: return member(node, e);
+    case E::Call: return call(node, e);
+    case E::Unary: return unary(e);
+    case E::Binary: return binary(node, e);
+    case E::Logical: return logical(e);
+    case E::Conditional: return conditional(e);
+    case E::Sequence: return sequence(e);
+    default: return interpreted(node);
+    }
+}
+
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::name(VelMorlNodeId node, const VelMorlExpr &e) const
+{
+    const auto declared = m_declared.find(m_doc.string(e.str));
+    if (declared == m_declared.end())
+        return {"velMorlNativeName(*ctx, " + id(node) + ")", Type::Value};
+    if (declared->second == Type::Bool)
+        return {"velMorlNativeBoolean(*ctx, " + id(node) + ")", Type::Bool};
+    return {"velMorlNativeNumber(*ctx, " + id(node) + ")", Type::Number};
+}
+
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::literal(const VelMorlExpr &e)
+{
+    switch (e.kind) {
+    case E::Number: return {number(e.number), Type::Number};
+    case E::Boolean: return {e.boolean ? "true" : "false", Type::Bool};
+    case E::String: {
+        const std::string name = "s" + std::to_string(e.str);
+        const std::string declaration = "    static const VelMorlValue " + name + "(" + stringLiteral(m_doc.string(e.str)) + ");\n";
+        if (m_statics.find(declaration) == std::string::npos)
+            m_statics += declaration;
+        return {name, Type::Value};
+    }
+    default: return {"VelMorlValue::null()", Type::Value};
+    }
+}
+
+// The interpreter settles a member by the document's names first, then reads its object; an object that
+// has the property is read here, anything else is the interpreter's.
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::member(VelMorlNodeId node, const VelMorlExpr &e)
+{
+    if (!readsOnly(e.a))
+        return interpreted(node);
+    const Code base = expression(e.a);
+    m_statics += "    static VelMorlNativeMemberSite m" + id(node) + ";\n";
+    return {"[&]() -> VelMorlValue {\n"
+            "        VelMorlValue v;\n"
+            "        if (velMorlNativeResolvedMember(*ctx, " + id(node) + ", v))\n"
+            "            return v;\n"
+            "        return velMorlNativeMember(*ctx, " + id(node) + ", " + as(Type::Value, base.text, base.type) +
+                ", m" + id(node) + ");\n"
+            "    }()",
+            Type::Value};
+}
+
+// Math.f(...): when the callee is the built-in, its arguments are evaluated in order and passed as
+// numbers; a pending error gives undefined, as it makes the interpreter skip the call.
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::call(VelMorlNodeId node, const VelMorlExpr &e)
+{
+    const VelMorlExpr &callee = m_doc.expr(e.a);
+    const MathFunction *math = nullptr;
+    if (callee.kind == E::Member && m_doc.expr(callee.a).kind == E::Identifier &&
+        m_doc.string(m_doc.expr(callee.a).str) == "Math")
+        math = mathFunction(m_doc.string(callee.str));
+    if (!math)
+        return interpreted(node);
+    const auto args = m_doc.items(e.list);
+    const std::string function = "f" + id(node);
+    m_statics += "    static VelMorlCallable *const " + function + " = velMorlMathFunction(\"" + std::string(math->name) + "\");\n";
+    std::string text = "[&]() -> VelMorlValue {\n"
+                       "        if (!velMorlNativeIsCallable(*ctx, " + id(e.a) + ", " + function + "))\n"
+                       "            return velMorlNativeEvaluate(*ctx, " + id(node) + ");\n";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const Code arg = expression(args[i]);
+        text += "        const double a" + std::to_string(i) + " = " + as(Type::Number, arg.text, arg.type) + ";\n";
+    }
+    text += "        if (ctx->hasError())\n"
+            "            return VelMorlValue();\n";
+    const auto argument = [&](std::size_t i) {
+        return i < args.size() ? "a" + std::to_string(i) : std::string("std::numeric_limits<double>::quiet_NaN()");
+    };
+    std::string result;
+    if (math->arity == 1) {
+        result = std::string(math->function) + "(" + argument(0) + ")";
+    } else if (math->arity == 2) {
+        result = std::string(math->function) + "(" + argument(0) + ", " + argument(1) + ")";
+    } else if (args.empty()) {
+        result = std::string(math->function) + "(std::span<const double>())";
+    } else {
+        text += "        const double all[] = {";
+        for (std::size_t i = 0; i < args.size(); ++i)
+            text += (i ? ", a" : "a") + std::to_string(i);
+        text += "};\n";
+        result = std::string(math->function) + "(std::span<const double>(all))";
+    }
+    return {text + "        return VelMorlValue(" + result + ");\n    }()", Type::Value};
+}
+
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::unary(const VelMorlExpr &e)
+{
+    const Code a = expression(e.a);
+    switch (e.op) {
+    case Op::Not: return {"(!" + as(Type::Bool, a.text, a.type) + ")", Type::Bool};
+    case Op::Negate: return {"(-" + as(Type::Number, a.text, a.type) + ")", Type::Number};
+    case Op::Plus: return {as(Type::Number, a.text, a.type), Type::Number};
+    case Op::BitNot: return {"velMorlBitNot(" + as(Type::Number, a.text, a.type) + ")", Type::Int32};
+    case Op::Typeof: return {"VelMorlValue(velMorlTypeof(" + as(Type::Value, a.text, a.type) + "))", Type::Value};
+    default: return {"(static_cast<void>(" + a.text + "), VelMorlValue())", Type::Value};
+    }
+}
+
+// Both operands are evaluated, left first, before the operator applies (also after an error). Operands that
+// are numbers, booleans or 32-bit integers stay unboxed where the operator treats them as numbers.
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::binary(VelMorlNodeId node, const VelMorlExpr &e)
+{
+    if (e.op == Op::In || e.op == Op::Instanceof)
+        return interpreted(node);
+    const Code a = expression(e.a);
+    const Code b = expression(e.b);
+    const std::string l = "l" + id(node), r = "r" + id(node);
+    const bool numbers = (isNumeric(a.type) || a.type == Type::Bool) && (isNumeric(b.type) || b.type == Type::Bool);
+    const auto num = [&](const std::string &name, const Code &c) { return as(Type::Number, name, c.type); };
+    const auto val = [&](const std::string &name, const Code &c) { return as(Type::Value, name, c.type); };
+    const auto both = [&](const char *function) { return std::string(function) + "(" + num(l, a) + ", " + num(r, b) + ")"; };
+    const auto values = [&](const char *function) { return std::string(function) + "(" + val(l, a) + ", " + val(r, b) + ")"; };
+    const auto infix = [&](const char *op) { return num(l, a) + " " + op + " " + num(r, b); };
+    const auto compare = [&](const char *op, const char *function) { return numbers ? infix(op) : values(function); };
+
+    std::string result;
+    Type type = Type::Number;
+    switch (e.op) {
+    case Op::Add:
+        result = numbers ? infix("+") : values("velMorlAdd");
+        type = numbers ? Type::Number : Type::Value;
+        break;
+    case Op::Sub: result = infix("-"); break;
+    case Op::Mul: result = infix("*"); break;
+    case Op::Div: result = infix("/"); break;
+    case Op::Mod: result = both("velMorlRemainder"); break;
+    case Op::Shl: result = both("velMorlShiftLeft"); type = Type::Int32; break;
+    case Op::Shr: result = both("velMorlShiftRight"); type = Type::Int32; break;
+    case Op::UShr: result = both("velMorlShiftRightUnsigned"); type = Type::UInt32; break;
+    case Op::BitAnd: result = both("velMorlBitAnd"); type = Type::Int32; break;
+    case Op::BitOr: result = both("velMorlBitOr"); type = Type::Int32; break;
+    case Op::BitXor: result = both("velMorlBitXor"); type = Type::Int32; break;
+    case Op::Less: result = compare("<", "velMorlLessThan"); type = Type::Bool; break;
+    case Op::Greater: result = compare(">", "velMorlGreaterThan"); type = Type::Bool; break;
+    case Op::LessEqual: result = compare("<=", "velMorlLessEqual"); type = Type::Bool; break;
+    case Op::GreaterEqual: result = compare(">=", "velMorlGreaterEqual"); type = Type::Bool; break;
+    case Op::Equal:
+    case Op::NotEqual:
+        // A boolean compares as its number.
+        result = compare("==", "velMorlLooseEquals");
+        type = Type::Bool;
+        break;
+    case Op::StrictEqual:
+    case Op::StrictNotEqual:
+        type = Type::Bool;
+        if (a.type == Type::Bool && b.type == Type::Bool)
+            result = l + " == " + r;
+        else if (isNumeric(a.type) && isNumeric(b.type))
+            result = infix("==");
+        else if ((a.type == Type::Bool && isNumeric(b.type)) || (isNumeric(a.type) && b.type == Type::Bool))
+            result = "false"; // a boolean is never strictly equal to a number
+        else
+            result = values("velMorlStrictEquals");
+        break;
+    default: return interpreted(node);
+    }
+    if (e.op == Op::NotEqual || e.op == Op::StrictNotEqual)
+        result = "!(" + result + ")";
+    return {"[&]() -> " + cppType(type) + " {\n"
+            "        [[maybe_unused]] const auto " + l + " = " + a.text + ";\n"
+            "        [[maybe_unused]] const auto " + r + " = " + b.text + ";\n"
+            "        return " + result + ";\n"
+            "    }()",
+            type};
+}
+
+// && and || give one of their operands: unboxed when both have the same kind of number or are booleans.
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::logical(const VelMorlExpr &e)
+{
+    const Code a = expression(e.a);
+    // Only a value can be null or undefined: otherwise the right side is never evaluated.
+    if (e.op == Op::Coalesce && a.type != Type::Value)
+        return a;
+    const Code b = expression(e.b);
+    if (e.op == Op::Coalesce) {
+        return {"[&]() -> VelMorlValue {\n"
+                "        const VelMorlValue left = " + a.text + ";\n"
+                "        return left.isNullOrUndefined() ? " + as(Type::Value, b.text, b.type) + " : left;\n"
+                "    }()",
+                Type::Value};
+    }
+    const Type type = common(a.type, b.type);
+    const std::string left = as(type, "left", a.type), right = as(type, b.text, b.type);
+    return {"[&]() -> " + cppType(type) + " {\n"
+            "        const auto left = " + a.text + ";\n"
+            "        return " + as(Type::Bool, "left", a.type) + " ? " + (e.op == Op::And ? right + " : " + left : left + " : " + right) + ";\n"
+            "    }()",
+            type};
+}
+
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::conditional(const VelMorlExpr &e)
+{
+    const Code test = expression(e.a);
+    const Code yes = expression(e.b);
+    const Code no = expression(e.c);
+    const Type type = common(yes.type, no.type);
+    return {"(" + as(Type::Bool, test.text, test.type) + " ? " + as(type, yes.text, yes.type) + " : " +
+                as(type, no.text, no.type) + ")",
+            type};
+}
+
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::sequence(const VelMorlExpr &e)
+{
+    const auto items = m_doc.items(e.list);
+    std::string text;
+    Code last;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Code item = expression(items[i]);
+        if (i + 1 < items.size())
+            text += "        static_cast<void>(" + item.text + ");\n";
+        else
+            last = std::move(item);
+    }
+    return {"[&]() -> " + cppType(last.type) + " {\n" + text + "        return " + last.text + ";\n    }()", last.type};
+}

@@ -1,0 +1,17 @@
+// The metadata record that the engine's plugin loader reads before it runs any of the library's code.
+
+#include <velk/morl/plugin_export.h>
+#include <velk/morl/plugin_metadata.h>
+
+namespace {
+
+// In a read-only section of its own, the engine's magic right in front of the record.
+__attribute__((section(".velk_metadata"), used)) constexpr auto metadataImage =
+    velMorlMakePluginMetadata("VelkSkivControls2EstrelStylePlugin", "VelkSkiv.Controls.Estrel");
+
+} // namespace
+
+VEL_PLUGIN_EXPORT VelPluginMetaData velk_plugin_query_metadata_v2()
+{
+    return {metadataImage.record(), metadataImage.recordSize()};
+}

@@ -1,0 +1,311 @@
+// Bindings as documents use them: what a binding reads is what it follows, through branches, groups and
+// attached objects; undefined resets; loops stop; script assignments replace bindings; names resolve in the
+// documented order.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "runtime_fixture.h"
+
+namespace {
+
+struct BindingCase
+{
+    const char *name;
+    const char *document;
+    std::vector<MorlStep> steps;
+    std::vector<std::string> warnings = {}; // exactly these, after the steps
+    MorlRuntime::Files others = {};
+};
+
+void PrintTo(const BindingCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const BindingCase bindingCases[] = {
+    {"FollowsBothOperands",
+     R"(import MorlTest
+Item {
+    id: root
+    property real a: 1
+    property real b: 2
+    property real c: a + b
+})",
+     {{"c", "3"}, {"a = 10", ""}, {"c", "12"}, {"b = -12", ""}, {"c", "-2"}}},
+
+    // ticks counts the evaluations: a branch not taken is not followed, and is followed once it is taken.
+    {"FollowsOnlyTheBranchTaken",
+     R"(import MorlTest
+Item {
+    id: root
+    flag: true
+    property real a: 1
+    property real b: 2
+    property real v: { root.tick(); return flag ? a : b }
+})",
+     {{"ticks", "1"},
+      {"b = 5", ""},
+      {"ticks", "1"},
+      {"a = 3", ""},
+      {"[ticks, v]", "[2,3]"},
+      {"flag = false", ""},
+      {"[ticks, v]", "[3,5]"},
+      {"a = 4", ""},
+      {"ticks", "3"},
+      {"b = 6", ""},
+      {"[ticks, v]", "[4,6]"}}},
+
+    {"ChainsThroughObjectsByIdAndSkipsEqualValues",
+     R"(import MorlTest
+Item {
+    id: root
+    width: 10
+    Item { id: middle; width: root.width * 2; height: { root.tick(); return middle.width + 1 } }
+    Item { id: last; width: middle.height - 1 }
+})",
+     {{"[middle.width, middle.height, last.width]", "[20,21,20]"},
+      {"width = 1", ""},
+      {"[middle.width, middle.height, last.width, ticks]", "[2,3,2,2]"},
+      {"width = 1", ""},
+      {"ticks", "2"}}},
+
+    {"GroupObjectAndValueTypeFields",
+     R"(import MorlTest
+Item {
+    id: root
+    property real a: 2
+    border.width: a * 2
+    font.pixelSize: a + 10
+    font.bold: a > 5
+    property real w: border.width + 1
+    property string f: font.pixelSize + " " + font.bold
+})",
+     {{"[border.width, w, f]", "[4,5,\"12 false\"]"},
+      {"a = 6", ""},
+      {"[border.width, w, f]", "[12,13,\"16 true\"]"},
+      {"font.pixelSize = 30", ""},
+      {"[font.pixelSize, f]", "[30,\"30 true\"]"}}},
+
+    {"AttachedObjectsOfTheObjectAndOfOthers",
+     R"(import MorlTest
+Item {
+    id: root
+    property int a: 1
+    Tag.level: a
+    property int own: Tag.level * 10
+    Item { id: child; property int seen: root.Tag.level + Tag.level }
+})",
+     {{"[own, child.seen]", "[10,0]"},
+      {"a = 3", ""},
+      {"[own, child.seen]", "[30,2]"},
+      {"child.Tag.level = 7", ""},
+      {"child.seen", "10"},
+      {"Tag.High", "5"}}},
+
+    // undefined resets: the property's reset, else the type's default; a declared property to its default.
+    {"UndefinedResets",
+     R"(import MorlTest
+Item {
+    id: root
+    flag: true
+    width: flag ? 50 : undefined
+    height: flag ? 5 : undefined
+    Tag.level: flag ? 2 : undefined
+    property real d: flag ? 3 : undefined
+    property var v: flag ? "set" : undefined
+})",
+     {{"[width, height, Tag.level, d, v]", "[50,5,2,3,\"set\"]"},
+      {"flag = false", ""},
+      {"[width, height, Tag.level, d, v]", "[100,0,-1,0,undefined]"},
+      {"flag = true", ""},
+      {"[width, height, Tag.level, d, v]", "[50,5,2,3,\"set\"]"}}},
+
+    {"LoopIsWarnedOnceAndStops",
+     R"(import MorlTest
+Item {
+    id: root
+    property real a: b + 1
+    property real b: a + 1
+    property real c: 0
+})",
+     {{"[a, b]", "[3,2]"}, {"c = 1", ""}},
+     {"DIR/main.morl:5:19: binding loop detected for property b"}},
+
+    {"ScriptAssignmentReplacesTheBinding",
+     R"(import MorlTest
+Item {
+    id: root
+    property real a: 1
+    property real c: a * 2
+    width: a
+    onClicked: width = button
+})",
+     {{"c = 7", ""}, {"a = 5", ""}, {"[c, width]", "[7,5]"}, {"click(3)", ""}, {"a = 9", ""}, {"width", "3"}}},
+
+    // Each rule of the name order against the next one: declared property, id, own type's property, root's
+    // property, then types and globals.
+    {"NameResolutionOrder",
+     R"(import MorlTest
+Item {
+    id: root
+    label: "root"
+    property string parseInt: "root's parseInt"
+    Item { id: x; label: "the id x" }
+    Item {
+        id: declared
+        property string x: "declared x"
+        property string r: x
+    }
+    Item { id: inner; control: control; other: root }
+    Item { id: control }
+    Item { id: own; label: "own"; property string r: label }
+    Item { id: viaRoot; property string r: parseInt; property int s: Tag.High }
+})",
+     {{"declared.r", "\"declared x\""},
+      {"inner.control === control", "true"},
+      {"own.r", "\"own\""},
+      {"viaRoot.r", "\"root's parseInt\""},
+      {"viaRoot.s", "5"},
+      {"Helper.scale(2, 3)", "6"}}},
+
+    {"FunctionsAndHandlersRunInTheirObject",
+     R"(import MorlTest
+Item {
+    id: root
+    property real a: 1
+    function plus(x) { return x + a }
+    property real r: plus(1)
+    Item {
+        id: child
+        property real mine: 100
+        function plus(x) { return x + mine }
+        property real r: plus(1) + root.plus(2)
+        onClicked: { var sum = 0; for (var i = 0; i < button; ++i) sum += i; count = sum }
+    }
+})",
+     {{"[r, child.r]", "[2,104]"},
+      {"a = 10", ""},
+      {"[r, child.r]", "[11,113]"},
+      {"child.click(5)", ""},
+      {"child.count", "10"}}},
+
+    {"DeclaredSignalsListsAndObjectValues",
+     R"(import MorlTest
+Item {
+    id: root
+    signal moved(int by, string why)
+    onMoved: label = why + by
+    property list<Item> parts: [Item { id: p1; width: 1 }, Item { id: p2; width: 2 }]
+    other: Item { id: held; width: root.parts.length }
+    Item { id: child }
+})",
+     {{"moved(4, \"by \")", ""},
+      {"label", "\"by 4\""},
+      {"[parts.length, parts[1] === p2, parts[0].width]", "[2,true,1]"},
+      {"[other === held, held.width, held.parent === root]", "[true,2,true]"},
+      {"data.length", "1"}}},
+
+    {"ValueSourcesAndInterceptors",
+     R"(import MorlTest
+Item {
+    id: root
+    property real a: 4
+    Follow on width { to: a * 3 }
+    Doubler on height { }
+    height: a + 1
+})",
+     {{"[width, height]", "[12,10]"}, {"a = 1", ""}, {"[width, height]", "[3,4]"}, {"height = 7", ""},
+      {"height", "14"}}},
+
+    {"ConditionalLogicFollowsTheLanguage",
+     R"(import MorlTest
+Item {
+    id: root
+    property var n: null
+    property real a: 0
+    property var r: (n && n.width) || "fallback"
+    property var s: a > 0 ? "positive" : a < 0 ? "negative" : "zero"
+    property bool t: n === null && a === 0
+})",
+     {{"[r, s, t]", "[\"fallback\",\"zero\",true]"},
+      {"n = root", ""},
+      {"a = -2", ""},
+      {"[r, s, t]", "[100,\"negative\",false]"}}},
+};
+
+class MorlBindings : public MorlRuntime, public ::testing::WithParamInterface<BindingCase>
+{
+};
+
+TEST_P(MorlBindings, Steps)
+{
+    const BindingCase &c = GetParam();
+    ASSERT_TRUE(load(c.document, c.others)) << ::testing::PrintToString(errors());
+    for (const MorlStep &step : c.steps) {
+        const std::string value = eval(step.script);
+        if (step.expected.empty())
+            EXPECT_EQ(value.rfind("error", 0), std::string::npos) << step.script << ": " << value;
+        else
+            EXPECT_EQ(value, step.expected) << step.script;
+    }
+    EXPECT_EQ(warnings(), c.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MorlBindings, ::testing::ValuesIn(bindingCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(MorlRuntime, ObjectsAreCompletedAfterEveryBindingLastMadeFirst)
+{
+    ASSERT_TRUE(load(R"(import MorlTest
+Item {
+    objectName: "root"
+    property int seen: -1
+    Component.onCompleted: seen = child.count
+    Item {
+        id: child
+        objectName: "child"
+        count: 4
+        Component.onCompleted: count = count + 1
+    }
+})")) << ::testing::PrintToString(errors());
+    EXPECT_EQ(velRuntimeTestLog(), (std::vector<std::string>{"begin", "begin", "complete child", "complete root"}));
+    EXPECT_EQ(eval("[seen, child.count]"), "[5,5]");
+}
+
+TEST_F(MorlRuntime, AttachedObjectIsMadeOnceAsAChildOfItsObject)
+{
+    ASSERT_TRUE(load(R"(import MorlTest
+Item {
+    id: root
+    Tag.level: 1
+    property int r: Tag.level + root.Tag.level
+})"));
+    EXPECT_EQ(eval("r"), "2");
+    EXPECT_EQ(velRuntimeTestLog(), (std::vector<std::string>{"begin", "attach", "complete "}));
+    const VelObject *attached = nullptr;
+    for (const VelObject *child : root->children())
+        if (child->inherits("VelRuntimeTestTag"))
+            attached = child;
+    ASSERT_TRUE(attached);
+    EXPECT_EQ(attached->property("level").toInt(), 1);
+}
+
+TEST_F(MorlRuntime, FailedEvaluationWarnsWithTheBindingsPlaceAndKeepsTheValue)
+{
+    ASSERT_TRUE(load(R"(import MorlTest
+Item {
+    id: root
+    property var target: root
+    width: target.height + 1
+})"));
+    EXPECT_EQ(eval("width"), "1");
+    EXPECT_EQ(eval("target = null"), "null");
+    EXPECT_EQ(eval("width"), "1");
+    EXPECT_EQ(warnings(),
+              (std::vector<std::string>{"DIR/main.morl:5:5: TypeError: Cannot read property 'height' of null"}));
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// Components: types defined by documents (a using document's binding replaces the type's binding on that
+// instance only), components declared in a document and created elsewhere (they see the declaring
+// document's ids), inline components, and what a view hands to delegates with and without
+// `pragma ComponentBehavior: Bound`.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "runtime_fixture.h"
+
+namespace {
+
+constexpr const char *partDocument = R"(import MorlTest
+Item {
+    id: part
+    property real k: 1
+    width: k * 10
+    height: k * 20
+    label: "part " + width
+    function describe() { return label + "/" + height }
+})";
+
+TEST_F(MorlRuntime, AUsingDocumentReplacesOneBindingOnOneInstance)
+{
+    ASSERT_TRUE(load(R"(import MorlTest
+Item {
+    id: root
+    property real base: 5
+    Part { id: changed; width: root.base }
+    Part { id: plain }
+})",
+                     {{"Part.morl", partDocument}}))
+        << ::testing::PrintToString(errors());
+    EXPECT_EQ(eval("[changed.width, changed.height, changed.label]"), "[5,20,\"part 5\"]");
+    EXPECT_EQ(eval("[plain.width, plain.height, plain.label]"), "[10,20,\"part 10\"]");
+    eval("changed.k = 2");
+    eval("plain.k = 3");
+    EXPECT_EQ(eval("[changed.width, changed.height, changed.describe()]"), "[5,40,\"part 5/40\"]");
+    EXPECT_EQ(eval("[plain.width, plain.height, plain.describe()]"), "[30,60,\"part 30/60\"]");
+    eval("base = 7");
+    EXPECT_EQ(eval("changed.label"), "\"part 7\"");
+    EXPECT_EQ(VelMorlEngine::printForm(VelMorlValue::fromObject(object("changed"))), "Part#changed");
+}
+
+TEST_F(MorlRuntime, ADeclaredComponentSeesItsDocumentsIdsWhereverItIsCreated)
+{
+    ASSERT_TRUE(load(R"(import MorlTest
+Item {
+    id: root
+    property real a: 7
+    Loader {
+        id: loader
+        delegate: Item { id: made; width: root.a; label: modelData; count: index; property int index }
+    }
+})"))
+        << ::testing::PrintToString(errors());
+    eval("loader.load(2)");
+    EXPECT_EQ(eval("[loader.item.width, loader.item.label, loader.item.count]"), "[7,\"entry 2\",2]");
+    eval("a = 8");
+    EXPECT_EQ(eval("loader.item.width"), "8");
+    // The ids inside the component are its own: the document does not see `made`.
+    EXPECT_EQ(eval("made"), "error: made is not defined");
+}
+
+TEST_F(MorlRuntime, BoundDelegatesGetOnlyTheirRequiredProperties)
+{
+    ASSERT_TRUE(load(R"(pragma ComponentBehavior: Bound
+import MorlTest
+Item {
+    id: root
+    Loader {
+        id: loader
+        delegate: Component {
+            Item { required property int index; count: index * 10; label: modelData }
+        }
+    }
+})"))
+        << ::testing::PrintToString(errors());
+    VelMorlComponent *component = nullptr;
+    for (VelObject *child : object("loader")->children())
+        component = component ? component : velobject_cast<VelMorlComponent>(child);
+    ASSERT_NE(component, nullptr);
+    EXPECT_TRUE(component->isBound());
+    EXPECT_EQ(component->requiredProperties(), std::vector<std::string>{"index"});
+    eval("loader.load(4)");
+    EXPECT_EQ(eval("loader.item.count"), "40");
+    EXPECT_EQ(eval("loader.item.label"), "\"\"");
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_EQ(warnings()[0], "DIR/main.morl:8:68: ReferenceError: modelData is not defined");
+}
+
+TEST_F(MorlRuntime, InlineComponentsAreTypesOfTheirDocument)
+{
+    ASSERT_TRUE(load(R"(import MorlTest
+Item {
+    id: root
+    component Dot: Item { id: dot; property int n: 3; width: n * 2 }
+    Dot { id: first }
+    Dot { id: second; n: 5 }
+})"))
+        << ::testing::PrintToString(errors());
+    EXPECT_EQ(eval("[first.n, first.width, second.n, second.width]"), "[3,6,5,10]");
+}
+
+TEST_F(MorlRuntime, TheDocumentsOwnDirectoryNeedsNoImport)
+{
+    ASSERT_TRUE(load("import MorlTest\nItem { Part { id: p; k: 4 } }", {{"Part.morl", partDocument}}));
+    EXPECT_EQ(eval("p.height"), "80");
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <velk/log_capture.h>
+#include <velk/url.h>
+#include <velk/morl/component.h>
+#include <velk/morl/engine.h>
+
+#include "runtime_test_types.h"
+
+// An engine, a directory of documents written by the test, and the instance of the main one.
+class MorlRuntime : public ::testing::Test
+{
+public:
+    using Files = std::vector<std::pair<std::string, std::string>>;
+
+protected:
+    void SetUp() override
+    {
+        velRuntimeTestLog().clear();
+        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char &c : name)
+            if (c == '/')
+                c = '_';
+        directory = std::filesystem::temp_directory_path() / "velk-morl-runtime" / name;
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directories(directory);
+    }
+
+    void TearDown() override
+    {
+        root.reset();
+        component.reset();
+        engine.reset();
+        std::filesystem::remove_all(directory);
+    }
+
+    void write(const std::string &file, std::string_view source) const
+    {
+        std::ofstream(directory / file) << source;
+    }
+
+    std::string urlOf(const std::string &file) const
+    {
+        return VelUrl::fromLocalFile((directory / file).string()).toString();
+    }
+
+    // Writes the files and main.morl, compiles main.morl and creates it; null (with errors() telling why) when
+    // it does not compile or create.
+    VelObject *load(std::string_view source, const Files &others = {})
+    {
+        for (const auto &[file, text] : others)
+            write(file, text);
+        write("main.morl", source);
+        engine = std::make_unique<VelMorlEngine>();
+        component = std::make_unique<VelMorlComponent>(engine.get(), VelUrl(urlOf("main.morl")));
+        if (!component->isError())
+            root.reset(component->create());
+        return root.get();
+    }
+
+    std::vector<std::string> errors() const { return component ? component->errorStrings() : std::vector<std::string>{}; }
+
+    // The expression's value in the root's context as the runner prints it, or "error: MESSAGE".
+    std::string eval(std::string_view expression)
+    {
+        const VelMorlEvaluation result = engine->evaluate(root.get(), expression);
+        return result.ok() ? VelMorlEngine::printForm(result.value) : "error: " + result.error->message;
+    }
+
+    VelObject *object(std::string_view id) const { return engine->objectById(root.get(), id); }
+
+    // The warnings logged so far, with the directory's URL shortened to "DIR/".
+    std::vector<std::string> warnings() const
+    {
+        std::vector<std::string> out;
+        const std::string prefix = VelUrl::fromLocalFile(directory.string()).toString() + "/";
+        for (std::string text : log.messages()) {
+            for (std::size_t at; (at = text.find(prefix)) != std::string::npos;)
+                text.replace(at, prefix.size(), "DIR/");
+            out.push_back(std::move(text));
+        }
+        return out;
+    }
+
+    std::filesystem::path directory;
+    VelLogCapture log;
+    std::unique_ptr<VelMorlEngine> engine;
+    std::unique_ptr<VelMorlComponent> component;
+    std::unique_ptr<VelObject> root;
+};
+
+// A script step of a table case: run an assignment, or check an expression's printed value.
+struct MorlStep
+{
+    std::string script;
+    std::string expected; // empty: only run the script
+};

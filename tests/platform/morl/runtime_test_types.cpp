@@ -1,0 +1,343 @@
+#include "runtime_test_types.h"
+
+#include <cstring>
+
+#include <velk/metaobject_builder.h>
+#include <velk/morl/list_property.h>
+#include <velk/morl/module_registration.h>
+#include <velk/morl/type_registration.h>
+
+std::vector<std::string> &velRuntimeTestLog()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+namespace {
+
+// Each class answers its own name and the engine's interfaces it implements.
+template <class Self, class... Interfaces>
+void *castTo(Self *self, const char *className)
+{
+    void *found = nullptr;
+    ((found = found ? found : (!std::strcmp(className, Interfaces::interfaceName) ? static_cast<Interfaces *>(self) : nullptr)), ...);
+    if (found)
+        return found;
+    if (!std::strcmp(className, Self::staticClassName))
+        return self;
+    return self->VelObject::velk_metacast(className);
+}
+
+#define VEL_TEST_OBJECT_FUNCTIONS(Class)                                                        \
+    const VelMetaObject *Class::effectiveMetaObject() const                                    \
+    {                                                                                          \
+        return dynamicMetaObject() ? dynamicMetaObject() : &staticMetaObject;                  \
+    }                                                                                          \
+    int Class::velk_metacall(VelMetaCall call, int index, void **args)                         \
+    {                                                                                          \
+        return effectiveMetaObject()->metacall(this, call, index, args);                       \
+    }
+
+template <typename T, typename V>
+bool change(T &field, V value)
+{
+    if (field == value)
+        return false;
+    field = std::move(value);
+    return true;
+}
+
+} // namespace
+
+// ---- Border ----
+
+const VelMetaObject VelRuntimeTestBorder::staticMetaObject =
+    VelMetaObjectBuilder<VelRuntimeTestBorder>("VelRuntimeTestBorder", &VelObject::staticMetaObject)
+        .signal("widthChanged")
+        .signal("colorChanged")
+        .property("width", &VelRuntimeTestBorder::width, &VelRuntimeTestBorder::setWidth, "widthChanged")
+        .property("color", &VelRuntimeTestBorder::color, &VelRuntimeTestBorder::setColor, "colorChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelRuntimeTestBorder, VelObject)
+
+void VelRuntimeTestBorder::setWidth(double width)
+{
+    if (change(m_width, width))
+        velEmit(this, 0);
+}
+
+void VelRuntimeTestBorder::setColor(VelColor color)
+{
+    if (change(m_color, color))
+        velEmit(this, 1);
+}
+
+// ---- Item ----
+
+namespace {
+enum ItemSignal {
+    WidthChanged, HeightChanged, CountChanged, LabelChanged, FlagChanged, TintChanged, SourceChanged,
+    FontChanged, ModeChanged, OtherChanged, ControlChanged, Clicked
+};
+
+} // namespace
+
+const VelMetaObject VelRuntimeTestItem::staticMetaObject = [] {
+    VelMetaObjectBuilder<VelRuntimeTestItem> builder("VelRuntimeTestItem", &VelObject::staticMetaObject);
+    builder
+        .classInfo("DefaultProperty", "data")
+        .enumeration("Mode", {{"Low", Low}, {"High", High}})
+        .signal("widthChanged")
+        .signal("heightChanged")
+        .signal("countChanged")
+        .signal("labelChanged")
+        .signal("flagChanged")
+        .signal("tintChanged")
+        .signal("sourceChanged")
+        .signal("fontChanged")
+        .signal("modeChanged")
+        .signal("otherChanged")
+        .signal("controlChanged")
+        .signal<int>("clicked", {"button"})
+        .method("tick", &VelRuntimeTestItem::tick)
+        .method("twice", &VelRuntimeTestItem::twice, {"value"})
+        .method("click", &VelRuntimeTestItem::click, {"button"})
+        .property("width", &VelRuntimeTestItem::width, &VelRuntimeTestItem::setWidth, &VelRuntimeTestItem::resetWidth,
+                  "widthChanged")
+        .property("height", &VelRuntimeTestItem::height, &VelRuntimeTestItem::setHeight, "heightChanged")
+        .property("count", &VelRuntimeTestItem::count, &VelRuntimeTestItem::setCount, "countChanged")
+        .property("label", &VelRuntimeTestItem::label, &VelRuntimeTestItem::setLabel, "labelChanged")
+        .property("flag", &VelRuntimeTestItem::flag, &VelRuntimeTestItem::setFlag, "flagChanged")
+        .property("tint", &VelRuntimeTestItem::tint, &VelRuntimeTestItem::setTint, "tintChanged")
+        .property("source", &VelRuntimeTestItem::source, &VelRuntimeTestItem::setSource, "sourceChanged")
+        .property("font", &VelRuntimeTestItem::font, &VelRuntimeTestItem::setFont, "fontChanged")
+        .property("mode", &VelRuntimeTestItem::mode, &VelRuntimeTestItem::setMode, "modeChanged",
+                  VelMetaProperty::NoFlags, "Mode")
+        .property("other", &VelRuntimeTestItem::other, &VelRuntimeTestItem::setOther, "otherChanged")
+        .property("control", &VelRuntimeTestItem::control, &VelRuntimeTestItem::setControl, "controlChanged")
+        .readOnlyProperty("border", &VelRuntimeTestItem::border, nullptr, VelMetaProperty::Constant)
+        .readOnlyProperty("ticks", &VelRuntimeTestItem::ticks);
+    const VelMetaType list = velMorlListType<VelObject>();
+    builder.addProperty(
+        "data", list.id(), list.name(), VelMetaProperty::Default, nullptr, nullptr,
+        [](const void *, const VelObject *object, void *value) {
+            auto *self = const_cast<VelRuntimeTestItem *>(static_cast<const VelRuntimeTestItem *>(object));
+            *static_cast<VelMorlListProperty<VelObject> *>(value) = {self, &self->data()};
+        },
+        nullptr, nullptr, nullptr);
+    return builder.build();
+}();
+VEL_TEST_OBJECT_FUNCTIONS(VelRuntimeTestItem)
+
+void *VelRuntimeTestItem::velk_metacast(const char *className)
+{
+    return castTo<VelRuntimeTestItem, VelMorlParserStatus>(this, className);
+}
+
+VelRuntimeTestItem::VelRuntimeTestItem(VelObject *parent)
+    : VelObject(parent), m_border(new VelRuntimeTestBorder(this))
+{
+}
+
+void VelRuntimeTestItem::setWidth(double width)
+{
+    if (change(m_width, width))
+        velEmit(this, WidthChanged);
+}
+void VelRuntimeTestItem::setHeight(double height)
+{
+    if (change(m_height, height))
+        velEmit(this, HeightChanged);
+}
+void VelRuntimeTestItem::setCount(int count)
+{
+    if (change(m_count, count))
+        velEmit(this, CountChanged);
+}
+void VelRuntimeTestItem::setLabel(std::string label)
+{
+    if (change(m_label, std::move(label)))
+        velEmit(this, LabelChanged);
+}
+void VelRuntimeTestItem::setFlag(bool flag)
+{
+    if (change(m_flag, flag))
+        velEmit(this, FlagChanged);
+}
+void VelRuntimeTestItem::setTint(VelColor tint)
+{
+    if (change(m_tint, tint))
+        velEmit(this, TintChanged);
+}
+void VelRuntimeTestItem::setSource(VelUrl source)
+{
+    if (change(m_source, std::move(source)))
+        velEmit(this, SourceChanged);
+}
+void VelRuntimeTestItem::setFont(VelFont font)
+{
+    if (change(m_font, std::move(font)))
+        velEmit(this, FontChanged);
+}
+void VelRuntimeTestItem::setMode(Mode mode)
+{
+    if (change(m_mode, mode))
+        velEmit(this, ModeChanged);
+}
+void VelRuntimeTestItem::setOther(VelRuntimeTestItem *other)
+{
+    if (m_other.data() == other)
+        return;
+    m_other = other;
+    velEmit(this, OtherChanged);
+}
+void VelRuntimeTestItem::setControl(VelRuntimeTestItem *control)
+{
+    if (m_control.data() == control)
+        return;
+    m_control = control;
+    velEmit(this, ControlChanged);
+}
+void VelRuntimeTestItem::click(int button)
+{
+    velEmit(this, Clicked, button);
+}
+
+void VelRuntimeTestItem::classBegin()
+{
+    velRuntimeTestLog().push_back("begin");
+}
+
+void VelRuntimeTestItem::componentComplete()
+{
+    velRuntimeTestLog().push_back("complete " + objectName());
+}
+
+// ---- Tag ----
+
+const VelMetaObject VelRuntimeTestTag::staticMetaObject =
+    VelMetaObjectBuilder<VelRuntimeTestTag>("VelRuntimeTestTag", &VelObject::staticMetaObject)
+        .enumeration("Mode", {{"Low", 0}, {"High", 5}})
+        .signal("levelChanged")
+        .property("level", &VelRuntimeTestTag::level, &VelRuntimeTestTag::setLevel, &VelRuntimeTestTag::resetLevel,
+                  "levelChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelRuntimeTestTag, VelObject)
+
+VelObject *VelRuntimeTestTag::attach(VelObject *object)
+{
+    velRuntimeTestLog().push_back("attach");
+    return new VelRuntimeTestTag(object);
+}
+
+void VelRuntimeTestTag::setLevel(int level)
+{
+    if (change(m_level, level))
+        velEmit(this, 0);
+}
+
+// ---- Helper ----
+
+const VelMetaObject VelRuntimeTestHelper::staticMetaObject =
+    VelMetaObjectBuilder<VelRuntimeTestHelper>("VelRuntimeTestHelper", &VelObject::staticMetaObject)
+        .method("scale", &VelRuntimeTestHelper::scale, {"value", "factor"})
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelRuntimeTestHelper, VelObject)
+
+VelObject *VelRuntimeTestHelper::create(VelMorlEngine *)
+{
+    return new VelRuntimeTestHelper;
+}
+
+// ---- Follow ----
+
+const VelMetaObject VelRuntimeTestFollow::staticMetaObject =
+    VelMetaObjectBuilder<VelRuntimeTestFollow>("VelRuntimeTestFollow", &VelObject::staticMetaObject)
+        .signal("toChanged")
+        .property("to", &VelRuntimeTestFollow::to, &VelRuntimeTestFollow::setTo, "toChanged")
+        .build();
+VEL_TEST_OBJECT_FUNCTIONS(VelRuntimeTestFollow)
+
+void *VelRuntimeTestFollow::velk_metacast(const char *className)
+{
+    return castTo<VelRuntimeTestFollow, VelMorlPropertyValueSource>(this, className);
+}
+
+void VelRuntimeTestFollow::setTarget(VelObject *object, int propertyIndex)
+{
+    m_target = object;
+    m_property = propertyIndex;
+}
+
+void VelRuntimeTestFollow::setTo(double to)
+{
+    if (!change(m_to, to))
+        return;
+    velEmit(this, 0);
+    if (VelObject *target = m_target.data())
+        target->effectiveMetaObject()->property(m_property).write(target, VelVariant(to));
+}
+
+// ---- Doubler ----
+
+const VelMetaObject VelRuntimeTestDoubler::staticMetaObject =
+    VelMetaObjectBuilder<VelRuntimeTestDoubler>("VelRuntimeTestDoubler", &VelObject::staticMetaObject).build();
+VEL_TEST_OBJECT_FUNCTIONS(VelRuntimeTestDoubler)
+
+void *VelRuntimeTestDoubler::velk_metacast(const char *className)
+{
+    return castTo<VelRuntimeTestDoubler, VelMorlPropertyValueInterceptor>(this, className);
+}
+
+void VelRuntimeTestDoubler::setTarget(VelObject *object, int propertyIndex)
+{
+    m_target = object;
+    m_property = propertyIndex;
+}
+
+void VelRuntimeTestDoubler::write(const VelVariant &value)
+{
+    if (VelObject *target = m_target.data())
+        target->effectiveMetaObject()->property(m_property).write(target, VelVariant(2 * value.toDouble()));
+}
+
+// ---- Loader ----
+
+const VelMetaObject VelRuntimeTestLoader::staticMetaObject =
+    VelMetaObjectBuilder<VelRuntimeTestLoader>("VelRuntimeTestLoader", &VelObject::staticMetaObject)
+        .signal("itemChanged")
+        .method("load", &VelRuntimeTestLoader::load, {"index"})
+        .property("delegate", &VelRuntimeTestLoader::delegate, &VelRuntimeTestLoader::setDelegate)
+        .readOnlyProperty("item", &VelRuntimeTestLoader::item, "itemChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelRuntimeTestLoader, VelObject)
+
+void VelRuntimeTestLoader::load(int index)
+{
+    if (!m_delegate)
+        return;
+    delete m_item.data();
+    m_item = m_delegate->create(this, {{"index", VelVariant(index)}},
+                                {{"modelData", VelVariant("entry " + std::to_string(index))}});
+    velEmit(this, 0);
+}
+
+// ---- Module ----
+
+namespace {
+
+void registerTestTypes()
+{
+    morlRegisterModule("MorlTest", 1, 0);
+    morlRegisterType<VelRuntimeTestItem>("MorlTest", 1, 0, "Item");
+    morlRegisterAttached<VelRuntimeTestTag, VelRuntimeTestTag>("MorlTest", 1, 0, "Tag", &VelRuntimeTestTag::attach,
+                                                               "Tag is attached only");
+    morlRegisterSingleton<VelRuntimeTestHelper>("MorlTest", 1, 0, "Helper", &VelRuntimeTestHelper::create);
+    morlRegisterType<VelRuntimeTestFollow>("MorlTest", 1, 0, "Follow");
+    morlRegisterType<VelRuntimeTestDoubler>("MorlTest", 1, 0, "Doubler");
+    morlRegisterType<VelRuntimeTestLoader>("MorlTest", 1, 0, "Loader");
+}
+
+const VelMorlModuleRegistration testModule("MorlTest", &registerTestTypes);
+
+} // namespace

@@ -1,0 +1,6 @@
+if(NOT TARGET test-skiv)
+  return()
+endif()
+
+# Pictures read back through "velres:" URLs by the image tests.
+velk_add_resources(test-skiv NAME skiv_test_images MANIFEST ${CMAKE_CURRENT_LIST_DIR}/data/images.manifest)

@@ -1,0 +1,108 @@
+// Repeater and window documents: items made from a delegate for each model entry, and the attached Window.
+
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <velk/skiv/repeater.h>
+#include <velk/skiv/row.h>
+
+#include "document_fixture.h"
+
+namespace {
+
+struct ModelCase
+{
+    const char *name;
+    const char *model;
+    const char *texts; // what the delegates made, as "index:modelData" joined by spaces
+};
+
+void PrintTo(const ModelCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RepeaterModel : public SkivDocument, public ::testing::WithParamInterface<ModelCase>
+{
+};
+
+const ModelCase modelCases[] = {
+    {"Number", "3", "0:0 1:1 2:2"},
+    {"FractionRoundsDown", "2.7", "0:0 1:1"},
+    {"List", "[\"a\", \"b\"]", "0:a 1:b"},
+    {"NegativeNumber", "-1", ""},
+    {"Nothing", "undefined", ""},
+};
+
+TEST_P(RepeaterModel, MakesOneItemPerEntryInItsParent)
+{
+    ASSERT_TRUE(load(std::string(R"(import VelkSkiv
+Row {
+    id: row
+    property string made: ""
+    Repeater {
+        id: repeater
+        model: )") + GetParam().model + R"(
+        delegate: Item {
+            required property int index
+            required property var modelData
+            width: 10
+            Component.onCompleted: row.made += (row.made ? " " : "") + index + ":" + modelData
+        }
+    }
+})")) << testing::PrintToString(errors());
+    EXPECT_EQ(eval("made"), std::string("\"") + GetParam().texts + "\"");
+    auto *row = static_cast<VelSkivRow *>(root.get());
+    auto *repeater = velobject_cast<VelSkivRepeater>(object("repeater"));
+    ASSERT_TRUE(repeater);
+    // The row holds the repeater and the items it made, placed side by side.
+    ASSERT_EQ(row->childItems().size(), std::size_t(1 + repeater->count()));
+    for (int i = 0; i < repeater->count(); ++i) {
+        EXPECT_EQ(repeater->itemAt(i)->parentItem(), row);
+        EXPECT_EQ(repeater->itemAt(i)->x(), 10 * i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, RepeaterModel, ::testing::ValuesIn(modelCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SkivDocument, RepeaterRemakesItsItemsWhenTheModelChangesAndDelegatesSeeContextNames)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+Item {
+    id: root
+    property int count: 2
+    Repeater { id: repeater; model: root.count; delegate: Item { x: index * 5 } }
+})")) << testing::PrintToString(errors());
+    EXPECT_EQ(eval("repeater.count"), "2");
+    EXPECT_EQ(eval("repeater.itemAt(1).x"), "5");
+    eval("count = 4");
+    EXPECT_EQ(eval("[repeater.count, repeater.itemAt(3).x]"), "[4,15]");
+    eval("count = 0");
+    EXPECT_EQ(eval("[repeater.count, repeater.itemAt(0)]"), "[0,null]");
+    EXPECT_EQ(static_cast<VelSkivItem *>(root.get())->childItems().size(), 1u);
+}
+
+TEST_F(SkivDocument, TheAttachedWindowFollowsTheItemsWindow)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+import VelkSkiv.Window
+Window {
+    id: window
+    width: 320; height: 240
+    Item {
+        id: inner
+        property real seenHeight: Window.height
+        property bool inWindow: Window.window === window
+    }
+})")) << testing::PrintToString(errors());
+    EXPECT_EQ(eval("[inner.seenHeight, inner.inWindow, inner.parent === window.contentItem]"), "[240,true,true]");
+    eval("window.height = 100");
+    EXPECT_EQ(eval("inner.seenHeight"), "100");
+    eval("inner.parent = null");
+    EXPECT_EQ(eval("[inner.seenHeight, inner.inWindow]"), "[0,false]");
+}
+
+} // namespace
