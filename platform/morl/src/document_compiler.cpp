@@ -210,7 +210,7 @@ int VelMorlDocumentCompiler::analyze(const VelMorlObject &object, int parent, in
             error(member.loc, "Component objects cannot declare new properties or hold more than one object");
         }
         if (!content) {
-            error(object.loc, "Cannot create empty component specification");
+            error(object.loc, "Cannot create an empty component");
             const int index = addNode(object, parent, scope);
             m_type.m_nodes[std::size_t(index)].isComponent = true;
             return index;
