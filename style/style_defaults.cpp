@@ -28,9 +28,6 @@ void restoreBuiltInDefaults()
     hasDefaultBackground = false;
 }
 
-// Until the plugin orders its initialisers, the built-in values are stored by this one.
-static const bool builtInDefaultsStored = (restoreBuiltInDefaults(), true);
-
 std::string readConfigValue(const char *variable, const VelSettings *settings, const char *key)
 {
     if (std::optional<std::string> value = velgetenv(variable))

@@ -116,7 +116,7 @@ TEST(EstrelPluginLoadOrder, InitialisersInOrderAndCleanUpsInReverseAsTheEngineLo
                               "- module VelkSkiv.Controls.Estrel",
                               "- resources morldir (1 files, 1 packed) version " + std::to_string(zlib),
                               "- compiled-unit lookup",
-                              "- resources" + documentSet + " version " + std::to_string(packedDocuments ? zlib : 3),
+                              "- resources" + documentSet + " version " + std::to_string(zlib),
                               "- resources images (16 files, 0 packed) version 3",
                           }));
 }

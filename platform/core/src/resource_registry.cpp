@@ -31,17 +31,11 @@ bool knownVersion(int version)
            version == VelResourceTree::FormatVersion + velk_resourceFeatureZlib;
 }
 
-bool versionFits(int version, const VelResourceTree &set)
-{
-    return version == VelResourceTree::FormatVersion || set.hasPackedFiles();
-}
-
 std::string versionText(int version)
 {
     return "version " + std::to_string(version) + " is not known";
 }
 
-constexpr std::string_view ZlibWithoutPackedFiles = "the zlib feature is given for a set without packed files";
 
 bool refuse(std::string_view prefix, std::string_view reason)
 {
@@ -107,8 +101,6 @@ bool velRegisterResourceData(int version, const unsigned char *tree, const unsig
     std::optional<VelResourceTree> set = VelResourceTree::fromTables(tree, names, data, &error);
     if (!set)
         return refuse(prefix, error);
-    if (!versionFits(version, *set))
-        return refuse(prefix, ZlibWithoutPackedFiles);
     {
         std::lock_guard lock(registry().mutex);
         registry().sets.push_back(*set);
@@ -131,8 +123,6 @@ bool velUnregisterResourceData(int version, const unsigned char *tree, const uns
         });
         if (match == sets.rend())
             return refuse(prefix, "no resource set is registered with these tables");
-        if (!versionFits(version, *match))
-            return refuse(prefix, ZlibWithoutPackedFiles);
         sets.erase(std::next(match).base());
     }
     notify(false, version, tree);

@@ -1,11 +1,12 @@
 // velrcc: the resource compiler.
 //
-//     velrcc --name NAME -o OUTPUT [--base-dir DIR] [--depfile FILE] MANIFEST
+//     velrcc --name NAME -o OUTPUT [--base-dir DIR] [--depfile FILE] [--zlib-feature] MANIFEST
 //
 // Packs the files MANIFEST lists (format: manifest.h) into one resource set and writes it to OUTPUT as a C++
 // source that registers the set at load. NAME, an identifier, names the set's symbols. Source files are read
 // relative to DIR (default: the manifest's directory). --depfile writes a make-style list of the files read,
-// for the build system. Any error in the manifest or its files is reported as "MANIFEST:LINE: message", and
+// for the build system. --zlib-feature makes the set unregister with the zlib feature even when none of its
+// files is packed (a set that holds packed files always does). Any error in the manifest or its files is reported as "MANIFEST:LINE: message", and
 // then nothing is written. Exit status: 0 on success, 1 on an input error, 2 on bad usage.
 
 #include <algorithm>
@@ -34,9 +35,11 @@ struct Options
     std::string baseDir;
     std::string depfile;
     std::string manifest;
+    bool announceZlib = false;
 };
 
-constexpr const char *Usage = "usage: velrcc --name NAME -o OUTPUT [--base-dir DIR] [--depfile FILE] MANIFEST\n";
+constexpr const char *Usage =
+    "usage: velrcc --name NAME -o OUTPUT [--base-dir DIR] [--depfile FILE] [--zlib-feature] MANIFEST\n";
 
 bool isIdentifier(const std::string &text)
 {
@@ -59,7 +62,9 @@ std::optional<Options> parseOptions(int argc, char **argv)
                              : arg == "--base-dir" ? &options.baseDir
                              : arg == "--depfile"  ? &options.depfile
                                                    : nullptr;
-        if (value) {
+        if (arg == "--zlib-feature") {
+            options.announceZlib = true;
+        } else if (value) {
             if (++i == argc) {
                 std::cerr << "velrcc: " << arg << " needs a value\n";
                 return std::nullopt;
@@ -185,7 +190,7 @@ int main(int argc, char **argv)
     }
 
     const std::string origin = fs::path(options->manifest).filename().string();
-    if (!writeFile(options->output, velRccSource(tables, options->name, origin)))
+    if (!writeFile(options->output, velRccSource(tables, options->name, origin, options->announceZlib)))
         return 1;
     if (!options->depfile.empty()) {
         std::string deps = depfileEscaped(options->output) + ":";

@@ -153,11 +153,14 @@ TEST_F(Velrcc, OutputIsDeterministicAndAnnouncesPacking)
     struct Case
     {
         const char *manifest;
+        const char *option;
         const char *unregistration;
     };
     const Case cases[] = {
-        {"/s/a.txt a.txt plain\n/s/b.txt src/b.txt plain\n", "velUnregisterResourceData(3, velrcc_test_set_tree"},
-        {"/s/a.txt a.txt plain\n/s/b.txt src/b.txt packed\n",
+        {"/s/a.txt a.txt plain\n/s/b.txt src/b.txt plain\n", "", "velUnregisterResourceData(3, velrcc_test_set_tree"},
+        {"/s/a.txt a.txt plain\n/s/b.txt src/b.txt packed\n", "",
+         "velUnregisterResourceData(3 + velk_resourceFeatureZlib, velrcc_test_set_tree"},
+        {"/s/a.txt a.txt plain\n/s/b.txt src/b.txt plain\n", "--zlib-feature ",
          "velUnregisterResourceData(3 + velk_resourceFeatureZlib, velrcc_test_set_tree"},
     };
     write("a.txt", "a");
@@ -166,9 +169,9 @@ TEST_F(Velrcc, OutputIsDeterministicAndAnnouncesPacking)
         SCOPED_TRACE(c.manifest);
         write("m.manifest", c.manifest);
         const std::string depfile = " --depfile " + (dir / "out.d").string();
-        ASSERT_EQ(velrcc(standardArguments() + depfile).status, 0);
+        ASSERT_EQ(velrcc(c.option + standardArguments() + depfile).status, 0);
         const std::string first = diskFile(dir / "out.cpp");
-        ASSERT_EQ(velrcc(standardArguments()).status, 0);
+        ASSERT_EQ(velrcc(c.option + standardArguments()).status, 0);
         EXPECT_EQ(diskFile(dir / "out.cpp"), first);
         EXPECT_NE(first.find("velRegisterResourceData(3, velrcc_test_set_tree"), std::string::npos);
         EXPECT_NE(first.find(c.unregistration), std::string::npos);

@@ -75,8 +75,9 @@ TEST(ResourceRegistry, VersionsAcceptedPerPacking)
     };
     const Case cases[] = {
         {"plain set, plain version", false, 3, 3, true, true},
-        {"plain set refuses the zlib feature on unregistration", false, 3, ZlibVersion, true, false},
-        {"plain set refuses the zlib feature on registration", false, ZlibVersion, 3, false, false},
+        // The zlib feature tells what the packing tool supports, not that the set holds packed files.
+        {"plain set, zlib feature on unregistration", false, 3, ZlibVersion, true, true},
+        {"plain set, zlib feature on registration", false, ZlibVersion, 3, true, true},
         {"packed set, zlib feature on unregistration", true, 3, ZlibVersion, true, true},
         {"packed set, plain version on unregistration", true, 3, 3, true, true},
         {"packed set, zlib feature both ways", true, ZlibVersion, ZlibVersion, true, true},

@@ -18,8 +18,9 @@
 // unregistering the later set uncovers the earlier one again. The same tables may be registered twice; each
 // unregistration then removes the later registration.
 
-// Feature marker: a set holding zlib-packed files may give version 3 plus this value, as well as plain 3, on
-// registration and unregistration. It lies above every format version, so the sum never reads as one.
+// Feature marker: a set made by a packing tool that supports zlib may give version 3 plus this value, as well as
+// plain 3, on registration and unregistration, whether or not it holds packed files. It lies above every format
+// version, so the sum never reads as one.
 VEL_EXPORT extern const unsigned char velk_resourceFeatureZlib;
 
 // Registers the set; false (with a warning) for an unknown version or a malformed set.
