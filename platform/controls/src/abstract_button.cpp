@@ -3,6 +3,7 @@
 #include <velk/controls/icon.h>
 #include <velk/metaobject_builder.h>
 #include <velk/skiv/input_event.h>
+#include <velk/skiv/namespace.h>
 
 const VelMetaObject VelSkivAbstractButton::staticMetaObject =
     VelMetaObjectBuilder<VelSkivAbstractButton>("VelSkivAbstractButton", &VelSkivControl::staticMetaObject)
@@ -56,6 +57,7 @@ VelSkivAbstractButton::VelSkivAbstractButton(VelSkivItem *parent)
 VelSkivAbstractButton::VelSkivAbstractButton(VelSkivTheme::Scope fontScope, VelSkivItem *parent)
     : VelSkivControl(fontScope, parent), m_icon(new VelSkivIcon(this))
 {
+    setFocusPolicy(VelSkivNamespace::StrongFocus);
 }
 
 VelSkivAbstractButton::~VelSkivAbstractButton()

@@ -1,7 +1,6 @@
 #include <velk/controls/button.h>
 
 #include <velk/metaobject_builder.h>
-#include <velk/skiv/namespace.h>
 
 const VelMetaObject VelSkivButton::staticMetaObject =
     VelMetaObjectBuilder<VelSkivButton>("VelSkivButton", &VelSkivAbstractButton::staticMetaObject)
@@ -13,10 +12,7 @@ const VelMetaObject VelSkivButton::staticMetaObject =
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivButton, VelSkivAbstractButton)
 
-VelSkivButton::VelSkivButton(VelSkivItem *parent) : VelSkivAbstractButton(VelSkivTheme::Button, parent)
-{
-    setFocusPolicy(VelSkivNamespace::StrongFocus);
-}
+VelSkivButton::VelSkivButton(VelSkivItem *parent) : VelSkivAbstractButton(VelSkivTheme::Button, parent) {}
 
 VelSkivButton::~VelSkivButton() = default;
 

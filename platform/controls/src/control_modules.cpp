@@ -8,22 +8,14 @@
 #include <velk/controls/icon_label.h>
 #include <velk/morl/module_registration.h>
 #include <velk/morl/type_registration.h>
+#include <velk/skiv/module_versions.h>
 
 namespace {
-
-// Imports of 2.0 to 2.15 and of 6.0 to 6.9 are satisfied; every type is there from 2.0 on.
-void registerVersions(const char *uri)
-{
-    morlRegisterModule(uri, 2, 0);
-    morlRegisterModule(uri, 2, 15);
-    morlRegisterModule(uri, 6, 0);
-    morlRegisterModule(uri, 6, 9);
-}
 
 void registerTemplates()
 {
     const char *uri = "VelkSkiv.Templates";
-    registerVersions(uri);
+    velSkivRegisterModuleVersions(uri);
     morlRegisterType<VelSkivControl>(uri, 2, 0, "Control");
     morlRegisterType<VelSkivAbstractButton>(uri, 2, 0, "AbstractButton");
     morlRegisterType<VelSkivButton>(uri, 2, 0, "Button");
@@ -32,7 +24,7 @@ void registerTemplates()
 void registerCompanionItems()
 {
     const char *uri = "VelkSkiv.Controls.impl";
-    registerVersions(uri);
+    velSkivRegisterModuleVersions(uri);
     morlRegisterType<VelSkivIconLabel>(uri, 2, 0, "IconLabel");
     morlRegisterSingleton<VelSkivColorHelper>(uri, 2, 0, "Color", &VelSkivColorHelper::singletonFactory);
 }

@@ -173,8 +173,17 @@ void VelSkivIconLabel::geometryChange(unsigned changed)
         relayout();
 }
 
+void VelSkivIconLabel::componentComplete()
+{
+    VelSkivItem::componentComplete();
+    relayout();
+}
+
 void VelSkivIconLabel::relayout()
 {
+    // While a document builds the item its properties arrive one by one: lay out once, at the end.
+    if (!isComponentComplete())
+        return;
     const VelSkivIcon *icon = this->icon();
     const bool showIcon = m_display != TextOnly && !icon->isEmpty();
     const bool showText = m_display != IconOnly && !m_text.empty();

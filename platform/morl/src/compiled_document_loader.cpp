@@ -8,11 +8,12 @@
 namespace {
 
 // Empty when the table fits a document with bindingCount bindings: ascending indices within it, every entry
-// callable without arguments, closed by the empty entry.
+// callable without arguments, closed by the empty entry. No table at all leaves every binding to the
+// interpreter.
 std::string checkTable(const VelMorlPrivate::NativeBindingEntry *table, std::size_t bindingCount)
 {
     if (!table)
-        return "no native binding table";
+        return {};
     int previous = -1;
     for (const VelMorlPrivate::NativeBindingEntry *entry = table; entry->invoker; ++entry) {
         if (entry->bindingIndex <= previous || std::size_t(entry->bindingIndex) >= bindingCount)
@@ -45,7 +46,7 @@ std::optional<VelMorlCompiledDocument> velMorlLoadCompiledDocument(const VelUrl 
     result.nativeBindings.resize(unit.document->bindingsInOrder().size());
     if (const std::string error = checkTable(record->bindings, result.nativeBindings.size()); !error.empty())
         return reject(error);
-    for (const VelMorlPrivate::NativeBindingEntry *entry = record->bindings; entry->invoker; ++entry)
+    for (const VelMorlPrivate::NativeBindingEntry *entry = record->bindings; entry && entry->invoker; ++entry)
         result.nativeBindings[std::size_t(entry->bindingIndex)] = entry;
     result.document = std::move(unit.document);
     return result;

@@ -23,6 +23,12 @@ struct ExprShape
     bool str, function;
 };
 
+// The parser bounds each kind of nesting to VelMorlMaxDepth on its own; a path through all of them together
+// (objects, statements, functions and expressions) is bounded here, generously for any real document, so
+// that whatever walks a loaded document recurses no deeper than this. A document beyond it is compiled from
+// its source instead.
+constexpr std::uint32_t maxPathLength = 4 * VelMorlMaxDepth;
+
 constexpr Slot N = Slot::None, X = Slot::Expr, OX = Slot::OptExpr, T = Slot::Stmt, OT = Slot::OptStmt;
 
 ExprShape exprShape(E kind)
@@ -144,7 +150,7 @@ public:
         for (const Root &root : m_roots) {
             if (!ok())
                 break;
-            if (root.depth + m_nest[root.node] > VelMorlMaxDepth)
+            if (root.depth + m_depth[root.node] > maxPathLength)
                 fail("nesting too deep");
             else if (m_freeBreak[root.node])
                 fail("`break` or `continue` outside a loop");
@@ -423,13 +429,14 @@ private:
         }
     }
 
-    // Depth first over all nodes: heights of expression trees as the parser bounds them (a function is a
-    // leaf of the expression it stands in), the statement nesting below each node, and whether a `break` or
-    // `continue` below it has no loop of its own.
+    // Depth first over all nodes: the height of each expression tree as the parser bounds it (a function is
+    // a leaf of the expression it stands in), the length of the longest path below each node through
+    // expressions, statements and functions alike, and whether a `break` or `continue` below it has no loop of
+    // its own.
     void measure()
     {
         m_height.assign(m_nodeCount, 0);
-        m_nest.assign(m_nodeCount, 0);
+        m_depth.assign(m_nodeCount, 0);
         m_freeBreak.assign(m_nodeCount, false);
         std::vector<std::uint8_t> state(m_nodeCount, 0); // 0 new, 1 open, 2 done
         std::vector<std::pair<std::uint32_t, std::uint32_t>> stack; // node, next edge
@@ -459,40 +466,26 @@ private:
 
     void finish(std::uint32_t node)
     {
-        std::uint32_t height = 0, nest = 0;
+        std::uint32_t height = 0, depth = 0;
         bool freeBreak = false;
-        const auto below = [&](std::uint32_t child, bool countsHeight) {
-            if (countsHeight)
+        const bool isExpr = node < m_exprCount, isStmt = !isExpr && node < m_exprCount + m_stmtCount;
+        const VelMorlStmtKind kind = isStmt ? m_doc.stmts[node - m_exprCount].kind : S::Empty;
+        for (std::uint32_t i = m_first[node]; i < m_first[node + 1]; ++i) {
+            const std::uint32_t child = m_edges[i];
+            depth = std::max(depth, m_depth[child]);
+            if (isExpr && child < m_exprCount)
                 height = std::max(height, m_height[child]);
-            nest = std::max(nest, m_nest[child]);
-        };
-        if (node < m_exprCount) {
-            for (std::uint32_t i = m_first[node]; i < m_first[node + 1]; ++i)
-                below(m_edges[i], m_edges[i] < m_exprCount);
-            if (++height > VelMorlMaxDepth)
-                return fail("expression nested too deep");
-        } else if (node < m_exprCount + m_stmtCount) {
-            const VelMorlStmt &st = m_doc.stmts[node - m_exprCount];
-            for (std::uint32_t i = m_first[node]; i < m_first[node + 1]; ++i) {
-                const std::uint32_t child = m_edges[i];
-                // A loop's initialiser shares the loop's level.
-                const bool init = st.kind == S::For && child == stmtNode(st.a);
-                nest = std::max(nest, m_nest[child] - (init ? 1 : 0));
-                if (child >= m_exprCount && st.kind != S::For && st.kind != S::While)
-                    freeBreak = freeBreak || m_freeBreak[child];
-            }
-            ++nest;
-            freeBreak = freeBreak || st.kind == S::Break || st.kind == S::Continue;
-        } else {
-            for (std::uint32_t i = m_first[node]; i < m_first[node + 1]; ++i) {
-                below(m_edges[i], false);
-                if (m_freeBreak[m_edges[i]])
-                    return fail("`break` or `continue` outside a loop");
-            }
+            // A loop binds the breaks of its body; a function must have none left over.
+            if (isStmt && kind != S::For && kind != S::While)
+                freeBreak = freeBreak || m_freeBreak[child];
+            if (!isExpr && !isStmt && m_freeBreak[child])
+                return fail("`break` or `continue` outside a loop");
         }
+        if (isExpr && ++height > VelMorlMaxDepth)
+            return fail("expression nested too deep");
         m_height[node] = height;
-        m_nest[node] = nest;
-        m_freeBreak[node] = freeBreak;
+        m_depth[node] = depth + 1;
+        m_freeBreak[node] = freeBreak || kind == S::Break || kind == S::Continue;
     }
 
     const VelMorlDocument &m_doc;
@@ -504,7 +497,7 @@ private:
     std::vector<std::uint8_t> m_parents;
     std::vector<Root> m_roots;
     std::vector<std::uint32_t> m_height;
-    std::vector<std::uint32_t> m_nest;
+    std::vector<std::uint32_t> m_depth;
     std::vector<bool> m_freeBreak;
     std::string m_error;
 };

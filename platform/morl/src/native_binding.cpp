@@ -107,21 +107,23 @@ bool velMorlNativeResolvedMember(VelMorlBindingContext &ctx, VelMorlNodeId expr,
     }
 }
 
-VelMorlValue velMorlNativeMember(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base,
-                                 VelMorlNativeMemberSite &site)
+// The cache is the interpreter's own (memberOf), which lives as long as the document's resolution.
+VelMorlValue velMorlNativeMember(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base)
 {
     if (ctx.hasError())
         return {};
     if (base.isObject()) {
+        const VelMorlResolvedName &r = resolution(ctx, expr);
         VelObject *object = base.object();
         const VelMetaObject *mo = object->effectiveMetaObject();
-        if (site.metaObject != mo) {
+        if (r.cacheMetaObject != mo) {
             const VelMorlDocument &ast = ctx.document()->ast();
             const int index = mo->indexOfProperty(ast.string(ast.expr(expr).str));
-            site = {mo, index >= 0 ? &mo->property(index) : nullptr};
+            r.cacheMetaObject = mo;
+            r.cacheProperty = index >= 0 ? &mo->property(index) : nullptr;
         }
-        if (site.property)
-            return ctx.property(object, *site.property);
+        if (r.cacheProperty)
+            return ctx.property(object, *r.cacheProperty);
     }
     return velMorlNativeEvaluate(ctx, expr);
 }

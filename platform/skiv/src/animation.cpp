@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
 
 #include <velk/log.h>
 #include <velk/metaobject_builder.h>
+#include <velk/skiv/interface_cast.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/test_clock.h>
 
@@ -92,29 +92,7 @@ const VelMetaObject VelSkivAbstractAnimation::staticMetaObject =
         .property("loops", &VelSkivAbstractAnimation::loops, &VelSkivAbstractAnimation::setLoops, "loopsChanged")
         .build();
 
-// By hand: animations also answer the engine's parser-status and value-source interfaces.
-const VelMetaObject *VelSkivAbstractAnimation::effectiveMetaObject() const
-{
-    return dynamicMetaObject() ? dynamicMetaObject() : &staticMetaObject;
-}
-
-void *VelSkivAbstractAnimation::velk_metacast(const char *className)
-{
-    if (!className)
-        return nullptr;
-    if (!std::strcmp(className, staticClassName))
-        return static_cast<void *>(this);
-    if (!std::strcmp(className, VelMorlParserStatus::interfaceName))
-        return static_cast<VelMorlParserStatus *>(this);
-    if (!std::strcmp(className, VelMorlPropertyValueSource::interfaceName))
-        return static_cast<VelMorlPropertyValueSource *>(this);
-    return VelObject::velk_metacast(className);
-}
-
-int VelSkivAbstractAnimation::velk_metacall(VelMetaCall call, int index, void **args)
-{
-    return effectiveMetaObject()->metacall(this, call, index, args);
-}
+VEL_SKIV_DEFINE_OBJECT_FUNCTIONS(VelSkivAbstractAnimation, VelObject, VelMorlParserStatus, VelMorlPropertyValueSource)
 
 VelSkivAbstractAnimation::VelSkivAbstractAnimation(VelObject *parent) : VelObject(parent) {}
 

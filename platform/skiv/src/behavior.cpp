@@ -1,9 +1,9 @@
 #include <velk/skiv/behavior.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include <velk/metaobject_builder.h>
+#include <velk/skiv/interface_cast.h>
 
 const VelMetaObject VelSkivBehavior::staticMetaObject =
     VelMetaObjectBuilder<VelSkivBehavior>("VelSkivBehavior", &VelObject::staticMetaObject)
@@ -16,29 +16,7 @@ const VelMetaObject VelSkivBehavior::staticMetaObject =
         .readOnlyProperty("targetValue", &VelSkivBehavior::targetValue, "targetValueChanged")
         .build();
 
-// By hand: a behaviour also answers the engine's interceptor and parser-status interfaces.
-const VelMetaObject *VelSkivBehavior::effectiveMetaObject() const
-{
-    return dynamicMetaObject() ? dynamicMetaObject() : &staticMetaObject;
-}
-
-void *VelSkivBehavior::velk_metacast(const char *className)
-{
-    if (!className)
-        return nullptr;
-    if (!std::strcmp(className, staticClassName))
-        return static_cast<void *>(this);
-    if (!std::strcmp(className, VelMorlPropertyValueInterceptor::interfaceName))
-        return static_cast<VelMorlPropertyValueInterceptor *>(this);
-    if (!std::strcmp(className, VelMorlParserStatus::interfaceName))
-        return static_cast<VelMorlParserStatus *>(this);
-    return VelObject::velk_metacast(className);
-}
-
-int VelSkivBehavior::velk_metacall(VelMetaCall call, int index, void **args)
-{
-    return effectiveMetaObject()->metacall(this, call, index, args);
-}
+VEL_SKIV_DEFINE_OBJECT_FUNCTIONS(VelSkivBehavior, VelObject, VelMorlPropertyValueInterceptor, VelMorlParserStatus)
 
 VelSkivBehavior::VelSkivBehavior(VelObject *parent) : VelObject(parent) {}
 

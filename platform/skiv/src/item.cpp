@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include <velk/log.h>
 #include <velk/metaobject_builder.h>
+#include <velk/skiv/interface_cast.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/state.h>
 #include <velk/skiv/transition.h>
@@ -66,27 +66,7 @@ const VelMetaObject VelSkivItem::staticMetaObject =
         .readOnlyProperty("transitions", &VelSkivItem::transitions)
         .build();
 
-// By hand rather than VEL_DEFINE_OBJECT_FUNCTIONS: items also answer the engine's parser-status interface.
-const VelMetaObject *VelSkivItem::effectiveMetaObject() const
-{
-    return dynamicMetaObject() ? dynamicMetaObject() : &staticMetaObject;
-}
-
-void *VelSkivItem::velk_metacast(const char *className)
-{
-    if (!className)
-        return nullptr;
-    if (!std::strcmp(className, staticClassName))
-        return static_cast<void *>(this);
-    if (!std::strcmp(className, VelMorlParserStatus::interfaceName))
-        return static_cast<VelMorlParserStatus *>(this);
-    return VelObject::velk_metacast(className);
-}
-
-int VelSkivItem::velk_metacall(VelMetaCall call, int index, void **args)
-{
-    return effectiveMetaObject()->metacall(this, call, index, args);
-}
+VEL_SKIV_DEFINE_OBJECT_FUNCTIONS(VelSkivItem, VelObject, VelMorlParserStatus)
 
 namespace {
 
@@ -492,16 +472,16 @@ void VelSkivItem::componentComplete()
 
 bool VelSkivItem::event(VelEvent *event)
 {
-    auto *input = static_cast<VelSkivInputEvent *>(event);
+    const auto input = [event] { return static_cast<VelSkivInputEvent *>(event); };
     switch (int(event->type())) {
-    case VelSkivInputEvent::HoverEnter: hoverEnterEvent(input); return true;
-    case VelSkivInputEvent::HoverLeave: hoverLeaveEvent(input); return true;
-    case VelSkivInputEvent::MousePress: mousePressEvent(input); return true;
-    case VelSkivInputEvent::MouseMove: mouseMoveEvent(input); return true;
-    case VelSkivInputEvent::MouseRelease: mouseReleaseEvent(input); return true;
-    case VelSkivInputEvent::MouseUngrab: mouseUngrabEvent(input); return true;
-    case VelSkivInputEvent::FocusIn: focusInEvent(input); return true;
-    case VelSkivInputEvent::FocusOut: focusOutEvent(input); return true;
+    case VelSkivInputEvent::HoverEnter: hoverEnterEvent(input()); return true;
+    case VelSkivInputEvent::HoverLeave: hoverLeaveEvent(input()); return true;
+    case VelSkivInputEvent::MousePress: mousePressEvent(input()); return true;
+    case VelSkivInputEvent::MouseMove: mouseMoveEvent(input()); return true;
+    case VelSkivInputEvent::MouseRelease: mouseReleaseEvent(input()); return true;
+    case VelSkivInputEvent::MouseUngrab: mouseUngrabEvent(input()); return true;
+    case VelSkivInputEvent::FocusIn: focusInEvent(input()); return true;
+    case VelSkivInputEvent::FocusOut: focusOutEvent(input()); return true;
     default: return VelObject::event(event);
     }
 }

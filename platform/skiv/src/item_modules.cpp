@@ -8,6 +8,7 @@
 #include <velk/skiv/image.h>
 #include <velk/skiv/item.h>
 #include <velk/skiv/layout_mirroring.h>
+#include <velk/skiv/module_versions.h>
 #include <velk/skiv/namespace.h>
 #include <velk/skiv/pause_animation.h>
 #include <velk/skiv/property_action.h>
@@ -22,19 +23,10 @@
 
 namespace {
 
-// Imports of 2.0 to 2.15 and of 6.0 to 6.9 are satisfied; every type is there from 2.0 on.
-void registerVersions(const char *uri)
-{
-    morlRegisterModule(uri, 2, 0);
-    morlRegisterModule(uri, 2, 15);
-    morlRegisterModule(uri, 6, 0);
-    morlRegisterModule(uri, 6, 9);
-}
-
 void registerItems()
 {
     const char *uri = "VelkSkiv";
-    registerVersions(uri);
+    velSkivRegisterModuleVersions(uri);
     morlRegisterType<VelSkivItem>(uri, 2, 0, "Item");
     morlRegisterType<VelSkivRectangle>(uri, 2, 0, "Rectangle");
     morlRegisterType<VelSkivText>(uri, 2, 0, "Text");
@@ -63,7 +55,7 @@ void registerItems()
 void registerWindow()
 {
     const char *uri = "VelkSkiv.Window";
-    registerVersions(uri);
+    velSkivRegisterModuleVersions(uri);
     morlRegisterAttached<VelSkivWindow, VelSkivWindowAttached>(uri, 2, 0, "Window", &VelSkivWindow::attachedFactory);
 }
 

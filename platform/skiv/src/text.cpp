@@ -157,8 +157,17 @@ void VelSkivText::itemChange(Change change, VelSkivItem *other)
         velEmit(this, EffectiveHorizontalAlignmentChanged);
 }
 
+void VelSkivText::componentComplete()
+{
+    VelSkivItem::componentComplete();
+    relayout();
+}
+
 void VelSkivText::relayout()
 {
+    // While a document builds the item its properties arrive one by one: lay out once, at the end.
+    if (!isComponentComplete())
+        return;
     if (!m_metrics)
         m_metrics = std::make_unique<VelSkivTextMetrics>(m_font);
     const double lineHeight = m_metrics->lineHeight();

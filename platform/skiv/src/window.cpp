@@ -1,9 +1,9 @@
 #include <velk/skiv/window.h>
 
 #include <cmath>
-#include <cstring>
 
 #include <velk/metaobject_builder.h>
+#include <velk/skiv/interface_cast.h>
 #include <velk/skiv/item.h>
 
 const VelMetaObject VelSkivWindow::staticMetaObject =
@@ -25,26 +25,7 @@ const VelMetaObject VelSkivWindow::staticMetaObject =
         .readOnlyProperty("data", &VelSkivWindow::data)
         .build();
 
-const VelMetaObject *VelSkivWindow::effectiveMetaObject() const
-{
-    return dynamicMetaObject() ? dynamicMetaObject() : &staticMetaObject;
-}
-
-void *VelSkivWindow::velk_metacast(const char *className)
-{
-    if (!className)
-        return nullptr;
-    if (!std::strcmp(className, staticClassName))
-        return static_cast<void *>(this);
-    if (!std::strcmp(className, VelMorlParserStatus::interfaceName))
-        return static_cast<VelMorlParserStatus *>(this);
-    return VelObject::velk_metacast(className);
-}
-
-int VelSkivWindow::velk_metacall(VelMetaCall call, int index, void **args)
-{
-    return effectiveMetaObject()->metacall(this, call, index, args);
-}
+VEL_SKIV_DEFINE_OBJECT_FUNCTIONS(VelSkivWindow, VelObject, VelMorlParserStatus)
 
 VelSkivWindow::VelSkivWindow(VelObject *parent) : VelObject(parent)
 {

@@ -243,13 +243,11 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::member(VelMorlNodeI
     if (!readsOnly(e.a))
         return interpreted(node);
     const Code base = expression(e.a);
-    m_statics += "    static VelMorlNativeMemberSite m" + id(node) + ";\n";
     return {"[&]() -> VelMorlValue {\n"
             "        VelMorlValue v;\n"
             "        if (velMorlNativeResolvedMember(*ctx, " + id(node) + ", v))\n"
             "            return v;\n"
-            "        return velMorlNativeMember(*ctx, " + id(node) + ", " + as(Type::Value, base.text, base.type) +
-                ", m" + id(node) + ");\n"
+            "        return velMorlNativeMember(*ctx, " + id(node) + ", " + as(Type::Value, base.text, base.type) + ");\n"
             "    }()",
             Type::Value};
 }

@@ -340,7 +340,7 @@ const ShapeFault shapeFaults[] = {
      [](auto &d) { std::swap(exprOf(d, 0).a, binding(d, 1).expr); }, "expression nested too deep"},
     {"blocks too deep", "Item { onX: { a } }",
      [](auto &d) {
-         for (std::uint32_t i = 0; i < VelMorlMaxDepth; ++i) {
+         for (std::uint32_t i = 0; i < 4 * VelMorlMaxDepth; ++i) {
              VelMorlStmt outer;
              outer.kind = VelMorlStmtKind::Block;
              outer.list = {std::uint32_t(d.lists.size()), 1};
@@ -348,6 +348,24 @@ const ShapeFault shapeFaults[] = {
              d.stmts.push_back(outer);
              binding(d, 0).block = VelMorlNodeId(d.stmts.size() - 1);
          }
+     },
+     "nesting too deep"},
+    {"arrows too deep", "Item { x: a => 0 }",
+     [](auto &d) {
+         // Each arrow's body another arrow: no nesting that the parser counts, a path longer than any parse.
+         VelMorlNodeId body = d.functions[0].expression;
+         for (std::uint32_t i = 0; i < 4 * VelMorlMaxDepth; ++i) {
+             VelMorlFunction arrow;
+             arrow.isArrow = true;
+             arrow.expression = body;
+             d.functions.push_back(arrow);
+             VelMorlExpr function;
+             function.kind = VelMorlExprKind::Function;
+             function.function = std::uint32_t(d.functions.size() - 1);
+             d.exprs.push_back(function);
+             body = VelMorlNodeId(d.exprs.size() - 1);
+         }
+         d.functions[0].expression = body;
      },
      "nesting too deep"},
     {"block value not a block", "Item { onX: { a } }",

@@ -228,14 +228,16 @@ struct LoaderCase
     // Edits a copy of the Numbers document's unit and table.
     void (*edit)(std::vector<unsigned char> &unit, std::vector<NativeBindingEntry> &table);
     const char *warning; // empty: none, the unit is taken
+    bool natives;        // the table's functions are used
 };
 
 const LoaderCase loaderCases[] = {
-    {"the unit without the source", false, [](auto &, auto &) {}, ""},
-    {"a damaged unit", true, [](auto &unit, auto &) { unit.back() ^= 1; }, "Invalid compiled unit: checksum mismatch"},
-    {"no unit of this engine", true, [](auto &unit, auto &) { unit[0] = 'X'; }, "not a compiled unit of this engine"},
-    {"a table out of order", true, [](auto &, auto &table) { std::swap(table[0], table[1]); }, "out of order or range"},
-    {"a table beyond the bindings", true, [](auto &, auto &table) { table[0].bindingIndex = 100000; }, "out of order or range"},
+    {"the unit without the source", false, [](auto &, auto &) {}, "", true},
+    {"no table", false, [](auto &, auto &table) { table.clear(); }, "", false},
+    {"a damaged unit", true, [](auto &unit, auto &) { unit.back() ^= 1; }, "Invalid compiled unit: checksum mismatch", false},
+    {"no unit of this engine", true, [](auto &unit, auto &) { unit[0] = 'X'; }, "not a compiled unit of this engine", false},
+    {"a table out of order", true, [](auto &, auto &table) { std::swap(table[0], table[1]); }, "out of order or range", false},
+    {"a table beyond the bindings", true, [](auto &, auto &table) { table[0].bindingIndex = 100000; }, "out of order or range", false},
 };
 
 const CompiledDocumentRecord *loaderRecord = nullptr;
@@ -260,7 +262,7 @@ TEST_F(NativeDocument, LoadsFromTheUnitOrElseFromTheSource)
                 break;
         }
         c.edit(unit, table);
-        const CompiledDocumentRecord record{unit.data(), table.data(), nullptr, nullptr};
+        const CompiledDocumentRecord record{unit.data(), table.empty() ? nullptr : table.data(), nullptr, nullptr};
         loaderRecord = &record;
         loaderUrl = c.withSource ? sourceUrl("Numbers.morl") : VelUrl::fromLocalFile((directory / "absent" / "Numbers.morl").string()).toString();
 
@@ -270,7 +272,7 @@ TEST_F(NativeDocument, LoadsFromTheUnitOrElseFromTheSource)
             ASSERT_TRUE(instance.root);
             instance.run("a = 2, b = 0.5");
             EXPECT_EQ(instance.eval("[sum, count, label]"), "[2.5,1,\"2|0.5\"]");
-            EXPECT_EQ(velMorlCheckNativeBindings(instance.root.get()).checked > 0, !*c.warning);
+            EXPECT_EQ(velMorlCheckNativeBindings(instance.root.get()).checked > 0, c.natives);
         }
         if (*c.warning) {
             ASSERT_EQ(log.messages().size(), 1u) << joined(log.messages());

@@ -13,7 +13,7 @@ class VelSkivIcon;
 // checkable button toggles (`toggled`), then `clicked` is emitted. A press that ends otherwise (the button
 // is disabled or hidden, or released after the pointer left it) emits `canceled`. `down` follows `pressed`
 // unless set. A checked autoExclusive button unchecks the autoExclusive buttons beside it, and a click does
-// not uncheck it.
+// not uncheck it. Buttons take focus from the keyboard and from presses (StrongFocus).
 class VEL_EXPORT VelSkivAbstractButton : public VelSkivControl
 {
     VEL_OBJECT(VelSkivAbstractButton)

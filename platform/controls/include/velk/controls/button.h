@@ -2,8 +2,8 @@
 
 #include <velk/controls/abstract_button.h>
 
-// The push button template (`Button`): an abstract button that can be flat or highlighted, taking focus
-// from the keyboard and from presses, in the theme's button font.
+// The push button template (`Button`): an abstract button that can be flat or highlighted, in the theme's
+// button font.
 class VEL_EXPORT VelSkivButton : public VelSkivAbstractButton
 {
     VEL_OBJECT(VelSkivButton)

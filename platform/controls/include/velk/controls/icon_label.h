@@ -74,6 +74,8 @@ public:
     // The text as drawn (elided to its room).
     const std::string &displayedText() const { return m_displayedText; }
 
+    void componentComplete() override;
+
 protected:
     enum Signal {
         IconChanged,

@@ -21,8 +21,8 @@
 //            TREE  the object tree in pre-order; every script binding carries its binding index, which
 //                  is its position in VelMorlDocument::bindingsInOrder()
 //
-// Reading checks the header, every length and index, and that the script forms a tree of the shapes and
-// the nesting depth the parser produces, so that whatever walks a parsed document may walk a loaded one.
+// Reading checks the header, every length and index, and that the script is a tree of the shapes the parser
+// produces, nested within bounds, so that whatever walks a parsed document may walk a loaded one.
 
 // The unit for a document that the parser produced.
 VEL_EXPORT std::vector<unsigned char> velMorlWriteCompiledUnit(const VelMorlDocument &document);

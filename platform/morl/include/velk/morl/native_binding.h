@@ -7,20 +7,10 @@
 #include <velk/morl/script_ops_math.h>
 #include <velk/morl/value.h>
 
-class VelMetaObject;
-class VelMetaProperty;
-
 // What the native binding functions that morlc generates call besides the shared value operations. Names and
 // members are read as the interpreter reads them: through the engine's resolution of the document's names
 // (expressions are addressed by their id in the document, which the compiled unit keeps), tracked through the
 // binding context. What the generator leaves to the interpreter, it evaluates through it.
-
-// The cache of one member expression in generated code: the property found on the last meta-object read.
-struct VelMorlNativeMemberSite
-{
-    const VelMetaObject *metaObject = nullptr;
-    const VelMetaProperty *property = nullptr;
-};
 
 // The value of an identifier expression.
 VEL_EXPORT VelMorlValue velMorlNativeName(VelMorlBindingContext &ctx, VelMorlNodeId expr);
@@ -37,9 +27,9 @@ VEL_EXPORT bool velMorlNativeResolvedMember(VelMorlBindingContext &ctx, VelMorlN
 
 // The value of member expression expr given the value of its object expression, which must be free of side
 // effects: unless it finds a property of an object, it leaves the whole expression to the interpreter, which
-// evaluates the object expression again. Undefined when an error is pending.
-VEL_EXPORT VelMorlValue velMorlNativeMember(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base,
-                                            VelMorlNativeMemberSite &site);
+// evaluates the object expression again. Undefined when an error is pending. The property found is kept with
+// the expression's resolution, for the next object of the same class.
+VEL_EXPORT VelMorlValue velMorlNativeMember(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base);
 
 // Whether the callee expression of a call stands for callable (a Math function, say).
 VEL_EXPORT bool velMorlNativeIsCallable(VelMorlBindingContext &ctx, VelMorlNodeId callee, const VelMorlCallable *callable);

@@ -55,6 +55,8 @@ public:
     double contentHeight() const { return m_contentHeight; }
     bool truncated() const { return m_truncated; }
 
+    void componentComplete() override;
+
 protected:
     enum Signal {
         TextChanged,

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <velk/log_capture.h>
+#include <velk/url.h>
+#include <velk/morl/component.h>
+#include <velk/morl/engine.h>
+#include <velk/morl/input_simulator.h>
+#include <velk/morl/value.h>
+#include <velk/morl/type_registry.h>
+
+#include "../platform/controls/scoped_environment.h"
+
+// What an application document holds around its one Button: the module it imports for the button, lines
+// for its root item (id `app`) and lines for the button (id `button`, text "Save", the icon "star").
+struct EstrelApplicationSource
+{
+    const char *app = "";
+    const char *button = "";
+    // "VelkSkiv.Controls" imports the control set with the style "Estrel" selected, as the runner's --style.
+    const char *import = "VelkSkiv.Controls.Estrel";
+};
+
+// An engine on the build's import directory, the application document instantiated in it, and the button
+// read back as `morl --eval` reads it. Nothing of the style is configured: no environment, a light system.
+class EstrelApplication : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *variable :
+             {"VELK_SKIV_CONTROLS_ESTREL_THEME", "VELK_SKIV_CONTROLS_ESTREL_ACCENT", "VELK_SKIV_CONTROLS_ESTREL_FOREGROUND",
+              "VELK_SKIV_CONTROLS_ESTREL_BACKGROUND", "VELK_SKIV_CONTROLS_CONF", "VELK_SKIV_CONTROLS_STYLE",
+              "VELK_COLOR_SCHEME"})
+            m_environment.set(variable, std::nullopt);
+    }
+
+    void TearDown() override
+    {
+        // The simulated pointer is process-wide: take it off the button before the button goes.
+        if (VelObject *pressed = button())
+            VelMorlInputSimulator::instance()->unhover(pressed);
+        root.reset();
+        component.reset();
+        engine.reset();
+    }
+
+    static std::string documentText(const EstrelApplicationSource &source)
+    {
+        return std::string("import VelkSkiv\nimport ") + source.import +
+               "\n\nItem {\n    id: app\n    " + source.app +
+               "\n    Button {\n        id: button\n        text: \"Save\"\n        icon.name: \"star\"\n        " +
+               source.button + "\n    }\n}\n";
+    }
+
+    // Creates the application; false when it does not instantiate (errors() tells why).
+    bool load(const EstrelApplicationSource &source)
+    {
+        if (!VelMorlTypeRegistry::instance().hasModule("VelkSkiv.Controls.Tabor")) // TEMP
+            VelMorlTypeRegistry::instance().registerModuleVersion("VelkSkiv.Controls.Tabor", {6, 0});
+        engine = std::make_unique<VelMorlEngine>(std::vector<std::string>{VELK_BUILD_DIR "/imports"});
+        if (std::string_view(source.import) == "VelkSkiv.Controls")
+            engine->setStyleName("Estrel");
+        component = std::make_unique<VelMorlComponent>(engine.get(), documentText(source),
+                                                       VelUrl("file:///estrel-test/Application.morl"));
+        if (!component->isError())
+            root.reset(component->create());
+        return root != nullptr;
+    }
+
+    std::vector<std::string> errors() const { return component->errorStrings(); }
+
+    VelObject *button() const { return root ? engine->objectById(root.get(), "button") : nullptr; }
+
+    // The expression's value in the application's context as the runner prints it, or "error: MESSAGE".
+    std::string eval(std::string_view expression)
+    {
+        const VelMorlEvaluation result = engine->evaluate(root.get(), expression);
+        return result.ok() ? VelMorlEngine::printForm(result.value) : "error: " + result.error->message;
+    }
+
+    // One step towards a state: "hover", "unhover", "press" and "release" move the simulated pointer on the
+    // button, as the runner's actions do; anything else is script run in the application's context.
+    void act(std::string_view step)
+    {
+        VelMorlInputSimulator *input = VelMorlInputSimulator::instance();
+        ASSERT_NE(input, nullptr);
+        if (step == "hover")
+            EXPECT_TRUE(input->hover(button()));
+        else if (step == "unhover")
+            EXPECT_TRUE(input->unhover(button()));
+        else if (step == "press")
+            EXPECT_TRUE(input->press(button()));
+        else if (step == "release")
+            EXPECT_TRUE(input->release(button()));
+        else if (const std::string error = eval(step); error.starts_with("error: "))
+            ADD_FAILURE() << step << ": " << error;
+    }
+
+    // The print forms of the runner.
+    static std::string colour(std::uint32_t argb)
+    {
+        char text[10];
+        std::snprintf(text, sizeof text, "#%08X", unsigned(argb));
+        return text;
+    }
+    static std::string number(double value) { return VelMorlEngine::printForm(VelMorlValue(value)); }
+    static std::string boolean(bool value) { return value ? "true" : "false"; }
+
+    VelLogCapture log;
+    std::unique_ptr<VelMorlEngine> engine;
+    std::unique_ptr<VelMorlComponent> component;
+    std::unique_ptr<VelObject> root;
+
+private:
+    ScopedEnvironment m_environment;
+};
