@@ -43,10 +43,11 @@ std::vector<VelMorlBindingProbe> VelMorlBindingProbe::bindingsOf(VelObject *obje
     std::vector<VelMorlBindingProbe> probes;
     if (const VelMorlObjectData *data = velMorlObjectData(object)) {
         for (const VelMorlObjectLayer &layer : data->layers)
-            for (const VelMorlDocumentType::Member &member : layer.document->node(layer.node).members)
-                if (member.kind == VelMorlDocumentType::MemberKind::Script)
-                    probes.push_back(VelMorlBindingProbe(object, &layer, &member,
-                                                         layer.document->nativeBinding(member.bindingIndex)));
+            if (layer.context)
+                for (const VelMorlDocumentType::Member &member : layer.document->node(layer.node).members)
+                    if (member.kind == VelMorlDocumentType::MemberKind::Script)
+                        probes.push_back(VelMorlBindingProbe(object, &layer, &member,
+                                                             layer.document->nativeBinding(member.bindingIndex)));
     }
     return probes;
 }

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,14 +42,6 @@ const CompiledDocumentRecord *lookupTestDocuments(const VelUrl &url)
         if (url.toString() == entry->url)
             return entry->record;
     return nullptr;
-}
-
-std::string readSource(std::string_view file)
-{
-    std::ifstream in(std::string(VELK_TEST_DATA_DIR "/native/") + std::string(file));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::string joined(const std::vector<std::string> &lines)
@@ -112,11 +103,14 @@ protected:
         std::filesystem::remove_all(directory);
     }
 
-    // The document's source under a URL that no compiled form answers for.
+    // The document's source under a URL that no compiled form answers for, beside the other documents that
+    // it may use as types.
     std::string sourceUrl(std::string_view file) const
     {
         std::filesystem::create_directories(directory);
-        std::ofstream(directory / file) << readSource(file);
+        for (const auto &document : std::filesystem::directory_iterator(VELK_TEST_DATA_DIR "/native"))
+            std::filesystem::copy_file(document.path(), directory / document.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
         return VelUrl::fromLocalFile((directory / file).string()).toString();
     }
 
@@ -172,6 +166,14 @@ TEST_F(NativeDocument, NamesAndMembersAgreeInEveryState)
         for (const char *target : {"child", "null"})
             states.push_back("a = " + std::string(a) + ", target = " + target);
     checkStates("Objects.morl", states, {"", "child"});
+}
+
+TEST_F(NativeDocument, DocumentsUsedAsTypesAgree)
+{
+    std::vector<std::string> states;
+    for (const char *scale : {"2", "-0", "NaN", "Infinity", "0.5"})
+        states.push_back("scale = " + std::string(scale));
+    checkStates("Derived.morl", states, {"", "inner"});
 }
 
 TEST_F(NativeDocument, OnlyExpressionsWithAPartOfTheirOwnAreCompiled)
