@@ -14,7 +14,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <velk/controls/control.h>
 #include <velk/morl/binding_probe.h>
 #include <velk/morl/native_binding_check.h>
 
@@ -87,7 +86,7 @@ protected:
     // button's parts where it belongs to one of them.
     void watchBindings()
     {
-        auto *control = velobject_cast<VelSkivControl>(button());
+        VelSkivControl *control = this->control();
         ASSERT_NE(control, nullptr);
         const VelMorlEvaluation border = engine->evaluate(root.get(), "button.background.children[0]");
         ASSERT_TRUE(border.ok() && border.value.isObject());

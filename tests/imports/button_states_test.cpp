@@ -11,8 +11,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <velk/font.h>
-#include <velk/controls/control.h>
 #include <velk/morl/native_binding_check.h>
 
 #include "estrel_application.h"
@@ -70,7 +68,8 @@ constexpr Look idle = {true, lightLow, false, lightMediumLow, lightInk, lightInk
 constexpr Size iconAndText = {44, true, 32};
 
 const ButtonState buttonStates[] = {
-    {"Idle", {}, {}, idle, iconAndText, {4, 4, 8, 8}, {{"button.useSystemFocusVisuals", "true"}}},
+    {"Idle", {}, {}, idle, iconAndText, {4, 4, 8, 8},
+     {{"button.useSystemFocusVisuals", "true"}, {"button.contentItem.icon === button.icon", "true"}}},
     {"Hovered", {}, {"hover"}, {true, lightLow, true, lightMediumLow, lightInk, lightInk}, iconAndText},
     {"Down", {"", "hoverEnabled: false"}, {"press"},
      {true, lightMediumLow, false, lightMediumLow, lightInk, lightInk}, iconAndText, {4, 4, 8, 8},
@@ -135,6 +134,9 @@ const ButtonState buttonStates[] = {
     {"ContentItemDisabledAlone", {}, {"button.contentItem.enabled = false"},
      {true, lightLow, false, lightMediumLow, lightInk, lightFaded}, iconAndText, {4, 4, 8, 8},
      {{"button.enabled", "true"}}},
+    {"BackgroundDisabledAloneUnderThePointer", {}, {"hover", "button.background.enabled = false"},
+     {true, lightLow, false, lightMediumLow, lightInk, lightInk}, iconAndText, {4, 4, 8, 8},
+     {{"[button.enabled, button.hovered]", "[true,true]"}}},
     {"ThroughTheControlSetWithTheStyleSelected", {"", "", "VelkSkiv.Controls"}, {"hover"},
      {true, lightLow, true, lightMediumLow, lightInk, lightInk}, iconAndText},
 };
@@ -159,11 +161,10 @@ TEST_P(EstrelButtonState, ShowsItsLook)
     EXPECT_EQ(eval("button.icon.color"), colour(look.icon));
     EXPECT_EQ(eval("button.contentItem.color"), colour(look.text));
 
-    const auto *control = velobject_cast<VelSkivControl>(button());
-    ASSERT_NE(control, nullptr);
-    const VelFontInfo font(control->font());
-    ASSERT_LE(font.height(), 20) << "the text would be taller than the icon";
-    const double width = state.size.width + (state.size.withText ? font.horizontalAdvance("Save") : 0);
+    ASSERT_NE(control(), nullptr);
+    const EstrelTextSize text = textSize();
+    ASSERT_LE(text.height, 20) << "the text would be taller than the icon";
+    const double width = state.size.width + (state.size.withText ? text.width : 0);
     EXPECT_EQ(eval("button.implicitWidth"), number(width));
     EXPECT_EQ(eval("button.implicitHeight"), number(state.size.height));
     const Paddings &p = state.paddings;

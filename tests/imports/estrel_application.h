@@ -11,11 +11,12 @@
 
 #include <velk/log_capture.h>
 #include <velk/url.h>
+#include <velk/controls/control.h>
 #include <velk/morl/component.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/input_simulator.h>
 #include <velk/morl/value.h>
-#include <velk/morl/type_registry.h>
+#include <velk/skiv/text_metrics.h>
 
 #include "../platform/controls/scoped_environment.h"
 
@@ -27,6 +28,12 @@ struct EstrelApplicationSource
     const char *button = "";
     // "VelkSkiv.Controls" imports the control set with the style "Estrel" selected, as the runner's --style.
     const char *import = "VelkSkiv.Controls.Estrel";
+};
+
+// The advance and the line height of a text.
+struct EstrelTextSize
+{
+    double width, height;
 };
 
 // An engine on the build's import directory, the application document instantiated in it, and the button
@@ -64,8 +71,6 @@ protected:
     // Creates the application; false when it does not instantiate (errors() tells why).
     bool load(const EstrelApplicationSource &source)
     {
-        if (!VelMorlTypeRegistry::instance().hasModule("VelkSkiv.Controls.Tabor")) // TEMP
-            VelMorlTypeRegistry::instance().registerModuleVersion("VelkSkiv.Controls.Tabor", {6, 0});
         engine = std::make_unique<VelMorlEngine>(std::vector<std::string>{VELK_BUILD_DIR "/imports"});
         if (std::string_view(source.import) == "VelkSkiv.Controls")
             engine->setStyleName("Estrel");
@@ -79,6 +84,14 @@ protected:
     std::vector<std::string> errors() const { return component->errorStrings(); }
 
     VelObject *button() const { return root ? engine->objectById(root.get(), "button") : nullptr; }
+    VelSkivControl *control() const { return velobject_cast<VelSkivControl>(button()); }
+
+    // The button's text "Save" measured in the button's font.
+    EstrelTextSize textSize() const
+    {
+        const VelSkivTextMetrics metrics(control()->font());
+        return {metrics.advance("Save"), metrics.lineHeight()};
+    }
 
     // The expression's value in the application's context as the runner prints it, or "error: MESSAGE".
     std::string eval(std::string_view expression)

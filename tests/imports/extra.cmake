@@ -3,3 +3,7 @@ if(TARGET test-imports)
   target_link_libraries(test-imports PRIVATE PNG::PNG)
   add_dependencies(test-imports estrel-image-generator)
 endif()
+# The runner tests run the built runner.
+if(TARGET test-imports AND TARGET morl)
+  add_dependencies(test-imports morl)
+endif()

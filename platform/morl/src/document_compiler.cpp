@@ -403,21 +403,7 @@ void VelMorlDocumentCompiler::analyzeMembers(int index)
             if (member.binding)
                 addAssignment(index, *member.binding, true);
             break;
-        case VelMorlMemberKind::Child: {
-            const int child = analyze(*member.object, index, scope);
-            Member plan;
-            plan.kind = MemberKind::Child;
-            plan.name = member.object->typeName();
-            plan.loc = member.loc;
-            plan.nodes.push_back(child);
-            plan.target.property = m_type.node(index).defaultProperty;
-            if (!plan.target.property) {
-                error(member.loc, "Cannot assign to non-existent default property");
-                break;
-            }
-            m_type.m_nodes[std::size_t(index)].members.push_back(std::move(plan));
-            break;
-        }
+        case VelMorlMemberKind::Child: addChild(index, member); break;
         case VelMorlMemberKind::On: {
             const int source = analyze(*member.object, index, scope);
             auto target = resolveTarget(index, member.target, member.loc, false);
@@ -440,6 +426,43 @@ void VelMorlDocumentCompiler::analyzeMembers(int index)
         case VelMorlMemberKind::Required: break;
         }
     }
+}
+
+// A child of the default property: appended to a list, or the property's one value; for a Component property
+// the child is the component's content, as when it is assigned by name.
+void VelMorlDocumentCompiler::addChild(int index, const VelMorlMember &member)
+{
+    const VelMetaProperty *property = m_type.node(index).defaultProperty;
+    const VelMorlObject &object = *member.object;
+    const int scope = m_type.node(index).scope;
+    const VelMorlPropertyShape shape =
+        property ? velMorlPropertyShape(property->typeId()) : VelMorlPropertyShape::ObjectList;
+    const bool isDeclaration = object.type.size() == 1 && object.type[0] == "Component";
+    const int child = shape == VelMorlPropertyShape::Component && !isDeclaration
+                          ? analyzeComponent(object, nullptr, index, scope)
+                          : analyze(object, index, scope);
+    if (!property) {
+        error(member.loc, "Cannot assign to non-existent default property");
+        return;
+    }
+    Node &node = m_type.m_nodes[std::size_t(index)];
+    const bool single = shape == VelMorlPropertyShape::Object || shape == VelMorlPropertyShape::Component ||
+                        shape == VelMorlPropertyShape::Variant;
+    if (single) {
+        for (const Member &earlier : node.members) {
+            if (earlier.kind == MemberKind::Child) {
+                error(member.loc, "Cannot assign multiple values to a singular property");
+                return;
+            }
+        }
+    }
+    Member plan;
+    plan.kind = MemberKind::Child;
+    plan.name = object.typeName();
+    plan.loc = member.loc;
+    plan.nodes.push_back(child);
+    plan.target.property = property;
+    node.members.push_back(std::move(plan));
 }
 
 std::optional<VelMorlDocumentCompiler::Target>

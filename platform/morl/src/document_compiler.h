@@ -37,6 +37,7 @@ private:
     void addAssignment(int index, const VelMorlBinding &binding, bool declaration);
     void addHandler(int index, const VelMorlBinding &binding);
     void addObjectValue(int index, Member &member, const VelMorlBinding &binding);
+    void addChild(int index, const VelMorlMember &member);
     int inlineComponent(const std::string &name, VelMorlLocation loc);
     std::optional<VelMorlTypeRef> lookupType(const std::vector<std::string> &segments, VelMorlLocation loc);
     std::optional<int> declaredTypeId(const VelMorlTypeName &type);

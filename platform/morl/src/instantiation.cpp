@@ -16,6 +16,7 @@
 #include "object_data.h"
 #include "property_assignment.h"
 #include "property_binding.h"
+#include "property_shape.h"
 #include "runtime_context.h"
 #include "signal_handler.h"
 
@@ -30,17 +31,18 @@ I *interfaceOf(VelObject *object)
     return static_cast<I *>(object->velk_metacast(I::interfaceName));
 }
 
-void record(VelMorlObjectData &data, const VelMorlDocumentType::Member &member, VelObject *target)
+void record(VelMorlObjectData &data, const std::string &name, const VelMorlDocumentType::Member &member,
+            VelObject *target)
 {
     for (VelMorlAssignmentRecord &existing : data.assigned) {
-        if (existing.name == member.name) {
+        if (existing.name == name) {
             existing.target = target;
             existing.property = member.target.property;
             existing.field = member.target.field;
             return;
         }
     }
-    data.assigned.push_back({member.name, VelPointer<VelObject>(target), member.target.property, member.target.field});
+    data.assigned.push_back({name, VelPointer<VelObject>(target), member.target.property, member.target.field});
 }
 
 void initialized(VelMorlObjectData &data, std::string_view name)
@@ -169,8 +171,21 @@ void VelMorlInstantiation::apply(VelObject *object, VelMorlDocumentType *documen
 
     if (member.kind == MemberKind::Child) {
         VelObject *child = create(document, member.nodes.front(), context, object);
-        if (child && !velMorlAppendToList(object, *member.target.property, child))
+        if (!child)
+            return;
+        const VelMetaProperty &property = *member.target.property;
+        const VelMorlPropertyShape shape = velMorlPropertyShape(property.typeId());
+        // A default property that holds one value is set by its child, as if assigned by name.
+        const bool single = shape != VelMorlPropertyShape::ObjectList && shape != VelMorlPropertyShape::VariantList;
+        if (single)
+            VelMorlPropertyBinding::remove(object, property.propertyIndex(), "");
+        if (!velMorlAppendToList(object, property, child)) {
             error(document, member.loc, "Cannot add " + member.name + " to the default property");
+            return;
+        }
+        if (single)
+            record(data, property.name(), member, object);
+        initialized(data, property.name());
         return;
     }
     if (member.kind == MemberKind::Completed) {
@@ -229,7 +244,7 @@ void VelMorlInstantiation::apply(VelObject *object, VelMorlDocumentType *documen
     case MemberKind::Child:
     case MemberKind::Completed: return;
     }
-    record(data, member, target);
+    record(data, member.name, member, target);
     initialized(data, member.name);
 }
 

@@ -5,6 +5,7 @@
 #include <velk/log.h>
 #include <velk/metaobject.h>
 #include <velk/object.h>
+#include <velk/morl/list_property.h>
 #include <velk/morl/property_value_interceptor.h>
 #include <velk/morl/script_ops.h>
 
@@ -138,14 +139,6 @@ VelMorlValue velMorlReadProperty(const VelObject *object, const VelMetaProperty 
     }
     default: break;
     }
-    if (velMorlPropertyShape(property.typeId()) == VelMorlPropertyShape::ObjectList) {
-        VelVariant list(VelMetaType(property.typeId()), nullptr);
-        property.readInto(object, list.data());
-        std::vector<VelMorlValue> items;
-        for (VelObject *item : velMorlListItems(list.constData()))
-            items.push_back(VelMorlValue::fromObject(item));
-        return VelMorlValue::fromArray(std::move(items));
-    }
     return VelMorlValue::fromVariant(property.read(object));
 }
 
@@ -165,13 +158,27 @@ void velMorlWriteConverted(VelObject *target, const VelMetaProperty &property, c
 
 namespace {
 
+// Whether the object may join a list property: it is of the list's element class.
+bool fitsList(const VelMetaProperty &property, const VelObject *item)
+{
+    const VelMetaObject *element = velMorlPropertyObjectClass(property.typeId());
+    return !element || item->effectiveMetaObject()->inherits(element);
+}
+
+// After the engine changed a list: an owner that takes appends through its own function has told already.
+void listChanged(VelObject *target, const VelMetaProperty &property, const VelMorlListPropertyBase &list)
+{
+    void *args[] = {nullptr};
+    if (!list.hasAppendFunction() && property.notifySignalIndex() >= 0)
+        VelMetaObject::activate(target, property.notifySignalIndex(), args);
+}
+
 bool assignList(VelObject *target, const VelMetaProperty &property, const VelMorlValue &value,
                 const VelMorlAssignSite &site)
 {
-    const VelMetaObject *element = velMorlPropertyObjectClass(property.typeId());
     std::vector<VelObject *> items;
     const auto accept = [&](const VelMorlValue &item) {
-        if (item.isObject() && (!element || item.object()->effectiveMetaObject()->inherits(element))) {
+        if (item.isObject() && fitsList(property, item.object())) {
             items.push_back(item.object());
             return true;
         }
@@ -188,14 +195,12 @@ bool assignList(VelObject *target, const VelMetaProperty &property, const VelMor
         velWarning(site.locationText() + ": " + velMorlConversionMessage(value, property.typeId()));
         return false;
     }
-    VelVariant list(VelMetaType(property.typeId()), nullptr);
-    property.readInto(target, list.data());
-    velMorlListClear(list.data());
+    const VelVariant stored = property.read(target);
+    const VelMorlListPropertyBase &list = velMorlList(stored);
+    list.clear();
     for (VelObject *item : items)
-        velMorlListAppend(list.data(), item);
-    void *args[] = {nullptr};
-    if (property.notifySignalIndex() >= 0)
-        VelMetaObject::activate(target, property.notifySignalIndex(), args);
+        list.appendObject(item);
+    listChanged(target, property, list);
     return true;
 }
 
@@ -250,12 +255,12 @@ bool velMorlAppendToList(VelObject *target, const VelMetaProperty &property, Vel
 {
     switch (velMorlPropertyShape(property.typeId())) {
     case VelMorlPropertyShape::ObjectList: {
-        VelVariant list(VelMetaType(property.typeId()), nullptr);
-        property.readInto(target, list.data());
-        velMorlListAppend(list.data(), item);
-        void *args[] = {nullptr};
-        if (property.notifySignalIndex() >= 0)
-            VelMetaObject::activate(target, property.notifySignalIndex(), args);
+        if (!fitsList(property, item))
+            return false;
+        const VelVariant stored = property.read(target);
+        const VelMorlListPropertyBase &list = velMorlList(stored);
+        list.appendObject(item);
+        listChanged(target, property, list);
         return true;
     }
     case VelMorlPropertyShape::VariantList: {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <velk/metatype.h>
+#include <velk/variant.h>
 #include <velk/morl/component.h>
 #include <velk/morl/list_property.h>
 
@@ -14,10 +15,6 @@ bool isListProperty(const VelMetaType &type)
 {
     return std::string_view(type.name()).starts_with(listPrefix);
 }
-
-// Every VelMorlListProperty<T> has this layout; T's VelObject base lies at the start of T, as the
-// registration record requires of every type the engine creates.
-using AnyList = VelMorlListProperty<VelObject>;
 
 } // namespace
 
@@ -75,21 +72,19 @@ std::string velMorlTypeDisplayName(int typeId)
     return name;
 }
 
-void velMorlListAppend(void *listValue, VelObject *item)
+const VelMorlListPropertyBase &velMorlList(const VelVariant &listValue)
 {
-    static_cast<AnyList *>(listValue)->append(item);
+    static const VelMorlListProperty<VelObject> none;
+    return listValue.isValid() ? *static_cast<const VelMorlListPropertyBase *>(listValue.constData()) : none;
 }
 
-void velMorlListClear(void *listValue)
+std::vector<VelObject *> velMorlListItems(const VelVariant &listValue)
 {
-    static_cast<AnyList *>(listValue)->clear();
-}
-
-std::vector<VelObject *> velMorlListItems(const void *listValue)
-{
-    const AnyList &list = *static_cast<const AnyList *>(listValue);
+    const VelMorlListPropertyBase &list = velMorlList(listValue);
     std::vector<VelObject *> items;
-    for (int i = 0; i < list.count(); ++i)
-        items.push_back(list.at(i));
+    const int count = list.count();
+    items.reserve(std::size_t(count > 0 ? count : 0));
+    for (int i = 0; i < count; ++i)
+        items.push_back(list.objectAt(i));
     return items;
 }

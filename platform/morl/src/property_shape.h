@@ -5,6 +5,8 @@
 
 class VelMetaObject;
 class VelObject;
+class VelMorlListPropertyBase;
+class VelVariant;
 
 // How the engine fills a property, from its type.
 enum class VelMorlPropertyShape {
@@ -22,8 +24,8 @@ const VelMetaObject *velMorlPropertyObjectClass(int typeId);
 // The type as documents name it: "real", "int", "bool", "string", "color", "url", "font", "var", "list",
 // the class name of an object type.
 std::string velMorlTypeDisplayName(int typeId);
-// Appends to a VelMorlListProperty value of the type read from a property (the owner keeps the list).
-void velMorlListAppend(void *listValue, VelObject *item);
-void velMorlListClear(void *listValue);
-// The objects of a VelMorlListProperty value.
-std::vector<VelObject *> velMorlListItems(const void *listValue);
+// The list that a VelMorlListProperty value (read from a property of an ObjectList shape) stands for; the owner
+// keeps the list, the value only reaches it.
+const VelMorlListPropertyBase &velMorlList(const VelVariant &listValue);
+// Its objects.
+std::vector<VelObject *> velMorlListItems(const VelVariant &listValue);

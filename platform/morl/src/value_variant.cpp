@@ -6,6 +6,8 @@
 #include <velk/morl/script_ops.h>
 #include <velk/object.h>
 
+#include "property_shape.h"
+
 using Type = VelMorlValue::Type;
 
 VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant)
@@ -33,6 +35,12 @@ VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant)
         return VelMorlValue(*static_cast<const int *>(variant.constData()));
     if (flags & VelMetaType::PointerToObject)
         return fromObject(variant.toObject());
+    if (velMorlPropertyShape(variant.typeId()) == VelMorlPropertyShape::ObjectList) {
+        std::vector<VelMorlValue> items;
+        for (VelObject *item : velMorlListItems(variant))
+            items.push_back(fromObject(item));
+        return fromArray(std::move(items));
+    }
     return wrapVariant(variant);
 }
 

@@ -307,6 +307,7 @@ const VelMetaObject VelRuntimeTestLoader::staticMetaObject =
     VelMetaObjectBuilder<VelRuntimeTestLoader>("VelRuntimeTestLoader", &VelObject::staticMetaObject)
         .signal("itemChanged")
         .method("load", &VelRuntimeTestLoader::load, {"index"})
+        .classInfo("DefaultProperty", "delegate")
         .property("delegate", &VelRuntimeTestLoader::delegate, &VelRuntimeTestLoader::setDelegate)
         .readOnlyProperty("item", &VelRuntimeTestLoader::item, "itemChanged")
         .build();
@@ -320,6 +321,59 @@ void VelRuntimeTestLoader::load(int index)
     m_item = m_delegate->create(this, {{"index", VelVariant(index)}},
                                 {{"modelData", VelVariant("entry " + std::to_string(index))}});
     velEmit(this, 0);
+}
+
+// ---- Shelf ----
+
+const VelMetaObject VelRuntimeTestShelf::staticMetaObject =
+    VelMetaObjectBuilder<VelRuntimeTestShelf>("VelRuntimeTestShelf", &VelObject::staticMetaObject)
+        .classInfo("DefaultProperty", "items")
+        .signal("itemsChanged")
+        .signal("plainChanged")
+        .method("contents", &VelRuntimeTestShelf::contents)
+        .readOnlyProperty("items", &VelRuntimeTestShelf::items, "itemsChanged")
+        .readOnlyProperty("plain", &VelRuntimeTestShelf::plain, "plainChanged")
+        .build();
+VEL_TEST_OBJECT_FUNCTIONS(VelRuntimeTestShelf)
+
+void *VelRuntimeTestShelf::velk_metacast(const char *className)
+{
+    return castTo<VelRuntimeTestShelf, VelMorlParserStatus>(this, className);
+}
+
+VelMorlListProperty<VelRuntimeTestItem> VelRuntimeTestShelf::items() const
+{
+    using List = VelMorlListProperty<VelRuntimeTestItem>;
+    static constexpr auto shelf = [](const List &list) { return static_cast<VelRuntimeTestShelf *>(list.owner()); };
+    static constexpr List::Functions functions{
+        .append =
+            [](const List &list, VelRuntimeTestItem *item) {
+                VelRuntimeTestShelf *self = shelf(list);
+                self->m_items.emplace_back(item);
+                velRuntimeTestLog().push_back("append " + std::to_string(self->m_items.size()));
+                velEmit(self, 0);
+            },
+        .count = [](const List &list) { return int(shelf(list)->m_items.size()); },
+        .at = [](const List &list, int index) { return shelf(list)->m_items[std::size_t(index)].data(); },
+        .clear =
+            [](const List &list) {
+                shelf(list)->m_items.clear();
+                velRuntimeTestLog().push_back("clear");
+                velEmit(shelf(list), 0);
+            },
+    };
+    return List(const_cast<VelRuntimeTestShelf *>(this), functions);
+}
+
+VelMorlListProperty<VelRuntimeTestItem> VelRuntimeTestShelf::plain() const
+{
+    auto *self = const_cast<VelRuntimeTestShelf *>(this);
+    return {self, &self->m_plain};
+}
+
+void VelRuntimeTestShelf::componentComplete()
+{
+    velRuntimeTestLog().push_back("shelf complete " + std::to_string(m_items.size()));
 }
 
 // ---- Module ----
@@ -336,6 +390,7 @@ void registerTestTypes()
     morlRegisterType<VelRuntimeTestFollow>("MorlTest", 1, 0, "Follow");
     morlRegisterType<VelRuntimeTestDoubler>("MorlTest", 1, 0, "Doubler");
     morlRegisterType<VelRuntimeTestLoader>("MorlTest", 1, 0, "Loader");
+    morlRegisterType<VelRuntimeTestShelf>("MorlTest", 1, 0, "Shelf");
 }
 
 const VelMorlModuleRegistration testModule("MorlTest", &registerTestTypes);

@@ -8,6 +8,7 @@
 #include <velk/object.h>
 #include <velk/url.h>
 #include <velk/morl/component.h>
+#include <velk/morl/list_property.h>
 #include <velk/morl/parser_status.h>
 #include <velk/morl/property_value_interceptor.h>
 #include <velk/morl/property_value_source.h>
@@ -157,7 +158,32 @@ private:
     int m_property = -1;
 };
 
-// "Loader": creates its `delegate` component from C++ as a view would, with `index` as an initial property
+class VelRuntimeTestItem;
+VEL_DECLARE_METATYPE(VelMorlListProperty<VelRuntimeTestItem>)
+
+// "Shelf": list properties of both kinds. `items` (the default property) is kept by the shelf's own
+// functions, which log "append N" (N the count after) and "clear" and notify itemsChanged; `plain` is a
+// vector the engine fills, notified under plainChanged. contents() hands out `items` as a method result. The
+// parser status logs "shelf complete N".
+class VelRuntimeTestShelf : public VelObject, public VelMorlParserStatus
+{
+    VEL_OBJECT(VelRuntimeTestShelf)
+
+public:
+    using VelObject::VelObject;
+    VelMorlListProperty<VelRuntimeTestItem> items() const;
+    VelMorlListProperty<VelRuntimeTestItem> plain() const;
+    VelMorlListProperty<VelRuntimeTestItem> contents() const { return items(); }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+private:
+    std::vector<VelPointer<VelRuntimeTestItem>> m_items;
+    std::vector<VelRuntimeTestItem *> m_plain;
+};
+
+// "Loader": creates its `delegate` component (the default property) from C++ as a view would, with `index` as an initial property
 // and `modelData` as a context property; the new object is `item`.
 class VelRuntimeTestLoader : public VelObject
 {

@@ -77,7 +77,8 @@ public:
     static VelMorlValue fromCallable(VelMorlCallable *callable) noexcept;
     static VelMorlValue fromArray(std::vector<VelMorlValue> items);
     // A variant as the script sees it: numbers (and enumeration values) become Number, bool Bool, text
-    // String, object pointers Object (null ones null), lists Array, the invalid variant undefined; every other
+    // String, object pointers Object (null ones null), lists (VelVariantList, and VelMorlListProperty values as
+    // the objects they list now) Array, the invalid variant undefined; every other
     // type (colour, URL, font, byte array, registered value types) stays a Variant.
     static VelMorlValue fromVariant(const VelVariant &variant);
 

@@ -1,0 +1,151 @@
+// A Button of the Estrel style made from the plugin's compiled document, against the same five objects
+// (button, content, background, hover border, attached style object) built and given the same values by
+// hand. Each iteration creates and destroys one button. The counters give what one button takes: its
+// objects, its bindings and the heap it keeps (allocations and usable bytes, from this binary's operator new).
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <velk/controls/button.h>
+#include <velk/controls/color_helper.h>
+#include <velk/controls/icon.h>
+#include <velk/controls/icon_label.h>
+#include <velk/morl/binding_probe.h>
+#include <velk/morl/component.h>
+#include <velk/morl/engine.h>
+#include <velk/skiv/rectangle.h>
+
+#include "allocation_counter.h"
+#include "estrel_colors.h"
+#include "estrel_style.h"
+#include "style_defaults.h"
+
+namespace {
+
+constexpr const char buttonDocument[] = "velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/Button.morl";
+
+constexpr int baseLowColor = 6;
+constexpr int baseMediumLowColor = 9;
+static_assert(std::string_view(estrelPalette[baseLowColor].name) == "baseLowColor");
+static_assert(std::string_view(estrelPalette[baseMediumLowColor].name) == "baseMediumLowColor");
+
+// The objects of the tree (root included) and the bindings the engine keeps on them.
+void countTree(VelObject *object, int &objects, int &bindings)
+{
+    ++objects;
+    bindings += int(VelMorlBindingProbe::bindingsOf(object).size());
+    for (VelObject *child : object->children())
+        countTree(child, objects, bindings);
+}
+
+// What one more button made by make() keeps, as counters.
+template <typename Make>
+void reportFootprint(benchmark::State &state, Make make)
+{
+    std::unique_ptr<VelObject> button;
+    AllocationCount heap;
+    {
+        AllocationCounter counter;
+        button.reset(make());
+        heap = counter.count();
+    }
+    int objects = 0, bindings = 0;
+    countTree(button.get(), objects, bindings);
+    state.counters["objects"] = objects;
+    state.counters["bindings"] = bindings;
+    state.counters["allocations"] = double(heap.allocations);
+    state.counters["retainedBytes"] = double(heap.retainedBytes);
+}
+
+void BM_ButtonFromCompiledDocument(benchmark::State &state)
+{
+    VelMorlEngine engine({VELK_IMPORTS_DIR});
+    // The application's import loads the plugin, whose resources and compiled documents then serve the URL.
+    VelMorlComponent application(&engine, "import VelkSkiv.Controls.Estrel\nButton {}\n",
+                                 VelUrl("file:///bench/Application.morl"));
+    VelMorlComponent component(&engine, VelUrl(buttonDocument));
+    std::unique_ptr<VelObject> first(application.isError() ? nullptr : application.create());
+    if (!first || component.isError()) {
+        for (const std::string &error : application.errorStrings())
+            std::fprintf(stderr, "%s\n", error.c_str());
+        for (const std::string &error : component.errorStrings())
+            std::fprintf(stderr, "%s\n", error.c_str());
+        state.SkipWithError("the Button document did not load");
+        return;
+    }
+    for (auto _ : state) {
+        std::unique_ptr<VelObject> button(component.create());
+        benchmark::DoNotOptimize(button.get());
+    }
+    reportFootprint(state, [&] { return component.create(); });
+}
+BENCHMARK(BM_ButtonFromCompiledDocument);
+
+// The document's values, computed once each as its bindings compute them on creation.
+VelObject *buttonByHand(const VelSkivColorHelper &color)
+{
+    auto *button = new VelSkivButton;
+    auto *style = static_cast<VelSkivEstrelStyle *>(VelSkivEstrelStyle::attachedStyleFactory(button));
+
+    button->setPadding(8);
+    button->setVerticalPadding(button->padding() - 4);
+    button->setSpacing(8);
+    VelSkivIcon *icon = button->icon();
+    icon->setWidth(20);
+    icon->setHeight(20);
+    icon->setColor(color.transparent(style->foreground(), button->isEnabled() ? 1.0 : 0.2));
+
+    auto *content = new VelSkivIconLabel(button);
+    content->setSpacing(button->spacing());
+    content->setMirrored(button->isMirrored());
+    content->setDisplay(VelSkivIconLabel::Display(button->display()));
+    content->setIcon(icon);
+    content->setText(button->text());
+    content->setFont(button->font());
+    button->setContentItem(content);
+    content->setColor(color.transparent(style->foreground(), content->isEnabled() ? 1.0 : 0.2));
+
+    auto *background = new VelSkivRectangle(button);
+    background->setImplicitSize(32, 32);
+    background->setVisible(!button->isFlat() || button->isDown() || button->isChecked() || button->isHighlighted());
+    const bool accented = button->isEnabled() && (button->isHighlighted() || button->isChecked());
+    background->setColor(button->isDown() ? style->paletteColor<baseMediumLowColor>()
+                         : accented       ? *style->accent().get<VelColor>()
+                                          : style->paletteColor<baseLowColor>());
+    button->setBackground(background);
+
+    auto *border = new VelSkivRectangle(background);
+    border->setWidth(background->width());
+    border->setHeight(background->height());
+    border->setColor(VelColor(0x00000000));
+    border->setVisible(border->isEnabled() && button->isHovered());
+    border->border()->setWidth(2);
+    border->border()->setColor(style->paletteColor<baseMediumLowColor>());
+
+    button->setImplicitWidth(std::max(button->implicitBackgroundWidth() + button->leftInset() + button->rightInset(),
+                                      button->implicitContentWidth() + button->leftPadding() + button->rightPadding()));
+    button->setImplicitHeight(
+        std::max(button->implicitBackgroundHeight() + button->topInset() + button->bottomInset(),
+                 button->implicitContentHeight() + button->topPadding() + button->bottomPadding()));
+    return button;
+}
+
+void BM_ButtonByHand(benchmark::State &state)
+{
+    restoreBuiltInDefaults();
+    const VelSkivColorHelper color;
+    for (auto _ : state) {
+        std::unique_ptr<VelObject> button(buttonByHand(color));
+        benchmark::DoNotOptimize(button.get());
+    }
+    reportFootprint(state, [&] { return buttonByHand(color); });
+}
+BENCHMARK(BM_ButtonByHand);
+
+} // namespace

@@ -1,0 +1,166 @@
+// The runner on applications with Estrel buttons: the built `morl` prints the tree and the values asked for,
+// after simulated input and assignments, and exits with 0.
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RunnerOutput
+{
+    int status = -1;
+    std::vector<std::string> out;
+    std::vector<std::string> err;
+};
+
+std::string quoted(const std::string &text)
+{
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::vector<std::string> linesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The family that the theme's font resolves to depends on the installed fonts: font("F",... becomes
+// font(FAMILY,...
+std::string withoutFontFamily(std::string line)
+{
+    const std::string opening = "font=font(\"";
+    for (std::size_t at = line.find(opening); at != std::string::npos; at = line.find(opening, at + 1)) {
+        const std::size_t close = line.find('"', at + opening.size());
+        if (close == std::string::npos)
+            break;
+        line.replace(at, close + 1 - at, "font=font(FAMILY");
+    }
+    return line;
+}
+
+// Runs the runner in the test data folder with nothing of the style configured but `environment`
+// ("NAME=VALUE" words).
+RunnerOutput runMorl(const std::string &environment, const std::vector<std::string> &args)
+{
+    const std::filesystem::path err =
+        std::filesystem::temp_directory_path() / ("estrel-runner-" + std::to_string(::getpid()) + ".err");
+    std::string command = "cd " + quoted(VELK_TEST_DATA_DIR) +
+                          " && env -u VELK_SKIV_CONTROLS_STYLE -u VELK_SKIV_CONTROLS_CONF -u VELK_COLOR_SCHEME"
+                          " -u VELK_SKIV_CONTROLS_ESTREL_THEME -u VELK_SKIV_CONTROLS_ESTREL_ACCENT"
+                          " -u VELK_SKIV_CONTROLS_ESTREL_FOREGROUND -u VELK_SKIV_CONTROLS_ESTREL_BACKGROUND " +
+                          environment + " " + quoted(VELK_BUILD_DIR "/platform/tools/morl/morl");
+    for (const std::string &arg : args)
+        command += ' ' + quoted(arg);
+    command += " 2>" + quoted(err.string());
+    RunnerOutput run;
+    std::string out;
+    if (FILE *pipe = ::popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer;
+        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+            out.append(buffer.data(), n);
+        const int status = ::pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::stringstream errText;
+    errText << std::ifstream(err).rdbuf();
+    std::filesystem::remove(err);
+    for (const std::string &line : linesOf(out))
+        run.out.push_back(withoutFontFamily(line));
+    run.err = linesOf(errText.str());
+    return run;
+}
+
+struct RunnerCase
+{
+    const char *name;
+    const char *environment;
+    std::vector<std::string> args;
+    std::vector<std::string> out;
+};
+
+void PrintTo(const RunnerCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const std::string plainButton = "implicitWidth=32 implicitHeight=32 padding=8 verticalPadding=4 spacing=8 "
+                                "icon.width=20 icon.height=20 icon.color=";
+
+const RunnerCase runnerCases[] = {
+    {"PrintsTheTreeOfBothThemes",
+     "",
+     {"ButtonApplication.morl"},
+     {"Row#app spacing=4",
+      "  Button#plain " + plainButton + "#FF000000 useSystemFocusVisuals=true contentItem=IconLabel background=Rectangle",
+      "    IconLabel spacing=8 mirrored=false display=2 icon=VelSkivIcon text=\"\" font=font(FAMILY,15px,400) "
+      "color=#FF000000",
+      "    Rectangle implicitWidth=32 implicitHeight=32 visible=true color=#33000000",
+      "      Rectangle width=32 height=32 color=#00000000 visible=false border.width=2 border.color=#66000000",
+      "  Button#toggle " + plainButton +
+          "#FFFFFFFF useSystemFocusVisuals=true contentItem=IconLabel background=Rectangle checkable=true flat=true "
+          "Estrel.theme=1",
+      "    IconLabel spacing=8 mirrored=false display=2 icon=VelSkivIcon text=\"\" font=font(FAMILY,15px,400) "
+      "color=#FFFFFFFF",
+      "    Rectangle implicitWidth=32 implicitHeight=32 visible=false color=#33FFFFFF",
+      "      Rectangle width=32 height=32 color=#00000000 visible=false border.width=2 border.color=#66FFFFFF"}},
+    {"HoverDrawsTheBorderOverTheFill",
+     "",
+     {"--hover", "plain", "--eval", "[plain.hovered, plain.background.children[0].visible, plain.background.color]",
+      "ButtonApplication.morl"},
+     {"[true,true,#33000000]"}},
+    {"AClickChecksTheFlatDarkButton",
+     "",
+     {"--press", "toggle", "--release", "toggle", "--unhover", "toggle", "--eval",
+      "[toggle.checked, toggle.background.visible, toggle.background.color]", "--eval",
+      "toggle.background.children[0].visible", "ButtonApplication.morl"},
+     {"[true,true,#FF3E65FF]", "false"}},
+    {"ThemeSetOnTheRowReachesItsButtons",
+     "",
+     {"--set", "app.Estrel.theme=Estrel.Dark", "--eval", "[plain.background.color, plain.contentItem.color]",
+      "ButtonApplication.morl"},
+     {"[#33FFFFFF,#FFFFFFFF]"}},
+    {"StyleSelectedOnTheCommandLine",
+     "",
+     {"--style", "Estrel", "--eval", "[button.background.color, button.useSystemFocusVisuals]",
+      "ButtonThroughControls.morl"},
+     {"[#33000000,true]"}},
+    {"StyleSelectedByTheEnvironment",
+     "VELK_SKIV_CONTROLS_STYLE=Estrel",
+     {"--eval", "button.background.children[0].border.width", "ButtonThroughControls.morl"},
+     {"2"}},
+};
+
+class EstrelButtonRunner : public testing::TestWithParam<RunnerCase>
+{
+};
+
+TEST_P(EstrelButtonRunner, PrintsTheExpectedLines)
+{
+    const RunnerCase &c = GetParam();
+    const RunnerOutput run = runMorl(c.environment, c.args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_THAT(run.err, testing::ElementsAre());
+}
+
+INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonRunner, testing::ValuesIn(runnerCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

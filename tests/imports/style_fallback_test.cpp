@@ -1,0 +1,114 @@
+// Which control a document gets: `import VelkSkiv.Controls` goes to the selected style (the engine's, else
+// the environment's, else Tabor), and the Estrel listing's import of Tabor serves the types it has no
+// document for. Tabor's controls are the plain templates.
+
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <velk/controls/abstract_button.h>
+#include <velk/controls/button.h>
+#include <velk/controls/control.h>
+#include <velk/morl/type_registry.h>
+
+#include "style_document_fixture.h"
+
+namespace {
+
+constexpr const char taborModule[] = "VelkSkiv.Controls.Tabor";
+constexpr const char estrelModule[] = "VelkSkiv.Controls.Estrel";
+
+struct FallbackCase
+{
+    const char *name;
+    const char *style;                       // the engine's selected style; empty: none
+    std::optional<std::string> environment;  // VELK_SKIV_CONTROLS_STYLE
+    const char *module;                      // what the document imports
+    const char *version;                     // and at which version; empty: none
+    const char *type;
+    const VelMetaObject *templateClass;      // the template the control is made of
+    const char *servedBy;                    // the module whose type the name stands for
+    const char *parts;                       // [background, contentItem] as the runner prints them
+};
+
+void PrintTo(const FallbackCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const char *const plain = "[null,null]";
+const char *const estrelButton = "[Rectangle,IconLabel]";
+
+const FallbackCase fallbackCases[] = {
+    {"AbstractButtonThroughEstrelIsTabors", "", std::nullopt, estrelModule, "", "AbstractButton",
+     &VelSkivAbstractButton::staticMetaObject, taborModule, plain},
+    {"ControlThroughEstrelAtTwoFifteen", "", std::nullopt, estrelModule, "2.15", "Control",
+     &VelSkivControl::staticMetaObject, taborModule, plain},
+    {"ControlThroughEstrelAtSixSix", "", std::nullopt, estrelModule, "6.6", "Control",
+     &VelSkivControl::staticMetaObject, taborModule, plain},
+    {"ButtonThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "Button",
+     &VelSkivButton::staticMetaObject, estrelModule, estrelButton},
+    {"NoStyleGivesTaborsButton", "", std::nullopt, "VelkSkiv.Controls", "", "Button",
+     &VelSkivButton::staticMetaObject, taborModule, plain},
+    {"EmptyEnvironmentGivesTaborsButton", "", "", "VelkSkiv.Controls", "6.6", "Button",
+     &VelSkivButton::staticMetaObject, taborModule, plain},
+    {"TaborServesTheTwoVersions", "", std::nullopt, "VelkSkiv.Controls", "2.15", "AbstractButton",
+     &VelSkivAbstractButton::staticMetaObject, taborModule, plain},
+    {"StyleEstrelGivesEstrelsButton", "Estrel", std::nullopt, "VelkSkiv.Controls", "", "Button",
+     &VelSkivButton::staticMetaObject, estrelModule, estrelButton},
+    {"EnvironmentEstrelGivesEstrelsButton", "", "Estrel", "VelkSkiv.Controls", "6.6", "Button",
+     &VelSkivButton::staticMetaObject, estrelModule, estrelButton},
+    {"StyleEstrelStillLeavesAbstractButtonToTabor", "Estrel", std::nullopt, "VelkSkiv.Controls", "", "AbstractButton",
+     &VelSkivAbstractButton::staticMetaObject, taborModule, plain},
+    {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
+     &VelSkivButton::staticMetaObject, taborModule, plain},
+};
+
+class StyleFallback : public StyleDocument, public ::testing::WithParamInterface<FallbackCase>
+{
+};
+
+TEST_P(StyleFallback, GivesTheSelectedStylesControl)
+{
+    const FallbackCase &c = GetParam();
+    env.set("VELK_SKIV_CONTROLS_STYLE", c.environment);
+    const std::string source = std::string("import VelkSkiv\nimport ") + c.module + ' ' + c.version + '\n' + c.type +
+                               " { id: control }\n";
+    ASSERT_TRUE(load(source, c.style)) << testing::PrintToString(errors());
+    EXPECT_TRUE(root->effectiveMetaObject()->inherits(c.templateClass)) << root->effectiveMetaObject()->className();
+    EXPECT_EQ(eval("[background, contentItem]"), c.parts);
+
+    const VelMorlVersion version = VelMorlVersion::parse(c.version).value_or(VelMorlVersion());
+    const auto imported = engine->importResolver().importModule(c.module, version);
+    ASSERT_TRUE(imported) << imported.error.toString();
+    const std::optional<VelMorlTypeRef> type = imported.module->findType(c.type, version);
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->module, c.servedBy);
+    EXPECT_THAT(log.messages(), testing::ElementsAre());
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, StyleFallback, ::testing::ValuesIn(fallbackCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Each template of the control set is a Tabor control: the same class, creatable alike, from the same version.
+TEST_F(StyleDocument, TaborServesEveryTemplate)
+{
+    engine = std::make_unique<VelMorlEngine>();
+    ASSERT_TRUE(engine->importResolver().importModule(taborModule));
+    const VelMorlTypeRegistry &registry = VelMorlTypeRegistry::instance();
+    const auto templates = registry.types("VelkSkiv.Templates");
+    ASSERT_THAT(templates, testing::Not(testing::IsEmpty()));
+    for (const VelMorlTypeEntry *templateType : templates) {
+        SCOPED_TRACE(templateType->elementName);
+        const VelMorlTypeEntry *tabor = registry.findType(taborModule, templateType->elementName, templateType->addedIn);
+        ASSERT_NE(tabor, nullptr);
+        EXPECT_EQ(tabor->metaObject(), templateType->metaObject());
+        EXPECT_EQ(tabor->addedIn, templateType->addedIn);
+        EXPECT_EQ(tabor->creatable, templateType->creatable);
+        EXPECT_EQ(tabor->noCreationReason, templateType->noCreationReason);
+    }
+}
+
+} // namespace
