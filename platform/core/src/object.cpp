@@ -40,6 +40,9 @@ VelObject::~VelObject()
         m_refCount->strongref.store(0, std::memory_order_release);
     if (m_connections)
         velEmit(this, DestroyedSignal, this);
+    // The subclasses' parts are gone: casts made while the children go down must see a plain object, not the
+    // type a dynamic meta-object still names.
+    m_dynamicMetaObject = nullptr;
     // The last added first: popping keeps each removal constant, and a child that destroys a sibling finds it
     // still listed.
     while (!m_children.empty()) {

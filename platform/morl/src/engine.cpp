@@ -206,7 +206,10 @@ VelMorlObjectLabel VelMorlEngine::objectLabel(const VelObject &object)
         return {object.effectiveMetaObject()->className(), {}};
     const VelMorlObjectLayer &layer = data->outermost();
     const VelMorlDocumentType::Node &node = layer.document->node(layer.node);
-    return {node.label, node.ast->id};
+    // A component made around an object assigned to a Component property has no id: the one written is its
+    // content's.
+    const bool implicitComponent = node.isComponent && node.idSlot < 0;
+    return {node.label, implicitComponent ? std::string() : node.ast->id};
 }
 
 bool VelMorlEngine::isDocumentObject(const VelObject *object)

@@ -278,4 +278,24 @@ TEST(VelObjectCasts, DynamicMetaObjectTakesPrecedence)
     EXPECT_EQ(calls, 1);
 }
 
+// A child destroyed with its parent may look at the parent; by then only the object base is left, whatever the
+// parent's dynamic meta-object said it was.
+TEST(VelObjectCasts, ParentBeingDestroyedIsAPlainObjectToItsChildren)
+{
+    struct Watcher : VelObject
+    {
+        Watcher(VelObject *parent, bool &seen) : VelObject(parent), parentWasLeaf(seen) {}
+        ~Watcher() override { parentWasLeaf = velobject_cast<VelTestLeaf>(parent()) != nullptr; }
+        bool &parentWasLeaf;
+    };
+    VelMetaObjectBuilderBase builder("VelTestLeaf_Document", &VelTestLeaf::staticMetaObject);
+    const VelMetaObject dynamic = builder.build();
+    bool parentWasLeaf = true;
+    auto *leaf = new VelTestLeaf;
+    leaf->setDynamicMetaObject(&dynamic);
+    new Watcher(leaf, parentWasLeaf);
+    delete leaf;
+    EXPECT_FALSE(parentWasLeaf);
+}
+
 } // namespace
