@@ -6,38 +6,13 @@
 #include <velk/url.h>
 #include <velk/morl/component.h>
 #include <velk/morl/engine.h>
-#include <velk/morl/type_registry.h>
 
 #include "estrel_plugin.h"
 
 namespace {
 
-// The modules the Estrel listing depends on and imports, as stand-ins where the build has none yet.
-class ListedModules
-{
-public:
-    ListedModules()
-    {
-        for (const char *uri : {"VelkSkiv", "VelkSkiv.Controls.Tabor"}) {
-            if (VelMorlTypeRegistry::instance().hasModule(uri))
-                continue;
-            VelMorlTypeRegistry::instance().registerModuleVersion(uri, {6, 0});
-            m_standIns.push_back(uri);
-        }
-    }
-    ~ListedModules()
-    {
-        for (const std::string &uri : m_standIns)
-            VelMorlTypeRegistry::instance().removeModule(uri);
-    }
-
-private:
-    std::vector<std::string> m_standIns;
-};
-
 TEST(EstrelPluginDocument, EstrelCannotBeInstantiatedAsAnObject)
 {
-    ListedModules modules;
     VelMorlEngine engine({VELK_BUILD_DIR "/imports"});
     VelMorlComponent component(&engine, "import VelkSkiv.Controls.Estrel\n\nEstrel {\n}\n",
                                VelUrl("file:///tmp/EstrelObject.morl"));
