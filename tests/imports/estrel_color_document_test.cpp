@@ -105,8 +105,7 @@ const ColorCase colorCases[] = {
 INSTANTIATE_TEST_SUITE_P(Documents, EstrelColorDocument, ::testing::ValuesIn(colorCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// A Color value and a whole number reach the style as integers, which index the accent table. Disabled while
-// the engine hands every number to a variant property as a double (then "11" is read as a colour string).
+// A Color value and a whole number reach the style as integers, which index the accent table.
 const ColorCase indexCases[] = {
     {"AccentByColorValue", "accent", "Estrel.Red", "#FFE51400", nullptr},
     {"AccentByIndex", "accent", "11", "#FFE51400", nullptr},
@@ -114,7 +113,7 @@ const ColorCase indexCases[] = {
     {"BackgroundByColorValue", "background", "Estrel.Cobalt", "#FF3E65FF", nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_Indices, EstrelColorDocument, ::testing::ValuesIn(indexCases),
+INSTANTIATE_TEST_SUITE_P(Indices, EstrelColorDocument, ::testing::ValuesIn(indexCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

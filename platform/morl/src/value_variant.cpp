@@ -2,6 +2,8 @@
 
 #include <velk/morl/value.h>
 
+#include <cmath>
+
 #include <velk/metaobject.h>
 #include <velk/morl/script_ops.h>
 #include <velk/object.h>
@@ -35,7 +37,8 @@ VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant)
         return VelMorlValue(*static_cast<const int *>(variant.constData()));
     if (flags & VelMetaType::PointerToObject)
         return fromObject(variant.toObject());
-    if (velMorlPropertyShape(variant.typeId()) == VelMorlPropertyShape::ObjectList) {
+    if (variant.typeId() >= VelMetaType::FirstUserType &&
+        velMorlPropertyShape(variant.typeId()) == VelMorlPropertyShape::ObjectList) {
         std::vector<VelMorlValue> items;
         for (VelObject *item : velMorlListItems(variant))
             items.push_back(fromObject(item));
@@ -47,13 +50,23 @@ VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant)
 namespace {
 
 // The variant a value stands for when the target takes any type.
+// A whole number that fits goes out as a 32-bit integer, as receivers that tell integers from reals (an index,
+// a count) expect; fractions, -0, NaN and large values stay doubles.
+VelVariant numberVariant(double number)
+{
+    if (number >= -2147483648.0 && number <= 2147483647.0 && number == std::trunc(number) &&
+        !(number == 0 && std::signbit(number)))
+        return VelVariant(int(number));
+    return VelVariant(number);
+}
+
 VelVariant naturalVariant(const VelMorlValue &v, bool &ok)
 {
     switch (v.type()) {
     case Type::Undefined: return VelVariant();
     case Type::Null: return VelVariant(static_cast<VelObject *>(nullptr));
     case Type::Bool: return VelVariant(v.boolean());
-    case Type::Number: return VelVariant(v.number());
+    case Type::Number: return numberVariant(v.number());
     case Type::String: return VelVariant(v.string());
     case Type::Object: return VelVariant(v.object());
     case Type::Array: {
