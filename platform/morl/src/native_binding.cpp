@@ -11,6 +11,8 @@
 #include "dependency_capture.h"
 #include "document_type.h"
 #include "interpreter.h"
+#include "method_call.h"
+#include "object_data.h"
 #include "runtime_context.h"
 
 // The fast paths below take the interpreter's own steps for the commonest resolutions (VelMorlInterpreter's
@@ -41,6 +43,7 @@ VelMorlValue velMorlNativeName(VelMorlBindingContext &ctx, VelMorlNodeId expr)
         return VelMorlValue::fromObject(context ? context->idObject(r.depth, r.index) : nullptr);
     }
     case Kind::AttachedOfScope: return VelMorlValue::fromObject(ctx.attachedObject(ctx.scopeObject(), r.type));
+    case Kind::Singleton: return VelMorlValue::fromObject(ctx.singleton(r.type));
     case Kind::Constant: return VelMorlValue(r.number);
     case Kind::Undefined: return {};
     default: break;
@@ -132,6 +135,25 @@ bool velMorlNativeIsCallable(VelMorlBindingContext &ctx, VelMorlNodeId callee, c
 {
     const VelMorlResolvedName &r = resolution(ctx, callee);
     return r.kind == Kind::Callable && r.callable == callable;
+}
+
+bool velMorlNativeIsMemberCall(VelMorlBindingContext &ctx, VelMorlNodeId callee)
+{
+    return resolution(ctx, callee).kind == Kind::None;
+}
+
+// As VelMorlInterpreter::callMember chooses: a function that a document declares on the object comes first.
+bool velMorlNativeHasMethod(const VelMorlValue &base, std::string_view name, std::size_t argumentCount)
+{
+    if (!base.isObject())
+        return false;
+    VelObject *object = base.object();
+    if (VelMorlObjectData *data = velMorlObjectData(object)) {
+        const VelMorlObjectLayer &layer = data->outermost();
+        if (layer.document->findFunction(layer.node, name))
+            return false;
+    }
+    return velMorlFindMethod(object->effectiveMetaObject(), name, argumentCount) >= 0;
 }
 
 VelMorlValue velMorlNativeEvaluate(VelMorlBindingContext &ctx, VelMorlNodeId expr)

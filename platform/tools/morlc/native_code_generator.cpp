@@ -257,10 +257,11 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::member(VelMorlNodeI
 VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::call(VelMorlNodeId node, const VelMorlExpr &e)
 {
     const VelMorlExpr &callee = m_doc.expr(e.a);
-    const MathFunction *math = nullptr;
-    if (callee.kind == E::Member && m_doc.expr(callee.a).kind == E::Identifier &&
-        m_doc.string(m_doc.expr(callee.a).str) == "Math")
-        math = mathFunction(m_doc.string(callee.str));
+    if (callee.kind != E::Member)
+        return interpreted(node);
+    if (m_doc.expr(callee.a).kind != E::Identifier || m_doc.string(m_doc.expr(callee.a).str) != "Math")
+        return methodCall(node, e);
+    const MathFunction *math = mathFunction(m_doc.string(callee.str));
     if (!math)
         return interpreted(node);
     const auto args = m_doc.items(e.list);
@@ -293,6 +294,45 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::call(VelMorlNodeId 
         result = std::string(math->function) + "(std::span<const double>(all))";
     }
     return {text + "        return VelMorlValue(" + result + ");\n    }()", Type::Value};
+}
+
+// object.name(...), where the document's names leave the member to run time: the object is evaluated, then
+// (unless an error is pending) the arguments in order, and the method is called with them as values, which it
+// converts to its parameter types. Any other callee (a function that a document declares, a property holding
+// a function, a value that is no object) is the interpreter's; the object expression only reads, so that the
+// interpreter evaluating it again sees what it would have seen.
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::methodCall(VelMorlNodeId node, const VelMorlExpr &e)
+{
+    const VelMorlExpr &callee = m_doc.expr(e.a);
+    if (!readsOnly(callee.a))
+        return interpreted(node);
+    const auto args = m_doc.items(e.list);
+    const std::string method = stringLiteral(m_doc.string(callee.str));
+    const Code base = expression(callee.a);
+    std::string text = "[&]() -> VelMorlValue {\n"
+                       "        if (!velMorlNativeIsMemberCall(*ctx, " + id(e.a) + "))\n"
+                       "            return velMorlNativeEvaluate(*ctx, " + id(node) + ");\n"
+                       "        const VelMorlValue base = " + as(Type::Value, base.text, base.type) + ";\n"
+                       "        if (ctx->hasError())\n"
+                       "            return VelMorlValue();\n"
+                       "        if (!velMorlNativeHasMethod(base, " + method + ", " + std::to_string(args.size()) + "))\n"
+                       "            return velMorlNativeEvaluate(*ctx, " + id(node) + ");\n";
+    std::string list;
+    if (!args.empty()) {
+        // A braced list is evaluated in order.
+        text += "        const VelMorlValue args[] = {\n";
+        for (const VelMorlNodeId arg : args) {
+            const Code code = expression(arg);
+            text += "            " + as(Type::Value, code.text, code.type) + ",\n";
+        }
+        text += "        };\n"
+                "        if (ctx->hasError())\n"
+                "            return VelMorlValue();\n";
+        list = "args";
+    } else {
+        list = "std::span<const VelMorlValue>()";
+    }
+    return {text + "        return ctx->callMethod(base.object(), " + method + ", " + list + ");\n    }()", Type::Value};
 }
 
 VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::unary(const VelMorlExpr &e)

@@ -18,9 +18,10 @@ struct VelMorlNativeFunction
 // Translates binding expressions into C++ over the shared value operations and the native calling
 // interface, in the interpreter's order of evaluation. Names and members are read through the engine's
 // resolution of the document; a name that the binding's own object declares with a number or boolean type
-// (which the engine resolves to that property before anything else) is read unboxed. Parts that have no
-// translation of their own (calls other than Math's, indexing, array literals, `in`, `instanceof`) are
-// evaluated by the interpreter in place. A binding that is a handler or a statement block, that assigns or
+// (which the engine resolves to that property before anything else) is read unboxed. Methods of objects
+// (`Color.transparent(c, 0.5)`, `child.twice(x)`) are called through the calling interface. Parts that have
+// no translation of their own (calls by a plain name, other Math functions, indexing, array literals, `in`,
+// `instanceof`) are evaluated by the interpreter in place. A binding that is a handler or a statement block, that assigns or
 // declares a function, or that would be left to the interpreter as a whole, gets no native function.
 class VelMorlNativeCodeGenerator
 {
@@ -49,6 +50,7 @@ private:
     Code name(VelMorlNodeId id, const VelMorlExpr &e) const;
     Code member(VelMorlNodeId id, const VelMorlExpr &e);
     Code call(VelMorlNodeId id, const VelMorlExpr &e);
+    Code methodCall(VelMorlNodeId id, const VelMorlExpr &e);
     Code unary(const VelMorlExpr &e);
     Code binary(VelMorlNodeId id, const VelMorlExpr &e);
     Code logical(const VelMorlExpr &e);

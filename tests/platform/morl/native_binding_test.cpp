@@ -176,6 +176,24 @@ TEST_F(NativeDocument, DocumentsUsedAsTypesAgree)
     checkStates("Derived.morl", states, {"", "inner"});
 }
 
+TEST_F(NativeDocument, MethodCallsAgreeInEveryState)
+{
+    {
+        const VelLogCapture callsThatFailWarn;
+        Instance instance(entryOf("Calls.morl").url);
+        ASSERT_TRUE(instance.root);
+        for (const VelMorlBindingProbe &probe : VelMorlBindingProbe::bindingsOf(instance.root.get()))
+            EXPECT_TRUE(probe.hasNative()) << probe.name();
+    }
+    std::vector<std::string> states;
+    // The target goes first, so that arguments also change while it is null.
+    for (const char *a : {"1", "2.5", "-0", "NaN", "Infinity", "2147483648", "'7'", "'s'", "null", "undefined"})
+        for (const char *b : {"2", "'x'", "undefined"})
+            for (const char *target : {"child", "null"})
+                states.push_back("target = " + std::string(target) + ", a = " + a + ", b = " + b);
+    checkStates("Calls.morl", states, {"", "child"});
+}
+
 TEST_F(NativeDocument, OnlyExpressionsWithAPartOfTheirOwnAreCompiled)
 {
     const VelLogCapture functionsDoNotAssign;
@@ -187,8 +205,9 @@ TEST_F(NativeDocument, OnlyExpressionsWithAPartOfTheirOwnAreCompiled)
             found.emplace_back(probe.name(), probe.hasNative());
     const std::vector<std::pair<std::string, bool>> expected = {
         {"native_literal", true},       {"native_string", true},         {"native_name", true},
-        {"native_partly", true},        {"interpreted_call", false},     {"interpreted_array", false},
-        {"interpreted_block", false},   {"interpreted_function", false}, {"interpreted_assignment", false},
+        {"native_partly", true},        {"native_method", true},         {"interpreted_call", false},
+        {"interpreted_array", false},   {"interpreted_block", false},    {"interpreted_function", false},
+        {"interpreted_assignment", false},
     };
     EXPECT_EQ(found, expected);
 }

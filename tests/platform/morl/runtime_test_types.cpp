@@ -241,6 +241,7 @@ void VelRuntimeTestTag::setLevel(int level)
 const VelMetaObject VelRuntimeTestHelper::staticMetaObject =
     VelMetaObjectBuilder<VelRuntimeTestHelper>("VelRuntimeTestHelper", &VelObject::staticMetaObject)
         .method("scale", &VelRuntimeTestHelper::scale, {"value", "factor"})
+        .method("join", &VelRuntimeTestHelper::join, {"text", "count"})
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelRuntimeTestHelper, VelObject)
 

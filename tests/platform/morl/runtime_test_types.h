@@ -115,7 +115,8 @@ private:
     int m_level = -1;
 };
 
-// The singleton "Helper": scale(value, factor).
+// The singleton "Helper": scale(value, factor), and join(text, count) that shows how a text and an int
+// argument arrived ("text*count").
 class VelRuntimeTestHelper : public VelObject
 {
     VEL_OBJECT(VelRuntimeTestHelper)
@@ -124,6 +125,7 @@ public:
     using VelObject::VelObject;
     static VelObject *create(class VelMorlEngine *engine);
     double scale(double value, double factor) const { return value * factor; }
+    std::string join(const std::string &text, int count) const { return text + "*" + std::to_string(count); }
 };
 
 // "Follow on prop { to: ... }": a value source that writes its `to` into the target whenever it changes.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 #include <velk/global.h>
 #include <velk/morl/ast.h>
 #include <velk/morl/binding_context.h>
@@ -33,6 +36,14 @@ VEL_EXPORT VelMorlValue velMorlNativeMember(VelMorlBindingContext &ctx, VelMorlN
 
 // Whether the callee expression of a call stands for callable (a Math function, say).
 VEL_EXPORT bool velMorlNativeIsCallable(VelMorlBindingContext &ctx, VelMorlNodeId callee, const VelMorlCallable *callable);
+
+// Whether the interpreter leaves the callee of a call, a member expression, to run time (it is no Math
+// function, say): it then calls a method of the object that the callee's object gives.
+VEL_EXPORT bool velMorlNativeIsMemberCall(VelMorlBindingContext &ctx, VelMorlNodeId callee);
+
+// Whether the interpreter makes such a call by VelMorlBindingContext::callMethod: base is an object without a
+// document function of the name, whose class has a method (or signal) of the name.
+VEL_EXPORT bool velMorlNativeHasMethod(const VelMorlValue &base, std::string_view name, std::size_t argumentCount);
 
 // The value of any expression of the binding's document, as the interpreter computes it.
 VEL_EXPORT VelMorlValue velMorlNativeEvaluate(VelMorlBindingContext &ctx, VelMorlNodeId expr);
