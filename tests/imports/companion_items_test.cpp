@@ -65,6 +65,14 @@ TEST_P(IconLabelOfTheButton, ShowsTheControlsDisplayModeAtItsImplicitSize)
     EXPECT_EQ(eval("[button.implicitContentWidth, button.implicitContentHeight]"), "[" + width + "," + height + "]");
 }
 
+// An application names the mode through the style's Button, a type that a document defines over the template.
+TEST_P(IconLabelOfTheButton, ApplicationNamesTheModeThroughTheDocumentsType)
+{
+    const std::string binding = std::string("display: Button.") + GetParam().name;
+    ASSERT_TRUE(load({.button = binding.c_str()})) << testing::PrintToString(errors());
+    EXPECT_EQ(eval("button.contentItem.display"), number(GetParam().display));
+}
+
 INSTANTIATE_TEST_SUITE_P(Estrel, IconLabelOfTheButton, testing::ValuesIn(displayCases),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -32,7 +32,7 @@ VelMorlDocumentType::compile(VelMorlEngine &engine, std::unique_ptr<VelMorlDocum
     VelMorlDocumentCompiler(engine, *type, errors).run();
     if (errors.size() != before)
         return nullptr;
-    VelMorlNameResolver(*type, type->m_script, errors).resolveDocument();
+    VelMorlNameResolver(engine, *type, type->m_script, errors).resolveDocument();
     if (errors.size() != before)
         return nullptr;
 

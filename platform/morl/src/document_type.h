@@ -138,6 +138,8 @@ public:
     std::optional<FunctionRef> findFunction(int node, std::string_view name);
     // "URL:LINE:COLUMN"
     std::string locationText(VelMorlLocation loc) const;
+    // Keeps a document that this one refers to alive as long as this one.
+    void keepAlive(std::shared_ptr<VelMorlDocumentType> document) { m_dependencies.push_back(std::move(document)); }
 
 private:
     friend class VelMorlDocumentCompiler;

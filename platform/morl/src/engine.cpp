@@ -155,7 +155,7 @@ VelMorlEvaluation VelMorlEngine::evaluate(VelObject *scope, std::string_view exp
     VelMorlScriptUnit unit;
     unit.ast = &document;
     std::vector<VelMorlLocatedError> errors;
-    VelMorlNameResolver(*layer.document, unit, errors).resolveExpression(layer.node, expr);
+    VelMorlNameResolver(*this, *layer.document, unit, errors).resolveExpression(layer.node, expr);
     if (!errors.empty()) {
         result.error = errors.front();
         return result;

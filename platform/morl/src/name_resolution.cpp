@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <velk/metaobject.h>
+#include <velk/morl/engine.h>
 #include <velk/morl/script_ops_math.h>
 #include <velk/morl/type_registry.h>
 
@@ -12,9 +13,9 @@
 
 using Kind = VelMorlResolvedName::Kind;
 
-VelMorlNameResolver::VelMorlNameResolver(VelMorlDocumentType &type, VelMorlScriptUnit &unit,
+VelMorlNameResolver::VelMorlNameResolver(VelMorlEngine &engine, VelMorlDocumentType &type, VelMorlScriptUnit &unit,
                                          std::vector<VelMorlLocatedError> &errors)
-    : m_type(type), m_unit(unit), m_ast(*unit.ast), m_errors(errors)
+    : m_engine(engine), m_type(type), m_unit(unit), m_ast(*unit.ast), m_errors(errors)
 {
     m_unit.names.resize(m_ast.exprs.size());
     m_unit.functionFrames.resize(m_ast.functions.size());
@@ -211,10 +212,18 @@ void VelMorlNameResolver::identifier(VelMorlNodeId id)
     m_unit.names[id] = lookup(name, e.loc);
 }
 
-VelMorlResolvedName VelMorlNameResolver::typeName(const VelMorlTypeRef &ref) const
+VelMorlResolvedName VelMorlNameResolver::typeName(const VelMorlTypeRef &ref)
 {
     VelMorlResolvedName resolved;
     resolved.type = ref.native;
+    // A type defined by a document answers for the native type at its root (its enumerations, say).
+    if (!ref.native && ref.document.isValid()) {
+        std::vector<VelMorlLocatedError> ignored;
+        if (auto document = m_engine.documentType(ref.document, &ignored)) {
+            resolved.type = velMorlNativeTypeOf(document->node(0));
+            m_type.keepAlive(std::move(document));
+        }
+    }
     resolved.kind = ref.isAttached() ? Kind::AttachedOfScope : ref.native && ref.isSingleton() ? Kind::Singleton
                                                                                                 : Kind::Type;
     return resolved;

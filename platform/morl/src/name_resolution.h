@@ -15,7 +15,8 @@
 class VelMorlNameResolver
 {
 public:
-    VelMorlNameResolver(VelMorlDocumentType &type, VelMorlScriptUnit &unit, std::vector<VelMorlLocatedError> &errors);
+    VelMorlNameResolver(VelMorlEngine &engine, VelMorlDocumentType &type, VelMorlScriptUnit &unit,
+                        std::vector<VelMorlLocatedError> &errors);
 
     // Every binding, handler and function of the document (unit is the document's own).
     void resolveDocument();
@@ -38,8 +39,9 @@ private:
     void member(VelMorlNodeId id);
     int declare(const std::string &name);
     VelMorlResolvedName lookup(const std::string &name, VelMorlLocation loc);
-    VelMorlResolvedName typeName(const VelMorlTypeRef &ref) const;
+    VelMorlResolvedName typeName(const VelMorlTypeRef &ref);
 
+    VelMorlEngine &m_engine;
     VelMorlDocumentType &m_type;
     VelMorlScriptUnit &m_unit;
     const VelMorlDocument &m_ast;
