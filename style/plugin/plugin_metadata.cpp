@@ -5,8 +5,16 @@
 
 namespace {
 
+// The section holds the magic and the record and nothing else, also in a build with the address sanitizer,
+// which would otherwise pad the global with a red zone.
+#if defined(__clang__)
+#define VEL_METADATA_UNPADDED __attribute__((no_sanitize("address")))
+#else
+#define VEL_METADATA_UNPADDED
+#endif
+
 // In a read-only section of its own, the engine's magic right in front of the record.
-__attribute__((section(".velk_metadata"), used)) constexpr auto metadataImage =
+__attribute__((section(".velk_metadata"), used)) VEL_METADATA_UNPADDED constexpr auto metadataImage =
     velMorlMakePluginMetadata("VelkSkivControls2EstrelStylePlugin", "VelkSkiv.Controls.Estrel");
 
 } // namespace

@@ -45,7 +45,9 @@ std::string velMorlValueTypeName(const VelMorlValue &value);
 // their contents. False when nothing could be assigned.
 bool velMorlAssignProperty(VelObject *target, const VelMetaProperty &property, std::string_view field,
                            const VelMorlValue &value, const VelMorlAssignSite &site);
-// Appends an object to a list property (a VelMorlListProperty, or a list a document declares).
+// Appends an object to a list property (a VelMorlListProperty, or a list a document declares), or sets a
+// singular property to it. False when the object cannot join: not of the list's element class, say. A
+// VelMorlListProperty's notify signal is emitted after the append unless its owner takes appends itself.
 bool velMorlAppendToList(VelObject *target, const VelMetaProperty &property, VelObject *item);
 // Writes an already converted value, bypassing interceptors.
 void velMorlWriteConverted(VelObject *target, const VelMetaProperty &property, const VelVariant &value);

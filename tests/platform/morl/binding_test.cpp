@@ -1,6 +1,6 @@
-// Bindings as documents use them: what a binding reads is what it follows, through branches, groups and
-// attached objects; undefined resets; loops stop; script assignments replace bindings; names resolve in the
-// documented order.
+// Bindings as documents use them: what a binding reads is what it follows, through branches, groups,
+// attached objects and lists; undefined resets; loops stop; script assignments replace bindings; names resolve
+// in the documented order.
 
 #include <string>
 #include <vector>
@@ -234,6 +234,65 @@ Item {
       {"n = root", ""},
       {"a = -2", ""},
       {"[r, s, t]", "[100,\"negative\",false]"}}},
+
+    // Lists read as arrays: each document binds the length, an element's member and a function's walk over
+    // the list, so that a step changing the list shows whether each kind of read followed it.
+    {"ListKeptByTheOwnersFunctions",
+     R"(import MorlTest
+Shelf {
+    id: shelf
+    Item { id: a; label: "a" }
+    Item { id: b; label: "b" }
+    Item { id: c; label: "c" }
+    function labels(list) { var s = ""; for (var i = 0; i < list.length; ++i) s += list[i].label; return s }
+    property int n: items.length
+    property string second: items.length > 1 ? items[1].label : "none"
+    property string all: labels(items)
+})",
+     {{"[n, second, all]", "[3,\"b\",\"abc\"]"},
+      {"[items[0] === a, items[3], items[-1], typeof items, items.indexOf(c)]", "[true,undefined,undefined,\"object\",2]"},
+      {"items = [c, a]", ""},
+      {"[n, second, all]", "[2,\"a\",\"ca\"]"},
+      {"a.label = \"A\"", ""},
+      {"[second, all]", "[\"A\",\"cA\"]"},
+      {"contents().length", "2"}}},
+
+    {"ListInPlainStorageNotifiedByTheEngine",
+     R"(import MorlTest
+Shelf {
+    id: shelf
+    plain: [Item { id: a; label: "a" }, Item { id: b; label: "b" }]
+    property int n: plain.length
+    property string last: n > 0 ? plain[n - 1].label : "none"
+})",
+     {{"[n, last, plain[0] === a]", "[2,\"b\",true]"},
+      {"plain = b", ""},
+      {"[n, last]", "[1,\"b\"]"},
+      {"plain = [b, b, a]", ""},
+      {"[n, last, plain[2] === a]", "[3,\"a\",true]"},
+      {"plain = null", ""},
+      {"[n, last]", "[0,\"none\"]"},
+      // An element of another class leaves the list as it was.
+      {"plain = [a, shelf]", ""},
+      {"n", "0"}},
+     {"expression:1:1: Unable to assign array to VelMorlListProperty<VelRuntimeTestItem>"}},
+
+    {"ListsDeclaredInTheDocument",
+     R"(import MorlTest
+Item {
+    id: root
+    property list<Item> parts: [Item { id: p1; label: "x" }, Item { id: p2; label: "y" }]
+    default property list<Item> kids
+    Item { id: k1; label: "k" }
+    function labels(list) { var s = ""; for (var i = 0; i < list.length; ++i) s += list[i].label; return s }
+    property int n: parts.length + kids.length
+    property string all: labels(parts) + labels(kids)
+})",
+     {{"[n, all, kids[0] === k1, parts[1] === p2]", "[3,\"xyk\",true,true]"},
+      {"parts = [p2]", ""},
+      {"[n, all]", "[2,\"yk\"]"},
+      {"kids = [p1, k1, p2]", ""},
+      {"[n, all]", "[4,\"yxky\"]"}}},
 };
 
 class MorlBindings : public MorlRuntime, public ::testing::WithParamInterface<BindingCase>

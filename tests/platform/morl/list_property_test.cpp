@@ -1,6 +1,6 @@
-// List properties in script: native lists (kept by the owner's functions or in plain storage) and declared
-// `list<T>` read as arrays, followed through their notify signals, the same through the native calling
-// interface; and the owner of a list told of each element the moment the engine appends it.
+// List properties beyond script reads (those are among the binding cases): the owner of a list told of each
+// element the moment the engine appends it, every list kind read alike through the native calling interface,
+// and the type-erased base that the engine reaches every list through.
 
 #include <string>
 #include <vector>
@@ -16,101 +16,6 @@
 #include "runtime_fixture.h"
 
 namespace {
-
-struct ListCase
-{
-    const char *name;
-    const char *document;
-    std::vector<MorlStep> steps;
-    std::vector<std::string> warnings = {};
-};
-
-void PrintTo(const ListCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
-// Each document binds the length, an element's member and a function's walk over the list, so that a step
-// changing the list shows whether each kind of read followed it.
-const ListCase listCases[] = {
-    {"KeptByTheOwnersFunctions",
-     R"(import MorlTest
-Shelf {
-    id: shelf
-    Item { id: a; label: "a" }
-    Item { id: b; label: "b" }
-    Item { id: c; label: "c" }
-    function labels(list) { var s = ""; for (var i = 0; i < list.length; ++i) s += list[i].label; return s }
-    property int n: items.length
-    property string second: items.length > 1 ? items[1].label : "none"
-    property string all: labels(items)
-})",
-     {{"[n, second, all]", "[3,\"b\",\"abc\"]"},
-      {"[items[0] === a, items[3], items[-1], typeof items, items.indexOf(c)]", "[true,undefined,undefined,\"object\",2]"},
-      {"items = [c, a]", ""},
-      {"[n, second, all]", "[2,\"a\",\"ca\"]"},
-      {"a.label = \"A\"", ""},
-      {"[second, all]", "[\"A\",\"cA\"]"},
-      {"contents().length", "2"}}},
-
-    {"PlainStorageNotifiedByTheEngine",
-     R"(import MorlTest
-Shelf {
-    id: shelf
-    plain: [Item { id: a; label: "a" }, Item { id: b; label: "b" }]
-    property int n: plain.length
-    property string last: n > 0 ? plain[n - 1].label : "none"
-})",
-     {{"[n, last, plain[0] === a]", "[2,\"b\",true]"},
-      {"plain = b", ""},
-      {"[n, last]", "[1,\"b\"]"},
-      {"plain = [b, b, a]", ""},
-      {"[n, last, plain[2] === a]", "[3,\"a\",true]"},
-      {"plain = null", ""},
-      {"[n, last]", "[0,\"none\"]"},
-      // An element of another class leaves the list as it was.
-      {"plain = [a, shelf]", ""},
-      {"n", "0"}},
-     {"expression:1:1: Unable to assign array to VelMorlListProperty<VelRuntimeTestItem>"}},
-
-    {"DeclaredLists",
-     R"(import MorlTest
-Item {
-    id: root
-    property list<Item> parts: [Item { id: p1; label: "x" }, Item { id: p2; label: "y" }]
-    default property list<Item> kids
-    Item { id: k1; label: "k" }
-    function labels(list) { var s = ""; for (var i = 0; i < list.length; ++i) s += list[i].label; return s }
-    property int n: parts.length + kids.length
-    property string all: labels(parts) + labels(kids)
-})",
-     {{"[n, all, kids[0] === k1, parts[1] === p2]", "[3,\"xyk\",true,true]"},
-      {"parts = [p2]", ""},
-      {"[n, all]", "[2,\"yk\"]"},
-      {"kids = [p1, k1, p2]", ""},
-      {"[n, all]", "[4,\"yxky\"]"}}},
-};
-
-class MorlLists : public MorlRuntime, public ::testing::WithParamInterface<ListCase>
-{
-};
-
-TEST_P(MorlLists, ReadAsArraysAndFollowed)
-{
-    const ListCase &c = GetParam();
-    ASSERT_TRUE(load(c.document)) << ::testing::PrintToString(errors());
-    for (const MorlStep &step : c.steps) {
-        const std::string value = eval(step.script);
-        if (step.expected.empty())
-            EXPECT_EQ(value.rfind("error", 0), std::string::npos) << step.script << ": " << value;
-        else
-            EXPECT_EQ(value, step.expected) << step.script;
-    }
-    EXPECT_EQ(warnings(), c.warnings);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, MorlLists, ::testing::ValuesIn(listCases),
-                         [](const auto &info) { return std::string(info.param.name); });
 
 constexpr const char *shelfDocument = R"(import MorlTest
 Shelf {

@@ -109,7 +109,7 @@ Item {
     EXPECT_EQ(repeater->itemAt(1)->objectName(), "#1b");
     eval("prefix = \"$\"");
     EXPECT_EQ(repeater->itemAt(0)->objectName(), "$0a");
-    EXPECT_EQ(eval("repeater.delegate === repeater.delegate && repeater.delegate !== null"), "true");
+    EXPECT_EQ(eval("repeater.delegate"), "Component");
 }
 
 } // namespace
