@@ -89,7 +89,7 @@ private:
 // VelMetaObjectBuilder<Class>, velk/metaobject_builder.h) and write VEL_DEFINE_OBJECT_FUNCTIONS(Class, Base).
 #define VEL_OBJECT(Class)                                                           \
 public:                                                                             \
-    static constexpr const char staticClassName[] = #Class;                         \
+    [[maybe_unused]] static constexpr const char staticClassName[] = #Class;       \
     static const VelMetaObject staticMetaObject;                                    \
     const VelMetaObject *effectiveMetaObject() const override;                      \
     void *velk_metacast(const char *className) override;                            \
