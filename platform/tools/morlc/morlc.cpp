@@ -8,6 +8,8 @@
 // NAME_url. Errors in the document are printed as "FILE:LINE:COLUMN: message" and nothing is written.
 // Exit status: 0 on success, 1 on a document or file error, 2 on bad usage.
 
+#include "tool_support.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -41,16 +43,6 @@ struct Options
 
 constexpr const char *Usage = "usage: morlc FILE.morl -o OUT.unit --cpp OUT.cpp --symbol NAME [--url URL]\n";
 
-bool isIdentifier(const std::string &text)
-{
-    if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front())))
-        return false;
-    for (const char c : text)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
-            return false;
-    return true;
-}
-
 std::optional<Options> parseOptions(int argc, char **argv)
 {
     Options options;
@@ -78,7 +70,7 @@ std::optional<Options> parseOptions(int argc, char **argv)
         std::cerr << "morlc: a document, -o, --cpp and --symbol are required\n";
         return std::nullopt;
     }
-    if (!isIdentifier(options.symbol)) {
+    if (!velToolIsIdentifier(options.symbol)) {
         std::cerr << "morlc: the symbol '" << options.symbol << "' is not an identifier\n";
         return std::nullopt;
     }
@@ -99,28 +91,6 @@ bool readFile(const std::string &path, std::string &contents)
         contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (!in || in.bad()) {
         std::cerr << "morlc: cannot read '" << path << "': " << std::strerror(errno) << "\n";
-        return false;
-    }
-    return true;
-}
-
-// Written beside the target and renamed over it, so that a failed run never leaves half a file.
-bool writeFile(const std::string &path, std::string_view contents)
-{
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(contents.data(), std::streamsize(contents.size()));
-        if (!out.flush()) {
-            std::cerr << "morlc: cannot write '" << temporary << "': " << std::strerror(errno) << "\n";
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        std::cerr << "morlc: cannot write '" << path << "': " << ec.message() << "\n";
-        fs::remove(temporary, ec);
         return false;
     }
     return true;
@@ -153,8 +123,9 @@ int main(int argc, char **argv)
 
     const std::vector<unsigned char> unit = velMorlWriteCompiledUnit(document);
     const std::string cpp = velMorlcDocumentSource(unit, bindings, options->symbol, options->url, options->input);
-    if (!writeFile(options->unit, std::string_view(reinterpret_cast<const char *>(unit.data()), unit.size())) ||
-        !writeFile(options->cpp, cpp))
+    const std::string_view unitBytes(reinterpret_cast<const char *>(unit.data()), unit.size());
+    if (!velToolWriteFile("morlc", options->unit, unitBytes) ||
+        !velToolWriteFile("morlc", options->cpp, cpp))
         return 1;
     return 0;
 }

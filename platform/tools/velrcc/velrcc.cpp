@@ -9,6 +9,8 @@
 // files is packed (a set that holds packed files always does). Any error in the manifest or its files is reported as "MANIFEST:LINE: message", and
 // then nothing is written. Exit status: 0 on success, 1 on an input error, 2 on bad usage.
 
+#include "tool_support.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -41,17 +43,6 @@ struct Options
 constexpr const char *Usage =
     "usage: velrcc --name NAME -o OUTPUT [--base-dir DIR] [--depfile FILE] [--zlib-feature] MANIFEST\n";
 
-bool isIdentifier(const std::string &text)
-{
-    if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front())))
-        return false;
-    for (const char c : text) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
-            return false;
-    }
-    return true;
-}
-
 std::optional<Options> parseOptions(int argc, char **argv)
 {
     Options options;
@@ -81,7 +72,7 @@ std::optional<Options> parseOptions(int argc, char **argv)
         std::cerr << "velrcc: a manifest, -o and --name are required\n";
         return std::nullopt;
     }
-    if (!isIdentifier(options.name)) {
+    if (!velToolIsIdentifier(options.name)) {
         std::cerr << "velrcc: the set name '" << options.name << "' is not an identifier\n";
         return std::nullopt;
     }
@@ -105,27 +96,6 @@ bool readFile(const fs::path &path, std::string *contents, std::string *error)
     contents->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
         *error = std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-// Written beside the target and renamed over it, so that a failed run never leaves half a file.
-bool writeFile(const std::string &path, const std::string &contents)
-{
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << contents;
-        if (!out.flush()) {
-            std::cerr << "velrcc: cannot write '" << temporary << "': " << std::strerror(errno) << "\n";
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        std::cerr << "velrcc: cannot write '" << path << "': " << ec.message() << "\n";
         return false;
     }
     return true;
@@ -190,13 +160,14 @@ int main(int argc, char **argv)
     }
 
     const std::string origin = fs::path(options->manifest).filename().string();
-    if (!writeFile(options->output, velRccSource(tables, options->name, origin, options->announceZlib)))
+    const std::string generated = velRccSource(tables, options->name, origin, options->announceZlib);
+    if (!velToolWriteFile("velrcc", options->output, generated))
         return 1;
     if (!options->depfile.empty()) {
         std::string deps = depfileEscaped(options->output) + ":";
         for (const std::string &source : sources)
             deps += " \\\n  " + depfileEscaped(source);
-        if (!writeFile(options->depfile, deps + "\n"))
+        if (!velToolWriteFile("velrcc", options->depfile, deps + "\n"))
             return 1;
     }
     return 0;
