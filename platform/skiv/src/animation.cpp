@@ -7,7 +7,6 @@
 
 #include <velk/log.h>
 #include <velk/metaobject_builder.h>
-#include <velk/skiv/interface_cast.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/test_clock.h>
 
@@ -92,7 +91,7 @@ const VelMetaObject VelSkivAbstractAnimation::staticMetaObject =
         .property("loops", &VelSkivAbstractAnimation::loops, &VelSkivAbstractAnimation::setLoops, "loopsChanged")
         .build();
 
-VEL_SKIV_DEFINE_OBJECT_FUNCTIONS(VelSkivAbstractAnimation, VelObject, VelMorlParserStatus, VelMorlPropertyValueSource)
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivAbstractAnimation, VelObject, VelMorlParserStatus, VelMorlPropertyValueSource)
 
 VelSkivAbstractAnimation::VelSkivAbstractAnimation(VelObject *parent) : VelObject(parent) {}
 

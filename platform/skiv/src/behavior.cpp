@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
-#include <velk/skiv/interface_cast.h>
 
 const VelMetaObject VelSkivBehavior::staticMetaObject =
     VelMetaObjectBuilder<VelSkivBehavior>("VelSkivBehavior", &VelObject::staticMetaObject)
@@ -16,7 +15,7 @@ const VelMetaObject VelSkivBehavior::staticMetaObject =
         .readOnlyProperty("targetValue", &VelSkivBehavior::targetValue, "targetValueChanged")
         .build();
 
-VEL_SKIV_DEFINE_OBJECT_FUNCTIONS(VelSkivBehavior, VelObject, VelMorlPropertyValueInterceptor, VelMorlParserStatus)
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivBehavior, VelObject, VelMorlPropertyValueInterceptor, VelMorlParserStatus)
 
 VelSkivBehavior::VelSkivBehavior(VelObject *parent) : VelObject(parent) {}
 

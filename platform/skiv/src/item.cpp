@@ -5,7 +5,6 @@
 
 #include <velk/log.h>
 #include <velk/metaobject_builder.h>
-#include <velk/skiv/interface_cast.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/state.h>
 #include <velk/skiv/transition.h>
@@ -66,7 +65,7 @@ const VelMetaObject VelSkivItem::staticMetaObject =
         .readOnlyProperty("transitions", &VelSkivItem::transitions)
         .build();
 
-VEL_SKIV_DEFINE_OBJECT_FUNCTIONS(VelSkivItem, VelObject, VelMorlParserStatus)
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivItem, VelObject, VelMorlParserStatus)
 
 namespace {
 

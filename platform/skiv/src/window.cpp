@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include <velk/metaobject_builder.h>
-#include <velk/skiv/interface_cast.h>
 #include <velk/skiv/item.h>
 
 const VelMetaObject VelSkivWindow::staticMetaObject =
@@ -25,7 +24,7 @@ const VelMetaObject VelSkivWindow::staticMetaObject =
         .readOnlyProperty("data", &VelSkivWindow::data)
         .build();
 
-VEL_SKIV_DEFINE_OBJECT_FUNCTIONS(VelSkivWindow, VelObject, VelMorlParserStatus)
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivWindow, VelObject, VelMorlParserStatus)
 
 VelSkivWindow::VelSkivWindow(VelObject *parent) : VelObject(parent)
 {

@@ -97,7 +97,23 @@ public:                                                                         
                                                                                     \
 private:
 
-#define VEL_DEFINE_OBJECT_FUNCTIONS(Class, Base)                                              \
+// The object as each of the interfaces it implements (the engine's parser status, value source, value
+// interceptor, ...), looked up by the interface's name.
+template <class Class, class... Interfaces>
+void *velInterfaceCast([[maybe_unused]] Class *object, [[maybe_unused]] const char *name)
+{
+    void *found = nullptr;
+    ((found = found ? found
+                    : std::strcmp(name, Interfaces::interfaceName) == 0
+                          ? static_cast<void *>(static_cast<Interfaces *>(object))
+                          : nullptr),
+     ...);
+    return found;
+}
+
+// Defines a class's meta-object functions. Interfaces the class implements may follow the base: velk_metacast
+// then answers each interface's name with the object as that interface.
+#define VEL_DEFINE_OBJECT_FUNCTIONS(Class, Base, ...)                                         \
     const VelMetaObject *Class::effectiveMetaObject() const                                   \
     {                                                                                         \
         return dynamicMetaObject() ? dynamicMetaObject() : &staticMetaObject;                 \
@@ -108,6 +124,8 @@ private:
             return nullptr;                                                                   \
         if (!std::strcmp(className, #Class))                                                  \
             return static_cast<void *>(this);                                                 \
+        if (void *found = velInterfaceCast<Class __VA_OPT__(, ) __VA_ARGS__>(this, className)) \
+            return found;                                                                     \
         return Base::velk_metacast(className);                                                \
     }                                                                                         \
     int Class::velk_metacall(VelMetaCall call, int index, void **args)                        \
