@@ -1,45 +1,16 @@
 // The runner on applications with Estrel buttons: the built `morl` prints the tree and the values asked for,
 // after simulated input and assignments, and exits with 0.
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../support/runner_process.h"
+
 namespace {
-
-struct RunnerOutput
-{
-    int status = -1;
-    std::vector<std::string> out;
-    std::vector<std::string> err;
-};
-
-std::string quoted(const std::string &text)
-{
-    std::string out = "'";
-    for (char c : text)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-std::vector<std::string> linesOf(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The family that the theme's font resolves to depends on the installed fonts: font("F",... becomes
 // font(FAMILY,...
@@ -57,33 +28,17 @@ std::string withoutFontFamily(std::string line)
 
 // Runs the runner in the test data folder with nothing of the style configured but `environment`
 // ("NAME=VALUE" words).
-RunnerOutput runMorl(const std::string &environment, const std::vector<std::string> &args)
+VelTestRunnerOutput runMorl(const std::string &environment, const std::vector<std::string> &args)
 {
-    const std::filesystem::path err =
-        std::filesystem::temp_directory_path() / ("estrel-runner-" + std::to_string(::getpid()) + ".err");
-    std::string command = "cd " + quoted(VELK_TEST_DATA_DIR) +
-                          " && env -u VELK_SKIV_CONTROLS_STYLE -u VELK_SKIV_CONTROLS_CONF -u VELK_COLOR_SCHEME"
-                          " -u VELK_SKIV_CONTROLS_ESTREL_THEME -u VELK_SKIV_CONTROLS_ESTREL_ACCENT"
-                          " -u VELK_SKIV_CONTROLS_ESTREL_FOREGROUND -u VELK_SKIV_CONTROLS_ESTREL_BACKGROUND " +
-                          environment + " " + quoted(VELK_BUILD_DIR "/platform/tools/morl/morl");
-    for (const std::string &arg : args)
-        command += ' ' + quoted(arg);
-    command += " 2>" + quoted(err.string());
-    RunnerOutput run;
-    std::string out;
-    if (FILE *pipe = ::popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer;
-        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-            out.append(buffer.data(), n);
-        const int status = ::pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::stringstream errText;
-    errText << std::ifstream(err).rdbuf();
-    std::filesystem::remove(err);
-    for (const std::string &line : linesOf(out))
-        run.out.push_back(withoutFontFamily(line));
-    run.err = linesOf(errText.str());
+    VelTestRunnerOutput run = velTestRunMorl(
+        VELK_TEST_DATA_DIR,
+        "env -u VELK_SKIV_CONTROLS_STYLE -u VELK_SKIV_CONTROLS_CONF -u VELK_COLOR_SCHEME"
+        " -u VELK_SKIV_CONTROLS_ESTREL_THEME -u VELK_SKIV_CONTROLS_ESTREL_ACCENT"
+        " -u VELK_SKIV_CONTROLS_ESTREL_FOREGROUND -u VELK_SKIV_CONTROLS_ESTREL_BACKGROUND " +
+            environment,
+        args);
+    for (std::string &line : run.out)
+        line = withoutFontFamily(line);
     return run;
 }
 
@@ -154,7 +109,7 @@ class EstrelButtonRunner : public testing::TestWithParam<RunnerCase>
 TEST_P(EstrelButtonRunner, PrintsTheExpectedLines)
 {
     const RunnerCase &c = GetParam();
-    const RunnerOutput run = runMorl(c.environment, c.args);
+    const VelTestRunnerOutput run = runMorl(c.environment, c.args);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, c.out);
     EXPECT_THAT(run.err, testing::ElementsAre());

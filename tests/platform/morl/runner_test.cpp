@@ -1,76 +1,27 @@
 // The runner end to end: the built `morl` on the documents in data/runner, its output lines and exit status.
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include <gtest/gtest.h>
-
 #include <velk/url.h>
+
+#include "../../support/runner_process.h"
 
 namespace {
 
-struct RunResult
-{
-    int status = -1;
-    std::vector<std::string> out;
-    std::vector<std::string> err;
-};
-
-std::vector<std::string> lines(const std::string &text)
-{
-    std::vector<std::string> out;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        out.push_back(line);
-    return out;
-}
-
-std::string quoted(const std::string &arg)
-{
-    std::string out = "'";
-    for (char c : arg)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 const std::string dataDir = std::string(VELK_TEST_DATA_DIR) + "/runner";
 
-RunResult runMorl(const std::vector<std::string> &args)
+VelTestRunnerOutput runMorl(const std::vector<std::string> &args)
 {
-    const std::string binary = std::string(VELK_BUILD_DIR) + "/platform/tools/morl/morl";
-    EXPECT_TRUE(std::filesystem::exists(binary)) << "build the morl target first";
-    const std::filesystem::path errFile =
-        std::filesystem::temp_directory_path() / ("velk-morl-runner-" + std::to_string(::getpid()) + ".err");
-    std::string command = "cd " + quoted(dataDir) + " && " + quoted(binary);
-    for (const std::string &arg : args)
-        command += ' ' + quoted(arg);
-    command += " 2>" + quoted(errFile.string());
-    RunResult result;
-    std::string out;
-    if (FILE *pipe = ::popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer;
-        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-            out.append(buffer.data(), n);
-        const int status = ::pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::stringstream err;
-    err << std::ifstream(errFile).rdbuf();
-    std::filesystem::remove(errFile);
-    result.out = lines(out);
-    result.err = lines(err.str());
-    return result;
+    EXPECT_TRUE(std::filesystem::exists(VELK_BUILD_DIR "/platform/tools/morl/morl")) << "build the morl target first";
+    return velTestRunMorl(dataDir, "", args);
 }
 
 TEST(MorlRunner, PrintsTheTreeWithTheValuesDocumentsSet)
 {
-    const RunResult r = runMorl({"tree.morl"});
+    const VelTestRunnerOutput r = runMorl({"tree.morl"});
     const std::string icon = VelUrl::fromLocalFile(dataDir + "/images/x.png").toString();
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, (std::vector<std::string>{
@@ -102,7 +53,7 @@ TEST_P(MorlRunnerEval, PrintsEachValueOnALine)
 {
     std::vector<std::string> args = GetParam().args;
     args.push_back("tree.morl");
-    const RunResult r = runMorl(args);
+    const VelTestRunnerOutput r = runMorl(args);
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.err);
     EXPECT_EQ(r.out, GetParam().out);
 }
@@ -136,7 +87,7 @@ class MorlRunnerFailure : public ::testing::TestWithParam<FailureCase>
 
 TEST_P(MorlRunnerFailure, ExitsWithItsStatus)
 {
-    const RunResult r = runMorl(GetParam().args);
+    const VelTestRunnerOutput r = runMorl(GetParam().args);
     EXPECT_EQ(r.status, GetParam().status);
     EXPECT_TRUE(r.out.empty()) << ::testing::PrintToString(r.out);
     ASSERT_FALSE(r.err.empty());
@@ -167,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MorlRunner, HelpDescribesTheLineFormat)
 {
-    const RunResult r = runMorl({"--help"});
+    const VelTestRunnerOutput r = runMorl({"--help"});
     EXPECT_EQ(r.status, 0);
     ASSERT_FALSE(r.out.empty());
     EXPECT_TRUE(r.out.front().starts_with("usage: morl"));
