@@ -2,11 +2,11 @@
 
 #include <velk/metaobject.h>
 #include <velk/object.h>
+#include <velk/morl/dependency_capture.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/type_registry.h>
 
 #include "attached_objects.h"
-#include "dependency_capture.h"
 #include "document_compiler.h"
 #include "document_type.h"
 #include "method_call.h"
@@ -18,6 +18,11 @@ VelMorlBindingContext::VelMorlBindingContext(VelMorlEngine *engine, VelMorlDocum
                                              VelMorlDependencyCapture *capture)
     : m_engine(engine), m_document(document), m_context(context), m_scope(scope), m_capture(capture)
 {
+    if (document) {
+        const auto &properties = document->script().scopeProperties;
+        m_scopeProperties = properties.data();
+        m_scopePropertyCount = std::uint32_t(properties.size());
+    }
 }
 
 VelObject *VelMorlBindingContext::rootObject() const
@@ -62,22 +67,13 @@ VelMorlValue VelMorlBindingContext::property(VelObject *object, int propertyInde
 
 VelMorlValue VelMorlBindingContext::property(VelObject *object, const VelMetaProperty &property)
 {
-    if (m_capture) {
-        if (const int notify = property.notifySignalIndex(); notify >= 0)
-            m_capture->add(object, notify);
-    }
+    addDependency(object, property.notifySignalIndex());
     return velMorlReadProperty(object, property);
 }
 
 int VelMorlBindingContext::propertyIndex(const VelObject *object, std::string_view name)
 {
     return object ? object->effectiveMetaObject()->indexOfProperty(name) : -1;
-}
-
-void VelMorlBindingContext::addDependency(const VelObject *object, int signalIndex)
-{
-    if (m_capture && object && signalIndex >= 0)
-        m_capture->add(object, signalIndex);
 }
 
 const VelMorlTypeEntry *VelMorlBindingContext::type(std::string_view qualifier, std::string_view name) const

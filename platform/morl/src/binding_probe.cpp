@@ -1,12 +1,12 @@
 #include <velk/morl/binding_probe.h>
 
-#include <velk/variant.h>
 #include <velk/morl/binding_context.h>
 #include <velk/morl/compiled_unit_hook.h>
+#include <velk/morl/dependency_capture.h>
 
-#include "dependency_capture.h"
 #include "document_type.h"
 #include "interpreter.h"
+#include "native_invocation.h"
 #include "object_data.h"
 #include "runtime_context.h"
 
@@ -30,7 +30,10 @@ void run(VelObject *object, const VelMorlObjectLayer &layer, VelMorlBindingOutco
     if (ctx.isUndefined())
         outcome.value = VelMorlValue();
     outcome.hasError = ctx.hasError();
-    outcome.error = ctx.error();
+    if (outcome.hasError)
+        outcome.error = ctx.error();
+    else
+        outcome.error.clear();
     outcome.reads.clear();
     for (const VelMorlDependency &read : reads)
         outcome.reads.emplace_back(read.object, read.signal);
@@ -62,15 +65,11 @@ std::string VelMorlBindingProbe::location() const
     return m_layer->document->locationText(documentMember(m_member).loc);
 }
 
-// As the binding calls its native function: the result through a variant of the entry's return type.
+// As the binding calls its native function.
 void VelMorlBindingProbe::runNative(VelMorlBindingOutcome &outcome) const
 {
-    run(m_object, *m_layer, outcome, [&](VelMorlBindingContext &ctx, VelMorlDependencyCapture &) {
-        const bool variant = m_native->returnType.id() == VelMetaType::Variant;
-        VelVariant result = variant ? VelVariant() : VelVariant(m_native->returnType, nullptr);
-        m_native->invoker(&ctx, variant ? static_cast<void *>(&result) : result.data());
-        return VelMorlValue::fromVariant(result);
-    });
+    run(m_object, *m_layer, outcome,
+        [&](VelMorlBindingContext &ctx, VelMorlDependencyCapture &) { return velMorlInvokeNative(*m_native, ctx); });
 }
 
 void VelMorlBindingProbe::runInterpreted(VelMorlBindingOutcome &outcome) const

@@ -20,20 +20,34 @@ const VelVariant &slotOf(const Slot &s, const VelObject *object)
     return velMorlObjectDataOf(object)->slots[std::size_t(s.slot)];
 }
 
+// Numbers and booleans sit in their slot's variant as such: one reader each, without a switch on the type.
+template <typename T>
+void readPlainSlot(const void *accessor, const VelObject *object, void *value)
+{
+    *static_cast<T *>(value) = *static_cast<const T *>(slotOf(*static_cast<const Slot *>(accessor), object).constData());
+}
+
+void readVariantSlot(const void *accessor, const VelObject *object, void *value)
+{
+    *static_cast<VelVariant *>(value) = slotOf(*static_cast<const Slot *>(accessor), object);
+}
+
 void readSlot(const void *accessor, const VelObject *object, void *value)
 {
     const Slot &s = *static_cast<const Slot *>(accessor);
-    const VelVariant &stored = slotOf(s, object);
-    switch (s.typeId) {
-    case VelMetaType::Double: *static_cast<double *>(value) = *static_cast<const double *>(stored.constData()); return;
-    case VelMetaType::Int: *static_cast<int *>(value) = *static_cast<const int *>(stored.constData()); return;
-    case VelMetaType::Bool: *static_cast<bool *>(value) = *static_cast<const bool *>(stored.constData()); return;
-    case VelMetaType::Variant: *static_cast<VelVariant *>(value) = stored; return;
-    default: {
-        const VelMetaType type(s.typeId);
-        type.destruct(value);
-        type.construct(value, stored.constData());
-    }
+    const VelMetaType type(s.typeId);
+    type.destruct(value);
+    type.construct(value, slotOf(s, object).constData());
+}
+
+VelMetaProperty::Reader readerFor(int typeId)
+{
+    switch (typeId) {
+    case VelMetaType::Double: return &readPlainSlot<double>;
+    case VelMetaType::Int: return &readPlainSlot<int>;
+    case VelMetaType::Bool: return &readPlainSlot<bool>;
+    case VelMetaType::Variant: return &readVariantSlot;
+    default: return &readSlot;
     }
 }
 
@@ -120,7 +134,7 @@ std::unique_ptr<VelMetaObject> velMorlBuildDocumentMetaObject(const std::string 
             flags |= VelMetaProperty::Writable;
         const std::string notify = p.name + "Changed";
         builder.addProperty(p.name.c_str(), p.typeId, VelMetaType(p.typeId).name(), flags, notify.c_str(), nullptr,
-                            &readSlot, &writeSlot, &resetSlot, slot);
+                            readerFor(p.typeId), &writeSlot, &resetSlot, slot);
         slots.push_back(std::move(slot));
     }
     auto mo = std::make_unique<VelMetaObject>(builder.build());

@@ -4,12 +4,12 @@
 
 #include <velk/log.h>
 #include <velk/metaobject.h>
+#include <velk/morl/dependency_capture.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/script_ops.h>
 #include <velk/morl/script_ops_math.h>
 
 #include "attached_objects.h"
-#include "dependency_capture.h"
 #include "document_type.h"
 #include "method_call.h"
 #include "object_data.h"

@@ -48,6 +48,10 @@ void VelMorlNameResolver::resolveDocument()
         for (const auto &[name, index] : node.functions)
             function(index);
     }
+    m_unit.scopeProperties.assign(m_unit.names.size(), nullptr);
+    for (std::size_t i = 0; i < m_unit.names.size(); ++i)
+        if (m_unit.names[i].kind == Kind::ScopeProperty)
+            m_unit.scopeProperties[i] = m_unit.names[i].property;
 }
 
 void VelMorlNameResolver::resolveExpression(int node, VelMorlNodeId expr)

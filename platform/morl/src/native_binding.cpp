@@ -7,8 +7,8 @@
 #include <velk/metatype.h>
 #include <velk/object.h>
 #include <velk/variant.h>
+#include <velk/morl/dependency_capture.h>
 
-#include "dependency_capture.h"
 #include "document_type.h"
 #include "interpreter.h"
 #include "method_call.h"
@@ -53,47 +53,48 @@ VelMorlValue velMorlNativeName(VelMorlBindingContext &ctx, VelMorlNodeId expr)
 
 namespace {
 
-// The object's own property of one of the types, or null after setting the error.
+[[gnu::cold, gnu::noinline]] void outOfStep(VelMorlBindingContext &ctx, VelMorlNodeId expr, int type)
+{
+    const VelMorlDocument &ast = ctx.document()->ast();
+    ctx.setError("native code out of step with the document: " + std::string(ast.string(ast.expr(expr).str)) +
+                 " is not the object's own " + VelMetaType(type).name() + " property");
+}
+
+// The binding's object's own property of one of the types, or null after setting the error.
 const VelMetaProperty *ownProperty(VelMorlBindingContext &ctx, VelMorlNodeId expr, int type, int otherType)
 {
     const VelMorlResolvedName &r = resolution(ctx, expr);
     if (r.kind == Kind::ScopeProperty && (r.property->typeId() == type || r.property->typeId() == otherType))
         return r.property;
-    const VelMorlDocument &ast = ctx.document()->ast();
-    ctx.setError("native code out of step with the document: " + std::string(ast.string(ast.expr(expr).str)) +
-                 " is not the object's own " + VelMetaType(type).name() + " property");
+    outOfStep(ctx, expr, type);
     return nullptr;
 }
 
 } // namespace
 
-// Read and tracked as VelMorlBindingContext::property reads and tracks, without making a value of it.
-double velMorlNativeNumber(VelMorlBindingContext &ctx, VelMorlNodeId expr)
+double velMorlNativeNumberByResolution(VelMorlBindingContext &ctx, VelMorlNodeId expr)
 {
     const VelMetaProperty *p = ownProperty(ctx, expr, VelMetaType::Double, VelMetaType::Int);
     if (!p)
         return std::numeric_limits<double>::quiet_NaN();
     VelObject *scope = ctx.scopeObject();
-    ctx.addDependency(scope, p->notifySignalIndex());
     if (p->typeId() == VelMetaType::Int) {
         int i = 0;
-        p->readInto(scope, &i);
+        ctx.readInto(scope, *p, &i);
         return i;
     }
     double d = 0;
-    p->readInto(scope, &d);
+    ctx.readInto(scope, *p, &d);
     return d;
 }
 
-bool velMorlNativeBoolean(VelMorlBindingContext &ctx, VelMorlNodeId expr)
+bool velMorlNativeBooleanByResolution(VelMorlBindingContext &ctx, VelMorlNodeId expr)
 {
     const VelMetaProperty *p = ownProperty(ctx, expr, VelMetaType::Bool, VelMetaType::Bool);
     if (!p)
         return false;
-    VelObject *scope = ctx.scopeObject();
-    ctx.addDependency(scope, p->notifySignalIndex());
     bool b = false;
-    p->readInto(scope, &b);
+    ctx.readInto(ctx.scopeObject(), *p, &b);
     return b;
 }
 

@@ -9,6 +9,7 @@
 #include <velk/morl/binding_context.h>
 
 #include "interpreter.h"
+#include "native_invocation.h"
 #include "property_assignment.h"
 #include "runtime_context.h"
 
@@ -136,11 +137,7 @@ void VelMorlPropertyBinding::evaluate()
     VelMorlBindingContext ctx(m_context->engine, m_document, m_context.get(), m_owner, &capture);
     VelMorlValue value;
     if (m_native) {
-        const int returnType = m_native->returnType.id();
-        VelVariant result = returnType == VelMetaType::Variant ? VelVariant() : VelVariant(m_native->returnType, nullptr);
-        m_native->invoker(&ctx, returnType == VelMetaType::Variant ? static_cast<void *>(&result) : result.data());
-        if (!ctx.isUndefined())
-            value = VelMorlValue::fromVariant(result);
+        value = velMorlInvokeNative(*m_native, ctx);
     } else {
         const VelMorlBinding &binding = *m_member.binding;
         VelMorlInterpreter interpreter(ctx, m_document->script(), site, &capture);

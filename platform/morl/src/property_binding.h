@@ -6,8 +6,8 @@
 #include <vector>
 
 #include <velk/object.h>
+#include <velk/morl/dependency_capture.h>
 
-#include "dependency_capture.h"
 #include "document_type.h"
 
 struct VelMorlContext;

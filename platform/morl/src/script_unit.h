@@ -68,6 +68,9 @@ struct VelMorlScriptUnit
 {
     const VelMorlDocument *ast = nullptr;
     std::vector<VelMorlResolvedName> names;
+    // By expression id, the property of the binding's object that a name stands for (null for any other
+    // expression): what native code reads without going through the resolution.
+    std::vector<const VelMetaProperty *> scopeProperties;
     std::vector<VelMorlCodeFrame> functionFrames;
     std::unordered_map<const VelMorlBinding *, VelMorlCodeFrame> bindingFrames;
     // String literals as values, made on first use and shared from then on.

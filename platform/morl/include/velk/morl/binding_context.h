@@ -1,18 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include <velk/global.h>
+#include <velk/metaobject.h>
+#include <velk/morl/dependency_capture.h>
 #include <velk/morl/value.h>
 
 class VelObject;
-class VelMetaProperty;
 class VelMorlEngine;
 class VelMorlDocumentType;
-class VelMorlDependencyCapture;
 struct VelMorlContext;
 struct VelMorlTypeEntry;
 
@@ -47,14 +48,31 @@ public:
     int idHandle(std::string_view id) const;
     VelObject *idObject(int handle) const;
 
+    // The property of the binding's object that the document's name expression expr stands for, or null:
+    // for native code to read it without the resolution.
+    const VelMetaProperty *scopeProperty(std::uint32_t expr) const
+    {
+        return expr < m_scopePropertyCount ? m_scopeProperties[expr] : nullptr;
+    }
+
     // Tracked property reads. An index out of range, or a null object, sets the error and gives undefined.
     VelMorlValue property(VelObject *object, int propertyIndex);
     VelMorlValue property(VelObject *object, const VelMetaProperty &property);
+    // The same read into storage of the property's type (int for enumerations), without making a value.
+    void readInto(VelObject *object, const VelMetaProperty &property, void *value)
+    {
+        addDependency(object, property.notifySignalIndex());
+        property.readInto(object, value);
+    }
     // The index of a property of the object's class, or -1.
     static int propertyIndex(const VelObject *object, std::string_view name);
     // Records a read of the signal as a dependency, for values that are not properties (an object's
     // parent).
-    void addDependency(const VelObject *object, int signalIndex);
+    void addDependency(const VelObject *object, int signalIndex)
+    {
+        if (m_capture && object && signalIndex >= 0)
+            m_capture->add(object, signalIndex);
+    }
 
     // Types of the document's namespace: qualifier "" or an import's "as" name.
     const VelMorlTypeEntry *type(std::string_view qualifier, std::string_view name) const;
@@ -88,6 +106,8 @@ private:
     VelMorlContext *m_context;
     VelObject *m_scope;
     VelMorlDependencyCapture *m_capture;
+    const VelMetaProperty *const *m_scopeProperties = nullptr;
+    std::uint32_t m_scopePropertyCount = 0;
     bool m_undefined = false;
     bool m_hasError = false;
     std::string m_error;

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include <velk/global.h>
+#include <velk/metaobject.h>
+#include <velk/metatype.h>
 #include <velk/morl/ast.h>
 #include <velk/morl/binding_context.h>
 #include <velk/morl/script_ops.h>
@@ -20,9 +22,30 @@ VEL_EXPORT VelMorlValue velMorlNativeName(VelMorlBindingContext &ctx, VelMorlNod
 
 // The value of an identifier that names a number (real or int) or a bool property that the binding's object
 // declares, as the engine always resolves such a name. Should the engine's resolution say otherwise, the
-// error is set and the value is NaN or false.
-VEL_EXPORT double velMorlNativeNumber(VelMorlBindingContext &ctx, VelMorlNodeId expr);
-VEL_EXPORT bool velMorlNativeBoolean(VelMorlBindingContext &ctx, VelMorlNodeId expr);
+// error is set and the value is NaN or false. The commonest case is read inline; the rest through the
+// resolution.
+VEL_EXPORT double velMorlNativeNumberByResolution(VelMorlBindingContext &ctx, VelMorlNodeId expr);
+VEL_EXPORT bool velMorlNativeBooleanByResolution(VelMorlBindingContext &ctx, VelMorlNodeId expr);
+
+inline double velMorlNativeNumber(VelMorlBindingContext &ctx, VelMorlNodeId expr)
+{
+    const VelMetaProperty *p = ctx.scopeProperty(expr);
+    if (!p || p->typeId() != VelMetaType::Double) [[unlikely]]
+        return velMorlNativeNumberByResolution(ctx, expr);
+    double d = 0;
+    ctx.readInto(ctx.scopeObject(), *p, &d);
+    return d;
+}
+
+inline bool velMorlNativeBoolean(VelMorlBindingContext &ctx, VelMorlNodeId expr)
+{
+    const VelMetaProperty *p = ctx.scopeProperty(expr);
+    if (!p || p->typeId() != VelMetaType::Bool) [[unlikely]]
+        return velMorlNativeBooleanByResolution(ctx, expr);
+    bool b = false;
+    ctx.readInto(ctx.scopeObject(), *p, &b);
+    return b;
+}
 
 // A member expression that the document's names decide without reading its object (an enumeration key, a Math
 // constant, an attached object of the binding's object): true, with its value.
