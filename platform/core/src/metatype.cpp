@@ -12,12 +12,11 @@
 #include <velk/url.h>
 #include <velk/variant.h>
 
-namespace {
 using Interface = VelMetaType::Interface;
 using VelMetaTypePrivate::interfaceFor;
 
 // Constant-initialised, so that meta-objects built during static initialisation can ask for type names.
-constinit const Interface builtins[] = {
+constinit const Interface VelMetaTypePrivate::builtinInterfaces[VelMetaType::ObjectStar] = {
     {"void", 0, 1, VelMetaType::NoFlags, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     interfaceFor<bool>("bool", VelMetaType::NoFlags, nullptr),
     interfaceFor<int>("int", VelMetaType::NoFlags, nullptr),
@@ -32,8 +31,9 @@ constinit const Interface builtins[] = {
     interfaceFor<VelVariantList>("VelVariantList", VelMetaType::NoFlags, nullptr),
     interfaceFor<VelObject *>("VelObject*", VelMetaType::PointerToObject, &VelObject::staticMetaObject),
 };
+namespace {
+const auto &builtins = VelMetaTypePrivate::builtinInterfaces;
 constexpr int builtinCount = int(std::size(builtins)) + 1; // ids 1 .. ObjectStar
-static_assert(builtinCount - 1 == VelMetaType::ObjectStar);
 
 // Registered types. Entries never move once written, and readers find them without a lock: an entry is
 // complete before the count that covers it is published.

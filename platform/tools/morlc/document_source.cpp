@@ -27,7 +27,8 @@ std::string velMorlcDocumentSource(const std::vector<unsigned char> &unit, const
         out += "\nvoid binding" + std::to_string(binding.index) +
                "([[maybe_unused]] VelMorlBindingContext *ctx, void *result)\n{\n" + binding.function.body + "}\n";
     }
-    out += "\nconst VelMorlPrivate::NativeBindingEntry bindings[] = {\n";
+    // constinit: the table is constant data, built by nothing at load.
+    out += "\nconstinit const VelMorlPrivate::NativeBindingEntry bindings[] = {\n";
     for (const VelMorlcNativeBinding &binding : bindings) {
         const std::string index = std::to_string(binding.index);
         out += "    {" + index + ", VelMetaType(VelMetaType::" + binding.function.returnType + "), VelMetaTypeList(), &binding" +
@@ -40,7 +41,7 @@ std::string velMorlcDocumentSource(const std::vector<unsigned char> &unit, const
            "} // namespace\n"
            "\n"
            "extern const VelMorlPrivate::CompiledDocumentRecord " + symbol + ";\n"
-           "const VelMorlPrivate::CompiledDocumentRecord " + symbol + " = {" + symbol + "_document::unit, " + symbol +
+           "constinit const VelMorlPrivate::CompiledDocumentRecord " + symbol + " = {" + symbol + "_document::unit, " + symbol +
            "_document::bindings, nullptr, nullptr};\n"
            "extern const char " + symbol + "_url[];\n"
            "const char " + symbol + "_url[] = \"" + velMorlcEscaped(url) + "\";\n";

@@ -69,6 +69,8 @@ public:
 
     constexpr VelMetaType() = default;
     explicit VelMetaType(int id);
+    // A built-in type, known at compile time: tables that name built-in types are constant data.
+    constexpr explicit VelMetaType(Type builtin);
 
     // Built-in types, object pointers and types declared with VEL_DECLARE_METATYPE are known on first use;
     // others only once velRegisterMetaType registered them (else the invalid type).
@@ -102,6 +104,17 @@ private:
     int m_id = UnknownType;
     const Interface *m_iface = nullptr;
 };
+
+namespace VelMetaTypePrivate {
+// The built-in types' interfaces, ids Void to ObjectStar.
+extern VEL_EXPORT const VelMetaType::Interface builtinInterfaces[VelMetaType::ObjectStar];
+} // namespace VelMetaTypePrivate
+
+constexpr VelMetaType::VelMetaType(Type builtin)
+    : m_id(builtin > UnknownType && builtin <= ObjectStar ? builtin : UnknownType),
+      m_iface(builtin > UnknownType && builtin <= ObjectStar ? &VelMetaTypePrivate::builtinInterfaces[builtin - 1] : nullptr)
+{
+}
 
 namespace VelMetaTypePrivate {
 template <typename T>
