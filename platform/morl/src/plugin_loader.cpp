@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 
 #include <velk/morl/extension_plugin.h>
 #include <velk/morl/plugin_export.h>
@@ -38,6 +40,46 @@ Function symbol(void *handle, const char *name)
 
 } // namespace
 
+struct VelMorlPluginLoader::Library
+{
+    std::string path;
+    void *handle = nullptr;
+    VelMorlPluginMetadata metadata;
+    VelPointer<VelObject> object;
+    VelMorlExtensionInterface *plugin = nullptr;
+    std::vector<std::string> registeredUris;
+    int users = 0;
+
+    void close()
+    {
+        if (VelObject *o = object.data()) {
+            if (!registeredUris.empty())
+                if (auto *extension = velobject_cast<VelMorlExtensionPlugin>(o))
+                    extension->unregisterTypes();
+            delete o;
+        }
+        dlclose(handle);
+    }
+};
+
+namespace {
+
+// The process's loaded libraries. Engines may live on different threads; each takes the lock for the
+// whole of a load or an unload.
+struct LoadedLibraries
+{
+    std::mutex mutex;
+    std::vector<std::unique_ptr<VelMorlPluginLoader::Library>> libraries;
+};
+
+LoadedLibraries &processLibraries()
+{
+    static auto *instance = new LoadedLibraries; // never destroyed: engines may outlive static destruction
+    return *instance;
+}
+
+} // namespace
+
 VelMorlPluginLoader::VelMorlPluginLoader(VelMorlEngine *engine) : m_engine(engine) {}
 
 VelMorlPluginLoader::~VelMorlPluginLoader()
@@ -47,51 +89,62 @@ VelMorlPluginLoader::~VelMorlPluginLoader()
 
 VelMorlPluginLoadResult VelMorlPluginLoader::load(const std::string &path, std::string_view uri)
 {
-    const std::string canonical = canonicalPath(path);
-    const auto known = std::find_if(m_libraries.begin(), m_libraries.end(),
-                                    [&](const Library &library) { return library.path == canonical; });
     const auto named = [&](VelMorlPluginLoadResult result) {
         if (!result)
             result.error = "plugin \"" + path + "\" " + result.error;
         return result;
     };
-    if (known != m_libraries.end())
-        return named(serve(*known, uri));
+    const std::string canonical = canonicalPath(path);
+    const auto used = std::find_if(m_uses.begin(), m_uses.end(), [&](const Use &use) { return use.library->path == canonical; });
+    LoadedLibraries &loaded = processLibraries();
+    const std::lock_guard lock(loaded.mutex);
+    if (used != m_uses.end())
+        return named(serve(*used, uri));
 
-    void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
-        return failure("plugin \"" + path + "\" cannot be loaded: " + lastDlError());
-    const auto refuse = [&](const std::string &why) {
-        dlclose(handle);
-        return failure("plugin \"" + path + "\" " + why);
-    };
+    auto known = std::find_if(loaded.libraries.begin(), loaded.libraries.end(),
+                              [&](const auto &library) { return library->path == canonical; });
+    if (known == loaded.libraries.end()) {
+        void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return failure("plugin \"" + path + "\" cannot be loaded: " + lastDlError());
+        const auto refuse = [&](const std::string &why) {
+            dlclose(handle);
+            return failure("plugin \"" + path + "\" " + why);
+        };
+        const auto query = symbol<VelPluginQueryMetadataFunction>(handle, velPluginQueryMetadataSymbol);
+        if (!query)
+            return refuse(std::string("does not export ") + velPluginQueryMetadataSymbol);
+        const VelPluginMetaData record = query();
+        if (!record.data || !velMorlPluginMetadataHasMagic(record.data))
+            return refuse("has no metadata record behind the metadata magic");
+        VelMorlPluginMetadataResult parsed = velMorlParsePluginMetadata(record.data, record.size);
+        // The reader also checks that the plugin is an engine extension and names its class.
+        if (!parsed)
+            return refuse("has bad metadata at byte " + std::to_string(parsed.errorOffset) + ": " + parsed.error);
+        auto library = std::make_unique<Library>();
+        library->path = canonical;
+        library->handle = handle;
+        library->metadata = std::move(*parsed.metadata);
+        known = loaded.libraries.insert(loaded.libraries.end(), std::move(library));
+    }
 
-    const auto query = symbol<VelPluginQueryMetadataFunction>(handle, velPluginQueryMetadataSymbol);
-    if (!query)
-        return refuse(std::string("does not export ") + velPluginQueryMetadataSymbol);
-    const VelPluginMetaData record = query();
-    if (!record.data || !velMorlPluginMetadataHasMagic(record.data))
-        return refuse("has no metadata record behind the metadata magic");
-    VelMorlPluginMetadataResult parsed = velMorlParsePluginMetadata(record.data, record.size);
-    // The reader also checks that the plugin is an engine extension and names its class.
-    if (!parsed)
-        return refuse("has bad metadata at byte " + std::to_string(parsed.errorOffset) + ": " + parsed.error);
-
-    Library library;
-    library.path = canonical;
-    library.handle = handle;
-    library.metadata = std::move(*parsed.metadata);
-    m_libraries.push_back(std::move(library));
-    VelMorlPluginLoadResult result = serve(m_libraries.back(), uri);
+    Library &library = **known;
+    ++library.users;
+    m_uses.push_back({&library, {}});
+    VelMorlPluginLoadResult result = serve(m_uses.back(), uri);
     if (!result) {
-        close(m_libraries.back());
-        m_libraries.pop_back();
+        m_uses.pop_back();
+        if (--library.users == 0) {
+            library.close();
+            loaded.libraries.erase(known);
+        }
     }
     return named(std::move(result));
 }
 
-VelMorlPluginLoadResult VelMorlPluginLoader::serve(Library &library, std::string_view uri)
+VelMorlPluginLoadResult VelMorlPluginLoader::serve(Use &use, std::string_view uri)
 {
+    Library &library = *use.library;
     const auto &uris = library.metadata.uris;
     if (std::find(uris.begin(), uris.end(), uri) == uris.end())
         return failure("does not provide module \"" + std::string(uri) + '"');
@@ -111,9 +164,12 @@ VelMorlPluginLoadResult VelMorlPluginLoader::serve(Library &library, std::string
     }
 
     const std::string module(uri);
-    if (std::find(library.servedUris.begin(), library.servedUris.end(), module) == library.servedUris.end()) {
-        library.servedUris.push_back(module);
+    if (std::find(library.registeredUris.begin(), library.registeredUris.end(), module) == library.registeredUris.end()) {
+        library.registeredUris.push_back(module);
         library.plugin->registerTypes(module.c_str());
+    }
+    if (std::find(use.initializedUris.begin(), use.initializedUris.end(), module) == use.initializedUris.end()) {
+        use.initializedUris.push_back(module);
         library.plugin->initializeEngine(m_engine, module.c_str());
     }
     VelMorlPluginLoadResult result;
@@ -121,29 +177,24 @@ VelMorlPluginLoadResult VelMorlPluginLoader::serve(Library &library, std::string
     return result;
 }
 
-void VelMorlPluginLoader::close(Library &library)
-{
-    if (VelObject *object = library.object.data()) {
-        if (!library.servedUris.empty())
-            if (auto *plugin = velobject_cast<VelMorlExtensionPlugin>(object))
-                plugin->unregisterTypes();
-        delete object;
-    }
-    dlclose(library.handle);
-}
-
 void VelMorlPluginLoader::unloadAll()
 {
-    while (!m_libraries.empty()) {
-        close(m_libraries.back());
-        m_libraries.pop_back();
+    LoadedLibraries &loaded = processLibraries();
+    const std::lock_guard lock(loaded.mutex);
+    while (!m_uses.empty()) {
+        Library *library = m_uses.back().library;
+        m_uses.pop_back();
+        if (--library->users > 0)
+            continue;
+        library->close();
+        std::erase_if(loaded.libraries, [&](const auto &l) { return l.get() == library; });
     }
 }
 
 std::vector<std::string> VelMorlPluginLoader::loadedLibraries() const
 {
     std::vector<std::string> paths;
-    for (const Library &library : m_libraries)
-        paths.push_back(library.path);
+    for (const Use &use : m_uses)
+        paths.push_back(use.library->path);
     return paths;
 }

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,39 @@ TEST(PluginLoader, LoadsAPluginServesEachOfItsModulesOnceAndUnloadsInReverse)
     EXPECT_FALSE(VelMorlTypeRegistry::instance().hasModule("Velk.Test.Plugin"));
     EXPECT_EQ(velMorlFindCompiledDocument(VelUrl(pluginDocument)), nullptr);
     EXPECT_TRUE(loader.loadedLibraries().empty());
+}
+
+TEST(PluginLoader, EnginesShareALibraryUntilTheLastOneShutsDown)
+{
+    const std::string good = pluginPath("good");
+    VelMorlEngine *const otherEngine = reinterpret_cast<VelMorlEngine *>(std::uintptr_t(8192));
+    auto first = std::make_unique<VelMorlPluginLoader>(testEngine);
+    VelMorlPluginLoader second(otherEngine);
+    EventLog log;
+
+    const VelMorlPluginLoadResult one = first->load(good, "Velk.Test.Plugin");
+    ASSERT_TRUE(one) << one.error;
+    const VelMorlPluginLoadResult two = second.load(good, "Velk.Test.Plugin");
+    ASSERT_TRUE(two) << two.error;
+    EXPECT_EQ(two.plugin, one.plugin);
+    // Types once for the process, the engine part for each engine.
+    EXPECT_EQ(pluginCalls(good), "registerTypes Velk.Test.Plugin;initializeEngine 4096 Velk.Test.Plugin;"
+                                 "initializeEngine 8192 Velk.Test.Plugin;");
+    log.take();
+
+    // The first engine going leaves the library, its object and its types to the second.
+    first.reset();
+    EXPECT_TRUE(log.take().empty());
+    EXPECT_TRUE(isLoaded(good));
+    EXPECT_NE(VelMorlTypeRegistry::instance().findType("Velk.Test.Plugin", "PluginItem", {1, 0}), nullptr);
+    EXPECT_EQ(second.load(good, "Velk.Test.Plugin").plugin, one.plugin);
+
+    second.unloadAll();
+    const std::vector<std::string> events = log.take();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "log VelTestPlugin::unregisterTypes");
+    EXPECT_FALSE(isLoaded(good));
+    EXPECT_FALSE(VelMorlTypeRegistry::instance().hasModule("Velk.Test.Plugin"));
 }
 
 TEST(PluginLoader, RefusesBrokenPluginsAndClosesThem)

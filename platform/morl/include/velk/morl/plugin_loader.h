@@ -20,7 +20,10 @@ struct VelMorlPluginLoadResult
     explicit operator bool() const { return plugin != nullptr; }
 };
 
-// Loads engine extension plugins for one engine and unloads them when it shuts down.
+// Loads engine extension plugins for one engine and unloads them when it shuts down. A library is loaded
+// once per process however many engines use it: its plugin object registers the types of each of its
+// modules once, is initialised for each engine that imports one, and is unloaded when the last of those
+// engines shuts down.
 class VEL_EXPORT VelMorlPluginLoader
 {
 public:
@@ -30,31 +33,29 @@ public:
 
     // Loads the library at path for the module uri: checks the metadata record (magic, format, interface id,
     // class name, that its "uri" list holds uri) before it runs any of the plugin's code but its static
-    // initialisers, takes the plugin object, and calls registerTypes(uri) and initializeEngine(engine, uri)
-    // on it. A library loaded before serves again; for a module it already serves the calls are not
-    // repeated. A refused library is closed again.
+    // initialisers, takes the plugin object, and calls registerTypes(uri) (once per process) and
+    // initializeEngine(engine, uri) (once per engine) on it. A library loaded before serves again. A refused
+    // library is closed again.
     VelMorlPluginLoadResult load(const std::string &path, std::string_view uri);
 
-    // In the reverse order of loading: unregisterTypes on the plugin object, delete it, close the library,
-    // so that the library's static clean-ups run.
+    // In the reverse order of loading, each library this engine uses and no other: unregisterTypes on the
+    // plugin object, delete it, close the library, so that the library's static clean-ups run.
     void unloadAll();
 
-    // Paths of the loaded libraries, in loading order.
+    // Paths of the libraries this engine uses, in loading order.
     std::vector<std::string> loadedLibraries() const;
 
+    // One loaded library, shared by the engines that use it (the loader's own).
+    struct Library;
+
 private:
-    struct Library
+    struct Use
     {
-        std::string path;
-        void *handle = nullptr;
-        VelMorlPluginMetadata metadata;
-        VelPointer<VelObject> object;
-        VelMorlExtensionInterface *plugin = nullptr;
-        std::vector<std::string> servedUris;
+        Library *library;
+        std::vector<std::string> initializedUris;
     };
-    VelMorlPluginLoadResult serve(Library &library, std::string_view uri);
-    void close(Library &library);
+    VelMorlPluginLoadResult serve(Use &use, std::string_view uri);
 
     VelMorlEngine *m_engine;
-    std::vector<Library> m_libraries;
+    std::vector<Use> m_uses;
 };
