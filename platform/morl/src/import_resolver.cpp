@@ -103,11 +103,14 @@ bool VelMorlImportResolver::fill(VelMorlModule &module)
         return velMorlParseModuleListing(text, VelMorlModuleFiles::urlOf(location).toString());
     };
 
-    const bool bound = velMorlEnsureModuleRegistered(uri);
+    // A plugin that another engine loaded has registered its module already; this engine still loads it
+    // through its listing, so that the plugin serves it too and stays loaded while it does.
+    const bool fromPlugin = VelMorlPluginLoader::isPluginModule(uri);
+    const bool bound = !fromPlugin && velMorlEnsureModuleRegistered(uri);
     const std::string builtin = builtinDirectory(uri);
     const std::string builtinListing = VelMorlModuleFiles::join(builtin, "morldir");
-    const auto builtinText = VelMorlModuleFiles::read(builtinListing);
-    if (bound || builtinText || VelMorlTypeRegistry::instance().hasModule(uri)) {
+    const auto builtinText = fromPlugin ? std::nullopt : VelMorlModuleFiles::read(builtinListing);
+    if (bound || builtinText || (!fromPlugin && VelMorlTypeRegistry::instance().hasModule(uri))) {
         module.m_builtin = true;
         if (!builtinText)
             return true;

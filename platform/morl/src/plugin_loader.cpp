@@ -198,3 +198,13 @@ std::vector<std::string> VelMorlPluginLoader::loadedLibraries() const
         paths.push_back(use.library->path);
     return paths;
 }
+
+bool VelMorlPluginLoader::isPluginModule(std::string_view uri)
+{
+    LoadedLibraries &loaded = processLibraries();
+    const std::lock_guard lock(loaded.mutex);
+    return std::any_of(loaded.libraries.begin(), loaded.libraries.end(), [&](const auto &library) {
+        const auto &uris = library->registeredUris;
+        return std::find(uris.begin(), uris.end(), uri) != uris.end();
+    });
+}

@@ -247,4 +247,37 @@ TEST(PluginLoader, ImportLoadsTheListingsPluginAndTakesItsPreferredFiles)
                                            "\" has no metadata record behind the metadata magic");
 }
 
+TEST(PluginLoader, AnEngineImportingAModuleAnotherEngineLoadedLoadsItsPluginToo)
+{
+    VelModuleTestFiles files;
+    files.write("imports/Velk/Test/Plugin/morldir", "module Velk.Test.Plugin\n"
+                                                    "plugin velk-morl-test-plugin-good " VELK_MORL_TEST_PLUGIN_DIR "\n"
+                                                    "prefer :/velk.dev/imports/Velk/Test/Plugin/\n");
+    const std::string good = pluginPath("good");
+    VelMorlImport import;
+    import.uri = "Velk.Test.Plugin";
+    import.version = {1, 0};
+    const VelUrl document = VelUrl::fromLocalFile((files.root() / "Main.morl").string());
+    const VelLogCapture pluginMessages(VelMsgType::Info);
+    VelMorlEngine *const otherEngine = reinterpret_cast<VelMorlEngine *>(std::uintptr_t(8192));
+    const auto resolves = [&](VelMorlImportResolver &resolver) {
+        const auto result = resolver.createNamespace(document, std::vector{import});
+        return result && result.typeNamespace->lookup("", "PluginDoc");
+    };
+
+    auto first = std::make_unique<VelMorlImportResolver>(std::vector{(files.root() / "imports").string()}, testEngine);
+    VelMorlImportResolver second({(files.root() / "imports").string()}, otherEngine);
+    ASSERT_TRUE(resolves(*first));
+    ASSERT_TRUE(resolves(second));
+    EXPECT_EQ(second.pluginLoader().loadedLibraries(), std::vector<std::string>{good});
+    EXPECT_EQ(pluginCalls(good), "registerTypes Velk.Test.Plugin;initializeEngine 4096 Velk.Test.Plugin;"
+                                 "initializeEngine 8192 Velk.Test.Plugin;");
+
+    first.reset();
+    EXPECT_TRUE(isLoaded(good));
+    EXPECT_TRUE(VelMorlTypeRegistry::instance().hasModule("Velk.Test.Plugin"));
+    second.unloadAll();
+    EXPECT_FALSE(isLoaded(good));
+}
+
 } // namespace

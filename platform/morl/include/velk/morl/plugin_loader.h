@@ -45,6 +45,10 @@ public:
     // Paths of the libraries this engine uses, in loading order.
     std::vector<std::string> loadedLibraries() const;
 
+    // Whether a library that some engine loaded has registered the module's types: another engine that
+    // imports the module must then load the library too, rather than take the module for a built-in one.
+    static bool isPluginModule(std::string_view uri);
+
     // One loaded library, shared by the engines that use it (the loader's own).
     struct Library;
 
