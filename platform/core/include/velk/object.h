@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <velk/global.h>
@@ -72,17 +73,26 @@ public:
     virtual ~VelObjectExtension();
 };
 
-// A handle to one connection; valid while the connection lasts.
+// A handle to one connection; valid while the connection lasts. Handles of a connection share its record.
 class VEL_EXPORT VelConnection
 {
 public:
     VelConnection() = default;
+    VelConnection(const VelConnection &other);
+    VelConnection(VelConnection &&other) noexcept : m_record(std::exchange(other.m_record, nullptr)) {}
+    VelConnection &operator=(VelConnection other) noexcept
+    {
+        std::swap(m_record, other.m_record);
+        return *this;
+    }
+    ~VelConnection();
     bool isValid() const;
-    bool operator==(const VelConnection &) const = default;
+    bool operator==(const VelConnection &other) const { return m_record == other.m_record; }
 
 private:
     friend class VelObject;
-    std::shared_ptr<VelConnectionRecord> m_record;
+    explicit VelConnection(VelConnectionRecord *record);
+    VelConnectionRecord *m_record = nullptr;
 };
 
 // Declares a class's meta-object. In the source, define Class::staticMetaObject (usually with
