@@ -194,7 +194,7 @@ std::vector<VelMorlAssignedProperty> VelMorlEngine::assignedProperties(const Vel
         VelMorlValue value = velMorlReadProperty(target, *record.property);
         if (!record.field.empty() && value.isVariant())
             value = velMorlReadValueField(value.variant(), record.field).value_or(VelMorlValue());
-        out.push_back({record.name, std::move(value)});
+        out.push_back({std::string(record.name), std::move(value)});
     }
     return out;
 }

@@ -31,7 +31,7 @@ I *interfaceOf(VelObject *object)
     return static_cast<I *>(object->velk_metacast(I::interfaceName));
 }
 
-void record(VelMorlObjectData &data, const std::string &name, const VelMorlDocumentType::Member &member,
+void record(VelMorlObjectData &data, std::string_view name, const VelMorlDocumentType::Member &member,
             VelObject *target)
 {
     for (VelMorlAssignmentRecord &existing : data.assigned) {
@@ -129,6 +129,11 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
             data.slots[std::size_t(node.slotBase) + i] = velMorlDeclaredDefault(node.slotTypes[i]);
     }
     data.layers.push_back({document, index, context});
+    // At most one binding and one record per member: room for them at once rather than growing one by one.
+    const std::size_t bindingRoom = data.bindings.size() + node.members.size();
+    data.bindings.reserve(bindingRoom);
+    data.ownPropertyBindings.reserve(bindingRoom);
+    data.assigned.reserve(data.assigned.size() + node.members.size());
     if (node.idSlot >= 0)
         context->ids[std::size_t(node.idSlot)] = object;
     const VelMorlDocumentType::Scope &scope = document->scopes()[std::size_t(node.scope)];
@@ -272,7 +277,7 @@ bool VelMorlInstantiation::finish(VelObject *root, const VelMorlPropertyValues &
     }
     for (const VelPointer<VelObject> &object : m_created) {
         VelMorlObjectData *data = velMorlObjectData(object.data());
-        if (!data)
+        if (!data || data->requiredPending.empty())
             continue;
         const VelMorlObjectLocation where = velMorlObjectLocation(object.data());
         for (const std::string &name : data->requiredPending)

@@ -14,6 +14,7 @@ VelMorlObjectData::~VelMorlObjectData()
 
 void VelMorlObjectData::shutDown()
 {
+    ownPropertyBindings.clear();
     for (const auto &binding : bindings)
         binding->disable();
     for (const auto &handler : handlers)

@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <velk/object.h>
 #include <velk/variant.h>
+
+#include "binding_index.h"
 
 class VelMorlEngine;
 class VelMorlDocumentType;
@@ -25,18 +28,18 @@ struct VelMorlObjectLayer
 };
 
 // A property that a document binds or sets on the object (or on one of its attached or group objects), for
-// the runner's listing.
+// the runner's listing. The names are the documents' own, which the object's layers keep alive.
 struct VelMorlAssignmentRecord
 {
-    std::string name;
+    std::string_view name;
     VelPointer<VelObject> target;
     const VelMetaProperty *property = nullptr;
-    std::string field;
+    std::string_view field;
 };
 
 // What the engine keeps for each object it creates, in the object's extension: the storage of the
 // properties that documents declare on it, the declarations it came from, the bindings and handlers those
-// declared, and the callables they handed out.
+// declared, which of those bindings drive its own properties, and the callables they handed out.
 class VelMorlObjectData : public VelObjectExtension
 {
 public:
@@ -47,6 +50,7 @@ public:
     std::vector<VelVariant> slots;
     std::vector<VelMorlObjectLayer> layers;
     std::vector<std::unique_ptr<VelMorlPropertyBinding>> bindings;
+    VelMorlBindingIndex ownPropertyBindings;
     std::vector<std::unique_ptr<VelMorlSignalHandler>> handlers;
     std::vector<VelMorlAssignmentRecord> assigned;
     std::vector<std::unique_ptr<VelMorlCallable>> callables;

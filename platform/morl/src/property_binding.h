@@ -33,20 +33,29 @@ public:
     const VelMetaProperty &property() const { return *m_property; }
     const std::string &field() const { return m_field; }
 
-    // The binding that currently drives the property (field: of a value type), or null.
+    // The binding that currently drives the property (field: of a value type), or null. A binding of the
+    // owner's own property is listed in the owner's engine data; one of an attached or group object, by the
+    // target's address.
     static VelMorlPropertyBinding *find(const VelObject *target, int propertyIndex, std::string_view field);
     // Disables that binding, if any.
     static void remove(const VelObject *target, int propertyIndex, std::string_view field);
 
 private:
-    struct Connection
+    // One read of the last evaluation, with the connection to its notify signal (none for a repeated read).
+    struct Dependency
     {
-        VelMorlDependency dependency;
+        VelMorlDependency read;
         VelConnection connection;
+        bool repeated = false;
     };
     static void changed(void *data, void **args);
     void updateDependencies(const std::vector<VelMorlDependency> &reads);
+    bool readsUnchanged(const std::vector<VelMorlDependency> &reads) const;
+    bool connectionsIntact() const;
+    // The connection to the read's signal: the one kept from the last evaluation, else a new one.
+    VelConnection connectionFor(const VelMorlDependency &read);
     void disconnectAll();
+    void unlist();
 
     VelObject *m_owner;
     VelObject *m_target;
@@ -58,10 +67,9 @@ private:
     std::shared_ptr<VelMorlContext> m_context;
     const VelMorlPrivate::NativeBindingEntry *m_native;
     VelMorlCodeFrame m_frame;
-    std::vector<VelMorlDependency> m_reads;
-    std::vector<Connection> m_connections;
+    std::vector<Dependency> m_dependencies;
     bool m_enabled = true;
-    bool m_registered = false;
+    bool m_listed = false;
     bool m_evaluating = false;
     bool m_loopWarned = false;
 };

@@ -44,6 +44,33 @@ Item {
     EXPECT_EQ(VelMorlEngine::printForm(VelMorlValue::fromObject(object("changed"))), "Part#changed");
 }
 
+TEST_F(MorlRuntime, AUsingDocumentReplacesBindingsOfTheTypesGroupObjects)
+{
+    // The type binds a group object's property and a property of an object it made; the using document
+    // binds both through the type's properties.
+    ASSERT_TRUE(load(R"(import MorlTest
+Item {
+    id: root
+    property real base: 5
+    Framed { id: changed; border.width: root.base; inner.width: root.base + 1 }
+    Framed { id: plain }
+})",
+                     {{"Framed.morl", R"(import MorlTest
+Item {
+    property real k: 1
+    border.width: k * 2
+    property Item inner: Item { width: k * 3 }
+})"}}))
+        << ::testing::PrintToString(errors());
+    EXPECT_EQ(eval("[changed.border.width, changed.inner.width, plain.border.width, plain.inner.width]"),
+              "[5,6,2,3]");
+    eval("changed.k = 2");
+    eval("plain.k = 2");
+    eval("base = 7");
+    EXPECT_EQ(eval("[changed.border.width, changed.inner.width, plain.border.width, plain.inner.width]"),
+              "[7,8,4,6]");
+}
+
 TEST_F(MorlRuntime, ADeclaredComponentSeesItsDocumentsIdsWhereverItIsCreated)
 {
     ASSERT_TRUE(load(R"(import MorlTest
