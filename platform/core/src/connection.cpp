@@ -7,6 +7,8 @@
 #include <velk/log.h>
 
 namespace {
+constexpr std::size_t initialSignals = 8;
+
 // The signal of the sender at the index, or null when there is no such signal.
 const VelMetaMethod *signalOf(const VelObject *sender, int signalIndex)
 {
@@ -82,20 +84,20 @@ VelObject::ConnectionData::~ConnectionData()
     }
 }
 
-VelObject::ConnectionData::Signal *VelObject::ConnectionData::find(int signalIndex)
+VelObject::ConnectionData::Signal &VelObject::ConnectionData::findOrAdd(const VelObject *sender, int signalIndex)
 {
-    const auto it = std::lower_bound(signals.begin(), signals.end(), signalIndex,
-                                     [](const Signal &signal, int index) { return signal.index < index; });
-    return it != signals.end() && it->index == signalIndex ? &*it : nullptr;
-}
-
-VelObject::ConnectionData::Signal &VelObject::ConnectionData::findOrAdd(int signalIndex)
-{
-    const auto it = std::lower_bound(signals.begin(), signals.end(), signalIndex,
-                                     [](const Signal &signal, int index) { return signal.index < index; });
-    if (it != signals.end() && it->index == signalIndex)
-        return *it;
-    return *signals.insert(it, Signal{.index = signalIndex});
+    if (Signal *signal = find(signalIndex))
+        return *signal;
+    // Room for every method of the class at once: most of a sender's signals are connected to in a row.
+    if (std::size_t(signalIndex) >= positions.size()) {
+        const std::size_t methods = std::size_t(sender->effectiveMetaObject()->methodCount());
+        positions.resize(std::max(std::size_t(signalIndex) + 1, methods));
+    }
+    if (signals.empty())
+        signals.reserve(initialSignals);
+    signals.emplace_back();
+    positions[std::size_t(signalIndex)] = std::uint16_t(signals.size());
+    return signals.back();
 }
 
 void VelObject::ConnectionData::addAsContext(VelConnectionRecord *record)
@@ -125,7 +127,7 @@ VelConnection VelObject::addConnection(VelConnectionRecord record)
     auto *added = new VelConnectionRecord(std::move(record));
     if (!sender->m_connections)
         sender->m_connections = std::make_unique<ConnectionData>();
-    sender->m_connections->findOrAdd(added->signalIndex).append(added);
+    sender->m_connections->findOrAdd(sender, added->signalIndex).append(added);
     if (VelObject *context = added->context) {
         if (!context->m_connections)
             context->m_connections = std::make_unique<ConnectionData>();
@@ -139,10 +141,10 @@ VelConnection VelObject::addConnection(VelConnectionRecord record)
 VelConnection VelObject::connect(const VelObject *sender, int signalIndex, const VelObject *context,
                                  std::function<void(void **args)> slot)
 {
-    return addConnection({.sender = const_cast<VelObject *>(sender),
-                          .context = const_cast<VelObject *>(context),
+    return addConnection({.kind = VelConnectionRecord::Function,
                           .signalIndex = signalIndex,
-                          .kind = VelConnectionRecord::Function,
+                          .sender = const_cast<VelObject *>(sender),
+                          .context = const_cast<VelObject *>(context),
                           .callable = std::move(slot)});
 }
 
@@ -164,12 +166,12 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, SlotF
         velWarning("VelObject::connect: no slot function");
         return {};
     }
-    return addConnection({.sender = const_cast<VelObject *>(sender),
-                          .context = const_cast<VelObject *>(context),
-                          .signalIndex = signalIndex,
+    return addConnection({.function = function,
+                          .data = data,
                           .kind = VelConnectionRecord::Callback,
-                          .function = function,
-                          .data = data});
+                          .signalIndex = signalIndex,
+                          .sender = const_cast<VelObject *>(sender),
+                          .context = const_cast<VelObject *>(context)});
 }
 
 VelConnection VelObject::connect(const VelObject *sender, int signalIndex, VelObject *receiver, int methodIndex)
@@ -186,10 +188,10 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, VelOb
             return {};
         }
     }
-    return addConnection({.sender = const_cast<VelObject *>(sender),
-                          .context = receiver,
+    return addConnection({.kind = VelConnectionRecord::Method,
                           .signalIndex = signalIndex,
-                          .kind = VelConnectionRecord::Method,
+                          .sender = const_cast<VelObject *>(sender),
+                          .context = receiver,
                           .methodIndex = methodIndex});
 }
 
@@ -255,6 +257,7 @@ void VelObject::endAllConnections()
                 signal.unlink(signal.first);
         }
         data.signals.clear();
+        data.positions.clear();
     }
     // As context: each sender is told, as on an explicit disconnection.
     while (VelConnectionRecord *record = data.firstAsContext) {
@@ -271,9 +274,10 @@ void VelObject::endAllConnections()
 void VelMetaObject::activate(VelObject *sender, int signalIndex, void **args)
 {
     VelObject::ConnectionData *data = sender->m_connections.get();
-    VelObject::ConnectionData::Signal *signal = data ? data->find(signalIndex) : nullptr;
-    if (!signal || !signal->first)
+    const int position = data ? data->position(signalIndex) : -1;
+    if (position < 0 || !data->signals[std::size_t(position)].first)
         return;
+    VelObject::ConnectionData::Signal *signal = &data->signals[std::size_t(position)];
     VelObject::EmissionGuard guard{sender, sender->m_emissionGuards, nullptr};
     sender->m_emissionGuards = &guard;
     ++signal->emitting;
@@ -294,7 +298,7 @@ void VelMetaObject::activate(VelObject *sender, int signalIndex, void **args)
             break;
     }
     sender->m_emissionGuards = guard.next;
-    signal = data->find(signalIndex); // slots may have connected other signals, moving the list's entries
+    signal = &data->signals[std::size_t(position)]; // slots may have connected other signals, moving the entries
     if (--signal->emitting == 0 && signal->ended)
         signal->sweep();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,18 +14,18 @@ struct VelConnectionRecord
 {
     enum Kind : unsigned char { Callback, Function, Method };
 
-    VelObject *sender = nullptr;  // null once ended
-    VelObject *context = nullptr; // null once ended, or when there is none
-    int signalIndex = -1;
-    Kind kind = Callback;
-    bool alive = true;
-    int methodIndex = -1;
+    // What an emission reads first, together.
+    VelConnectionRecord *next = nullptr; // in the sender's list
     VelObject::SlotFunction function = nullptr;
     void *data = nullptr;
-    std::function<void(void **)> callable = {};
-
+    Kind kind = Callback;
+    bool alive = true;
+    int signalIndex = -1;
+    VelObject *sender = nullptr;  // null once ended
+    VelObject *context = nullptr; // null once ended, or when there is none
+    int methodIndex = -1;
     int references = 0;
-    VelConnectionRecord *next = nullptr; // in the sender's list
+    std::function<void(void **)> callable = {};
     VelConnectionRecord *previous = nullptr;
     VelConnectionRecord *nextOfContext = nullptr; // in the context's list
     VelConnectionRecord *previousOfContext = nullptr;
@@ -41,7 +42,6 @@ struct VelObject::ConnectionData
 {
     struct Signal
     {
-        int index = -1;                        // absolute signal index
         VelConnectionRecord *first = nullptr; // in connection order
         VelConnectionRecord *last = nullptr;
         int live = 0;     // records not ended
@@ -55,15 +55,29 @@ struct VelObject::ConnectionData
         // Unlinks the ended records, once no emission walks the list.
         void sweep();
     };
-    std::vector<Signal> signals;                   // the signals ever connected, by index
+    // The signals ever connected, in the order of their first connection: entries stay where they are.
+    std::vector<Signal> signals;
+    // By absolute signal index, one more than the signal's position in signals; 0 for a signal never
+    // connected (a class has fewer signals than two bytes count). Two bytes a method of the class rather than
+    // a whole entry.
+    std::vector<std::uint16_t> positions;
     VelConnectionRecord *firstAsContext = nullptr; // connections that end when this object is destroyed
 
     ConnectionData() = default;
     VEL_DISABLE_COPY(ConnectionData)
     ~ConnectionData();
 
-    Signal *find(int signalIndex);
-    Signal &findOrAdd(int signalIndex);
+    // The signal's position in signals, or -1.
+    int position(int signalIndex) const
+    {
+        return std::size_t(signalIndex) < positions.size() ? int(positions[std::size_t(signalIndex)]) - 1 : -1;
+    }
+    Signal *find(int signalIndex)
+    {
+        const int at = position(signalIndex);
+        return at < 0 ? nullptr : &signals[std::size_t(at)];
+    }
+    Signal &findOrAdd(const VelObject *sender, int signalIndex);
     void addAsContext(VelConnectionRecord *record);
     void removeAsContext(VelConnectionRecord *record);
 };
