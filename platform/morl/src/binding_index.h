@@ -16,7 +16,8 @@ public:
     // Nothing happens for a binding that is not listed.
     void remove(const VelMorlPropertyBinding *binding);
     void clear() { m_entries.clear(); }
-    void reserve(std::size_t count) { m_entries.reserve(count); }
+    // Room for count more entries.
+    void reserve(std::size_t count) { m_entries.reserve(m_entries.size() + count); }
 
 private:
     struct Entry

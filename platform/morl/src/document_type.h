@@ -60,6 +60,7 @@ public:
         VelMorlLocation loc;
         Target target;
         const VelMorlBinding *binding = nullptr;
+        VelMorlCodeFrame frame; // of the binding's code, once the names are resolved
         int bindingIndex = -1;
         std::vector<int> nodes;
         bool declaration = false; // the value of a `property` declaration

@@ -129,10 +129,12 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
             data.slots[std::size_t(node.slotBase) + i] = velMorlDeclaredDefault(node.slotTypes[i]);
     }
     data.layers.push_back({document, index, context});
-    // At most one binding and one record per member: room for them at once rather than growing one by one.
-    const std::size_t bindingRoom = data.bindings.size() + node.members.size();
-    data.bindings.reserve(bindingRoom);
-    data.ownPropertyBindings.reserve(bindingRoom);
+    // Room for the node's bindings and records at once rather than growing one by one.
+    const auto bindings = std::size_t(std::count_if(node.members.begin(), node.members.end(), [](const Member &m) {
+        return m.kind == VelMorlDocumentType::MemberKind::Script;
+    }));
+    data.bindings.expect(bindings);
+    data.ownPropertyBindings.reserve(bindings);
     data.assigned.reserve(data.assigned.size() + node.members.size());
     if (node.idSlot >= 0)
         context->ids[std::size_t(node.idSlot)] = object;
@@ -206,9 +208,9 @@ void VelMorlInstantiation::apply(VelObject *object, VelMorlDocumentType *documen
     }
     switch (member.kind) {
     case MemberKind::Script: {
-        data.bindings.push_back(std::make_unique<VelMorlPropertyBinding>(
-            object, target, *member.target.property, member.target.field, document, member, context));
-        m_pending.emplace_back(data.bindings.back().get(), VelPointer<VelObject>(object));
+        VelMorlPropertyBinding *binding =
+            data.bindings.add(object, target, *member.target.property, member.target.field, document, member, context);
+        m_pending.emplace_back(binding, VelPointer<VelObject>(object));
         break;
     }
     case MemberKind::Object:

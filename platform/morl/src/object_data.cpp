@@ -1,5 +1,7 @@
 #include "object_data.h"
 
+#include <typeinfo>
+
 #include <velk/morl/value.h>
 
 #include "property_binding.h"
@@ -15,13 +17,15 @@ VelMorlObjectData::~VelMorlObjectData()
 void VelMorlObjectData::shutDown()
 {
     ownPropertyBindings.clear();
-    for (const auto &binding : bindings)
-        binding->disable();
+    bindings.forEach([](VelMorlPropertyBinding &binding) { binding.disable(); });
     for (const auto &handler : handlers)
         handler->disconnect();
 }
 
 VelMorlObjectData *velMorlObjectData(const VelObject *object)
 {
-    return object ? dynamic_cast<VelMorlObjectData *>(object->extension()) : nullptr;
+    // The class is final: comparing the type is the cast without a walk of the hierarchy.
+    VelObjectExtension *extension = object ? object->extension() : nullptr;
+    return extension && typeid(*extension) == typeid(VelMorlObjectData) ? static_cast<VelMorlObjectData *>(extension)
+                                                                       : nullptr;
 }

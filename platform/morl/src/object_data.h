@@ -9,10 +9,10 @@
 #include <velk/variant.h>
 
 #include "binding_index.h"
+#include "binding_storage.h"
 
 class VelMorlEngine;
 class VelMorlDocumentType;
-class VelMorlPropertyBinding;
 class VelMorlSignalHandler;
 class VelMetaProperty;
 class VelMorlCallable;
@@ -40,7 +40,7 @@ struct VelMorlAssignmentRecord
 // What the engine keeps for each object it creates, in the object's extension: the storage of the
 // properties that documents declare on it, the declarations it came from, the bindings and handlers those
 // declared, which of those bindings drive its own properties, and the callables they handed out.
-class VelMorlObjectData : public VelObjectExtension
+class VelMorlObjectData final : public VelObjectExtension
 {
 public:
     explicit VelMorlObjectData(VelMorlEngine *engine);
@@ -49,8 +49,11 @@ public:
     VelMorlEngine *engine;
     std::vector<VelVariant> slots;
     std::vector<VelMorlObjectLayer> layers;
-    std::vector<std::unique_ptr<VelMorlPropertyBinding>> bindings;
+    VelMorlBindingStorage bindings;
     VelMorlBindingIndex ownPropertyBindings;
+    // Bindings that other objects' declarations made on its properties (through group paths), listed by
+    // address elsewhere; while there are none, looking a binding up needs only the own list.
+    int bindingsFromOthers = 0;
     std::vector<std::unique_ptr<VelMorlSignalHandler>> handlers;
     std::vector<VelMorlAssignmentRecord> assigned;
     std::vector<std::unique_ptr<VelMorlCallable>> callables;

@@ -58,20 +58,23 @@ private:
 } // namespace
 
 VelMorlPropertyBinding::VelMorlPropertyBinding(VelObject *owner, VelObject *target, const VelMetaProperty &property,
-                                               std::string field, VelMorlDocumentType *document,
+                                               std::string_view field, VelMorlDocumentType *document,
                                                const VelMorlDocumentType::Member &member,
                                                std::shared_ptr<VelMorlContext> context)
-    : m_owner(owner), m_target(target), m_property(&property), m_field(std::move(field)), m_document(document),
+    : m_owner(owner), m_target(target), m_property(&property), m_field(field), m_document(document),
       m_member(member), m_context(std::move(context)), m_native(document->nativeBinding(member.bindingIndex)),
-      m_frame(document->script().bindingFrame(member.binding))
+      m_frame(member.frame)
 {
-    if (VelMorlPropertyBinding *replaced = find(target, property.propertyIndex(), m_field))
+    VelMorlObjectData *targetData = target == owner ? velMorlObjectDataOf(owner) : velMorlObjectData(target);
+    if (VelMorlPropertyBinding *replaced = find(target, targetData, property.propertyIndex(), m_field))
         replaced->disable();
     if (target == owner) {
-        velMorlObjectDataOf(owner)->ownPropertyBindings.add(this);
+        targetData->ownPropertyBindings.add(this);
     } else {
         m_targetGuard = target;
         otherTargetBindings().emplace(target, this);
+        if (targetData)
+            ++targetData->bindingsFromOthers;
     }
     m_listed = true;
 }
@@ -103,6 +106,9 @@ void VelMorlPropertyBinding::unlist()
             data->ownPropertyBindings.remove(this);
         return;
     }
+    // A target being destroyed reads null, and its count goes with it.
+    if (VelMorlObjectData *targetData = velMorlObjectData(m_targetGuard.data()))
+        --targetData->bindingsFromOthers;
     auto &others = otherTargetBindings();
     for (auto [it, end] = others.equal_range(m_target); it != end; ++it) {
         if (it->second == this) {
@@ -115,9 +121,18 @@ void VelMorlPropertyBinding::unlist()
 VelMorlPropertyBinding *VelMorlPropertyBinding::find(const VelObject *target, int propertyIndex,
                                                      std::string_view field)
 {
-    if (const VelMorlObjectData *data = velMorlObjectData(target))
-        if (VelMorlPropertyBinding *own = data->ownPropertyBindings.find(propertyIndex, field))
+    return find(target, velMorlObjectData(target), propertyIndex, field);
+}
+
+VelMorlPropertyBinding *VelMorlPropertyBinding::find(const VelObject *target, const VelMorlObjectData *targetData,
+                                                     int propertyIndex, std::string_view field)
+{
+    if (targetData) {
+        if (VelMorlPropertyBinding *own = targetData->ownPropertyBindings.find(propertyIndex, field))
             return own;
+        if (!targetData->bindingsFromOthers)
+            return nullptr;
+    }
     for (auto [it, end] = otherTargetBindings().equal_range(target); it != end; ++it)
         if (it->second->m_property->propertyIndex() == propertyIndex && it->second->m_field == field)
             return it->second;

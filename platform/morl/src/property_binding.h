@@ -11,6 +11,7 @@
 #include "document_type.h"
 
 struct VelMorlContext;
+class VelMorlObjectData;
 
 // One binding of a property: evaluated by its native function when the document has one for its index,
 // else by the interpreter; re-evaluated, synchronously, whenever a property it read notifies. The
@@ -19,7 +20,8 @@ struct VelMorlContext;
 class VelMorlPropertyBinding
 {
 public:
-    VelMorlPropertyBinding(VelObject *owner, VelObject *target, const VelMetaProperty &property, std::string field,
+    // field is the document's own text, which the document keeps while the binding lives.
+    VelMorlPropertyBinding(VelObject *owner, VelObject *target, const VelMetaProperty &property, std::string_view field,
                            VelMorlDocumentType *document, const VelMorlDocumentType::Member &member,
                            std::shared_ptr<VelMorlContext> context);
     ~VelMorlPropertyBinding();
@@ -31,7 +33,7 @@ public:
     bool isEnabled() const { return m_enabled; }
     VelObject *target() const;
     const VelMetaProperty &property() const { return *m_property; }
-    const std::string &field() const { return m_field; }
+    std::string_view field() const { return m_field; }
 
     // The binding that currently drives the property (field: of a value type), or null. A binding of the
     // owner's own property is listed in the owner's engine data; one of an attached or group object, by the
@@ -48,6 +50,8 @@ private:
         VelConnection connection;
         bool repeated = false;
     };
+    static VelMorlPropertyBinding *find(const VelObject *target, const VelMorlObjectData *targetData,
+                                        int propertyIndex, std::string_view field);
     static void changed(void *data, void **args);
     void updateDependencies(const std::vector<VelMorlDependency> &reads);
     bool readsUnchanged(const std::vector<VelMorlDependency> &reads) const;
@@ -61,7 +65,7 @@ private:
     VelObject *m_target;
     VelPointer<VelObject> m_targetGuard; // for targets other than the owner (attached and group objects)
     const VelMetaProperty *m_property;
-    std::string m_field;
+    std::string_view m_field;
     VelMorlDocumentType *m_document;
     const VelMorlDocumentType::Member &m_member;
     std::shared_ptr<VelMorlContext> m_context;
