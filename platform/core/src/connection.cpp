@@ -116,15 +116,15 @@ void VelObject::ConnectionData::removeAsContext(VelConnectionRecord *record)
     record->nextOfContext = record->previousOfContext = nullptr;
 }
 
-VelConnection VelObject::addConnection(VelConnectionRecord record)
+VelConnection VelObject::addConnection(VelConnectionRecord *added)
 {
-    VelObject *sender = record.sender;
-    const VelMetaMethod *signal = signalOf(sender, record.signalIndex);
+    VelObject *sender = added->sender;
+    const VelMetaMethod *signal = signalOf(sender, added->signalIndex);
     if (!signal) {
-        warnBadSignal(sender, std::to_string(record.signalIndex));
+        warnBadSignal(sender, std::to_string(added->signalIndex));
+        delete added;
         return {};
     }
-    auto *added = new VelConnectionRecord(std::move(record));
     if (!sender->m_connections)
         sender->m_connections = std::make_unique<ConnectionData>();
     sender->m_connections->findOrAdd(sender, added->signalIndex).append(added);
@@ -141,11 +141,11 @@ VelConnection VelObject::addConnection(VelConnectionRecord record)
 VelConnection VelObject::connect(const VelObject *sender, int signalIndex, const VelObject *context,
                                  std::function<void(void **args)> slot)
 {
-    return addConnection({.kind = VelConnectionRecord::Function,
-                          .signalIndex = signalIndex,
-                          .sender = const_cast<VelObject *>(sender),
-                          .context = const_cast<VelObject *>(context),
-                          .callable = std::move(slot)});
+    return addConnection(new VelConnectionRecord{.kind = VelConnectionRecord::Function,
+                                                 .signalIndex = signalIndex,
+                                                 .sender = const_cast<VelObject *>(sender),
+                                                 .context = const_cast<VelObject *>(context),
+                                                 .callable = std::move(slot)});
 }
 
 VelConnection VelObject::connect(const VelObject *sender, std::string_view signalName, const VelObject *context,
@@ -166,12 +166,12 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, SlotF
         velWarning("VelObject::connect: no slot function");
         return {};
     }
-    return addConnection({.function = function,
-                          .data = data,
-                          .kind = VelConnectionRecord::Callback,
-                          .signalIndex = signalIndex,
-                          .sender = const_cast<VelObject *>(sender),
-                          .context = const_cast<VelObject *>(context)});
+    return addConnection(new VelConnectionRecord{.function = function,
+                                                 .data = data,
+                                                 .kind = VelConnectionRecord::Callback,
+                                                 .signalIndex = signalIndex,
+                                                 .sender = const_cast<VelObject *>(sender),
+                                                 .context = const_cast<VelObject *>(context)});
 }
 
 VelConnection VelObject::connect(const VelObject *sender, int signalIndex, VelObject *receiver, int methodIndex)
@@ -188,11 +188,11 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, VelOb
             return {};
         }
     }
-    return addConnection({.kind = VelConnectionRecord::Method,
-                          .signalIndex = signalIndex,
-                          .sender = const_cast<VelObject *>(sender),
-                          .context = receiver,
-                          .methodIndex = methodIndex});
+    return addConnection(new VelConnectionRecord{.kind = VelConnectionRecord::Method,
+                                                 .signalIndex = signalIndex,
+                                                 .sender = const_cast<VelObject *>(sender),
+                                                 .context = receiver,
+                                                 .methodIndex = methodIndex});
 }
 
 void VelObject::detachFromSender(VelConnectionRecord &record)

@@ -227,7 +227,8 @@ private:
     friend void velEmit(C *sender, int localIndex, const Args &...args);
     struct ConnectionData;
     struct EmissionGuard;
-    static VelConnection addConnection(VelConnectionRecord record);
+    // Takes the record, made for the connection; gives it up when the signal does not exist.
+    static VelConnection addConnection(VelConnectionRecord *record);
     static void detachFromSender(VelConnectionRecord &record);
     static void detachFromContext(VelConnectionRecord &record);
     void detachFromParent();
