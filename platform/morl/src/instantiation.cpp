@@ -116,6 +116,12 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
         return component;
     }
 
+    if (m_created.empty()) {
+        // What the first document makes: most objects of a tree usually come from the document created.
+        m_pending.reserve(document->bindingCount());
+        m_created.reserve(document->nodes().size());
+        m_statuses.reserve(document->nodes().size());
+    }
     ++m_depth;
     VelObject *object = makeObject(document, index, parent);
     --m_depth;

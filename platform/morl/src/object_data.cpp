@@ -17,7 +17,7 @@ VelMorlObjectData::~VelMorlObjectData()
 void VelMorlObjectData::shutDown()
 {
     ownPropertyBindings.clear();
-    bindings.forEach([](VelMorlPropertyBinding &binding) { binding.disable(); });
+    bindings.forEach([](VelMorlPropertyBinding &binding) { binding.stop(); });
     for (const auto &handler : handlers)
         handler->disconnect();
 }

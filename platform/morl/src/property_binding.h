@@ -30,6 +30,9 @@ public:
     void evaluate();
     // Stops the binding for good (replaced by another binding or by an assignment).
     void disable();
+    // Stops evaluating, as the owner is being destroyed: the connections end with their senders or with the
+    // owner, whichever goes first, which costs less than ending each one now.
+    void stop() { m_enabled = false; }
     bool isEnabled() const { return m_enabled; }
     VelObject *target() const;
     const VelMetaProperty &property() const { return *m_property; }
