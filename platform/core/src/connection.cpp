@@ -7,28 +7,16 @@
 #include <velk/log.h>
 
 namespace {
-// Drops ended records; their callables go first, since a handle may keep a record alive.
-void compact(VelConnectionList &list, int &dead)
-{
-    std::erase_if(list, [](const std::shared_ptr<VelConnectionRecord> &r) {
-        if (!r->alive)
-            r->callable = nullptr;
-        return !r->alive;
-    });
-    dead = 0;
-}
+// Room a sender's signal list starts with: a control's bindings connect to many of its signals in a row.
+constexpr std::size_t initialSignals = 8;
 
-// Keeps removal amortised constant: a list is swept once half of it has ended.
-void compactIfSparse(VelConnectionList &list, int &dead)
+// The signal of the sender at the index, or null when there is no such signal.
+const VelMetaMethod *signalOf(const VelObject *sender, int signalIndex)
 {
-    if (dead * 2 > int(list.size()))
-        compact(list, dead);
-}
-
-bool isSignal(const VelObject *sender, int signalIndex)
-{
-    return sender && sender->effectiveMetaObject()->method(signalIndex).methodType() == VelMetaMethod::Signal &&
-           sender->effectiveMetaObject()->method(signalIndex).isValid();
+    if (!sender)
+        return nullptr;
+    const VelMetaMethod &method = sender->effectiveMetaObject()->method(signalIndex);
+    return method.isValid() && method.methodType() == VelMetaMethod::Signal ? &method : nullptr;
 }
 
 void warnBadSignal(const VelObject *sender, const std::string &signal)
@@ -38,52 +26,126 @@ void warnBadSignal(const VelObject *sender, const std::string &signal)
 }
 } // namespace
 
+VelConnection::VelConnection(VelConnectionRecord *record) : m_record(record)
+{
+    m_record->ref();
+}
+
+VelConnection::VelConnection(const VelConnection &other) : m_record(other.m_record)
+{
+    if (m_record)
+        m_record->ref();
+}
+
+void VelConnection::release()
+{
+    m_record->deref();
+}
+
 bool VelConnection::isValid() const
 {
     return m_record && m_record->alive;
 }
 
+void VelObject::ConnectionData::Signal::append(VelConnectionRecord *record)
+{
+    record->ref();
+    record->previous = last;
+    (last ? last->next : first) = record;
+    last = record;
+    ++live;
+}
+
+void VelObject::ConnectionData::Signal::unlink(VelConnectionRecord *record)
+{
+    (record->previous ? record->previous->next : first) = record->next;
+    (record->next ? record->next->previous : last) = record->previous;
+    record->next = record->previous = nullptr;
+    record->callable = nullptr;
+    record->deref();
+}
+
+void VelObject::ConnectionData::Signal::sweep()
+{
+    for (VelConnectionRecord *record = first; record;) {
+        VelConnectionRecord *next = record->next;
+        if (!record->alive)
+            unlink(record);
+        record = next;
+    }
+    ended = 0;
+}
+
 VelObject::ConnectionData::~ConnectionData()
 {
     for (Signal &signal : signals) {
-        for (auto &record : signal.records)
-            record->callable = nullptr;
+        while (signal.first)
+            signal.unlink(signal.first);
     }
 }
 
-VelConnection VelObject::addConnection(VelConnectionRecord record)
+VelObject::ConnectionData::Signal &VelObject::ConnectionData::findOrAdd(const VelObject *sender, int signalIndex)
 {
-    VelObject *sender = record.sender;
-    if (!isSignal(sender, record.signalIndex)) {
-        warnBadSignal(sender, std::to_string(record.signalIndex));
+    if (Signal *signal = find(signalIndex))
+        return *signal;
+    // Room for every method of the class at once: most of a sender's signals are connected to in a row.
+    if (std::size_t(signalIndex) >= positions.size()) {
+        const std::size_t methods = std::size_t(sender->effectiveMetaObject()->methodCount());
+        positions.resize(std::max(std::size_t(signalIndex) + 1, methods));
+    }
+    if (signals.empty())
+        signals.reserve(initialSignals);
+    signals.emplace_back();
+    positions[std::size_t(signalIndex)] = std::uint16_t(signals.size());
+    return signals.back();
+}
+
+void VelObject::ConnectionData::addAsContext(VelConnectionRecord *record)
+{
+    record->nextOfContext = firstAsContext;
+    if (firstAsContext)
+        firstAsContext->previousOfContext = record;
+    firstAsContext = record;
+}
+
+void VelObject::ConnectionData::removeAsContext(VelConnectionRecord *record)
+{
+    (record->previousOfContext ? record->previousOfContext->nextOfContext : firstAsContext) = record->nextOfContext;
+    if (record->nextOfContext)
+        record->nextOfContext->previousOfContext = record->previousOfContext;
+    record->nextOfContext = record->previousOfContext = nullptr;
+}
+
+VelConnection VelObject::addConnection(VelConnectionRecord *added)
+{
+    VelObject *sender = added->sender;
+    const VelMetaMethod *signal = signalOf(sender, added->signalIndex);
+    if (!signal) {
+        warnBadSignal(sender, std::to_string(added->signalIndex));
+        delete added;
         return {};
     }
-    auto shared = std::make_shared<VelConnectionRecord>(std::move(record));
+    added->signal = signal;
     if (!sender->m_connections)
         sender->m_connections = std::make_unique<ConnectionData>();
-    auto &signals = sender->m_connections->signals;
-    if (signals.size() <= std::size_t(shared->signalIndex))
-        signals.resize(std::size_t(shared->signalIndex) + 1);
-    signals[std::size_t(shared->signalIndex)].records.push_back(shared);
-    if (VelObject *context = shared->context) {
+    sender->m_connections->findOrAdd(sender, added->signalIndex).append(added);
+    if (VelObject *context = added->context) {
         if (!context->m_connections)
             context->m_connections = std::make_unique<ConnectionData>();
-        context->m_connections->asContext.push_back(shared);
+        context->m_connections->addAsContext(added);
     }
-    sender->connectNotify(sender->effectiveMetaObject()->method(shared->signalIndex));
-    VelConnection connection;
-    connection.m_record = std::move(shared);
+    VelConnection connection(added);
+    sender->connectNotify(*signal);
     return connection;
 }
 
 VelConnection VelObject::connect(const VelObject *sender, int signalIndex, const VelObject *context,
                                  std::function<void(void **args)> slot)
 {
-    return addConnection({.sender = const_cast<VelObject *>(sender),
-                          .context = const_cast<VelObject *>(context),
-                          .signalIndex = signalIndex,
-                          .kind = VelConnectionRecord::Function,
-                          .callable = std::move(slot)});
+    auto *record = new VelConnectionRecord(VelConnectionRecord::Function, const_cast<VelObject *>(sender),
+                                           const_cast<VelObject *>(context), signalIndex);
+    record->callable = std::move(slot);
+    return addConnection(record);
 }
 
 VelConnection VelObject::connect(const VelObject *sender, std::string_view signalName, const VelObject *context,
@@ -104,34 +166,31 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, SlotF
         velWarning("VelObject::connect: no slot function");
         return {};
     }
-    return addConnection({.sender = const_cast<VelObject *>(sender),
-                          .context = const_cast<VelObject *>(context),
-                          .signalIndex = signalIndex,
-                          .kind = VelConnectionRecord::Callback,
-                          .function = function,
-                          .data = data});
+    auto *record = new VelConnectionRecord(VelConnectionRecord::Callback, const_cast<VelObject *>(sender),
+                                           const_cast<VelObject *>(context), signalIndex);
+    record->function = function;
+    record->data = data;
+    return addConnection(record);
 }
 
 VelConnection VelObject::connect(const VelObject *sender, int signalIndex, VelObject *receiver, int methodIndex)
 {
-    if (isSignal(sender, signalIndex)) {
-        const VelMetaMethod &signal = sender->effectiveMetaObject()->method(signalIndex);
+    if (const VelMetaMethod *signal = signalOf(sender, signalIndex)) {
         const VelMetaMethod &method =
             receiver ? receiver->effectiveMetaObject()->method(methodIndex) : VelMetaMethod();
-        const auto &given = signal.parameterTypes();
+        const auto &given = signal->parameterTypes();
         const auto &taken = method.parameterTypes();
         if (!method.isValid() || taken.size() > given.size() ||
             !std::equal(taken.begin(), taken.end(), given.begin())) {
             velWarning("VelObject::connect: the method " + std::to_string(methodIndex) +
-                       " of the receiver cannot take the arguments of the signal " + signal.name());
+                       " of the receiver cannot take the arguments of the signal " + signal->name());
             return {};
         }
     }
-    return addConnection({.sender = const_cast<VelObject *>(sender),
-                          .context = receiver,
-                          .signalIndex = signalIndex,
-                          .kind = VelConnectionRecord::Method,
-                          .methodIndex = methodIndex});
+    auto *record =
+        new VelConnectionRecord(VelConnectionRecord::Method, const_cast<VelObject *>(sender), receiver, signalIndex);
+    record->methodIndex = methodIndex;
+    return addConnection(record);
 }
 
 void VelObject::detachFromSender(VelConnectionRecord &record)
@@ -139,43 +198,39 @@ void VelObject::detachFromSender(VelConnectionRecord &record)
     VelObject *sender = std::exchange(record.sender, nullptr);
     if (!sender)
         return;
-    ConnectionData::Signal &signal = sender->m_connections->signals[std::size_t(record.signalIndex)];
-    ++signal.dead;
-    if (!signal.emitting) {
-        record.callable = nullptr;
-        compactIfSparse(signal.records, signal.dead);
-    }
+    ConnectionData::Signal &signal = *sender->m_connections->find(record.signalIndex);
+    --signal.live;
+    if (signal.emitting)
+        ++signal.ended;
+    else
+        signal.unlink(&record);
 }
 
 void VelObject::detachFromContext(VelConnectionRecord &record)
 {
     VelObject *context = std::exchange(record.context, nullptr);
-    if (!context)
-        return;
-    ConnectionData &data = *context->m_connections;
-    ++data.deadAsContext;
-    compactIfSparse(data.asContext, data.deadAsContext);
+    if (context)
+        context->m_connections->removeAsContext(&record);
 }
 
 bool VelObject::disconnect(const VelConnection &connection)
 {
-    std::shared_ptr<VelConnectionRecord> record = connection.m_record;
+    VelConnectionRecord *record = connection.m_record;
     if (!record || !record->alive)
         return false;
     record->alive = false;
     VelObject *sender = record->sender;
+    const VelMetaMethod &signal = *record->signal;
     detachFromContext(*record);
-    detachFromSender(*record);
-    sender->disconnectNotify(sender->effectiveMetaObject()->method(record->signalIndex));
+    detachFromSender(*record); // may drop the last reference but the handle's
+    sender->disconnectNotify(signal);
     return true;
 }
 
 int VelObject::receivers(int signalIndex) const
 {
-    if (!m_connections || signalIndex < 0 || std::size_t(signalIndex) >= m_connections->signals.size())
-        return 0;
-    const ConnectionData::Signal &signal = m_connections->signals[std::size_t(signalIndex)];
-    return int(signal.records.size()) - signal.dead;
+    const ConnectionData::Signal *signal = m_connections ? m_connections->find(signalIndex) : nullptr;
+    return signal ? signal->live : 0;
 }
 
 void VelObject::endAllConnections()
@@ -183,8 +238,7 @@ void VelObject::endAllConnections()
     ConnectionData &data = *m_connections;
     // As sender: the lists stay while an emission of this object runs (it still reads them).
     for (ConnectionData::Signal &signal : data.signals) {
-        for (std::size_t i = 0; i < signal.records.size(); ++i) {
-            std::shared_ptr<VelConnectionRecord> record = signal.records[i];
+        for (VelConnectionRecord *record = signal.first; record; record = record->next) {
             if (!record->alive)
                 continue;
             record->alive = false;
@@ -193,53 +247,56 @@ void VelObject::endAllConnections()
                 record->callable = nullptr;
             detachFromContext(*record);
         }
+        signal.live = 0;
     }
-    if (!m_emissionGuards)
+    if (!m_emissionGuards) {
+        for (ConnectionData::Signal &signal : data.signals) {
+            while (signal.first)
+                signal.unlink(signal.first);
+        }
         data.signals.clear();
+        data.positions.clear();
+    }
     // As context: each sender is told, as on an explicit disconnection.
-    VelConnectionList asContext = std::move(data.asContext);
-    data.asContext.clear();
-    data.deadAsContext = 0;
-    for (const std::shared_ptr<VelConnectionRecord> &record : asContext) {
-        if (!record->alive)
-            continue;
-        record->alive = false;
+    while (VelConnectionRecord *record = data.firstAsContext) {
+        data.removeAsContext(record);
         record->context = nullptr;
+        record->alive = false;
         VelObject *sender = record->sender;
+        const VelMetaMethod &signal = *record->signal;
         detachFromSender(*record);
-        sender->disconnectNotify(sender->effectiveMetaObject()->method(record->signalIndex));
+        sender->disconnectNotify(signal);
     }
 }
 
 void VelMetaObject::activate(VelObject *sender, int signalIndex, void **args)
 {
     VelObject::ConnectionData *data = sender->m_connections.get();
-    if (!data || signalIndex < 0 || std::size_t(signalIndex) >= data->signals.size())
+    const int position = data ? data->position(signalIndex) : -1;
+    if (position < 0 || !data->signals[std::size_t(position)].first)
         return;
-    const std::size_t index = std::size_t(signalIndex);
-    const std::size_t count = data->signals[index].records.size();
-    if (!count)
-        return;
+    VelObject::ConnectionData::Signal *signal = &data->signals[std::size_t(position)];
     VelObject::EmissionGuard guard{sender, sender->m_emissionGuards, nullptr};
     sender->m_emissionGuards = &guard;
-    ++data->signals[index].emitting;
-    // The list may grow while slots run (it is indexed anew each time), never shrink; records appended meanwhile
-    // lie beyond count.
-    for (std::size_t i = 0; i < count; ++i) {
-        VelConnectionRecord *record = data->signals[index].records[i].get();
-        if (!record->alive)
-            continue;
-        if (record->kind == VelConnectionRecord::Callback) [[likely]]
-            record->function(record->data, args);
-        else if (record->kind == VelConnectionRecord::Function)
-            record->callable(args);
-        else
-            record->context->velk_metacall(VelMetaCall::InvokeMethod, record->methodIndex, args);
-        if (!guard.sender)
-            return; // the sender was destroyed; guard frees its data if it is the outermost emission
+    ++signal->emitting;
+    // Records appended while slots run lie beyond last; none is unlinked while the signal is being emitted.
+    VelConnectionRecord *const last = signal->last;
+    for (VelConnectionRecord *record = signal->first;; record = record->next) {
+        if (record->alive) {
+            if (record->kind == VelConnectionRecord::Callback) [[likely]]
+                record->function(record->data, args);
+            else if (record->kind == VelConnectionRecord::Function)
+                record->callable(args);
+            else
+                record->context->velk_metacall(VelMetaCall::InvokeMethod, record->methodIndex, args);
+            if (!guard.sender)
+                return; // the sender was destroyed; guard frees its data if it is the outermost emission
+        }
+        if (record == last)
+            break;
     }
     sender->m_emissionGuards = guard.next;
-    VelObject::ConnectionData::Signal &signal = data->signals[index];
-    if (--signal.emitting == 0 && signal.dead)
-        compact(signal.records, signal.dead);
+    signal = &data->signals[std::size_t(position)]; // slots may have connected other signals, moving the entries
+    if (--signal->emitting == 0 && signal->ended)
+        signal->sweep();
 }

@@ -1,42 +1,93 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include <velk/object.h>
 
-// One connection. It stays in its sender's list while that signal is being emitted, even once it has ended,
-// so that an emission never sees the list shrink under it.
+// One connection, linked into its sender's list of the signal and, while it lasts, into its context's list.
+// The sender's list holds one reference and each handle one more; the record goes with the last. It stays
+// in the sender's list while that signal is being emitted, even once it has ended, so that an emission can
+// walk on from it. Like their objects, records are used from one thread.
 struct VelConnectionRecord
 {
     enum Kind : unsigned char { Callback, Function, Method };
 
-    VelObject *sender = nullptr;  // null once ended
-    VelObject *context = nullptr; // null once ended, or when there is none
-    int signalIndex = -1;
-    Kind kind = Callback;
-    bool alive = true;
-    int methodIndex = -1;
+    // Member by member: zeroing the whole record first costs connecting more than the rest of it.
+    VelConnectionRecord(Kind connectionKind, VelObject *from, VelObject *until, int signal)
+        : kind(connectionKind), signalIndex(signal), sender(from), context(until)
+    {
+    }
+    VEL_DISABLE_COPY(VelConnectionRecord)
+
+    // What an emission reads first, together.
+    VelConnectionRecord *next = nullptr; // in the sender's list
     VelObject::SlotFunction function = nullptr;
     void *data = nullptr;
+    Kind kind = Callback;
+    bool alive = true;
+    int signalIndex = -1;
+    VelObject *sender = nullptr;  // null once ended
+    VelObject *context = nullptr; // null once ended, or when there is none
+    int methodIndex = -1;
+    int references = 0;
+    const VelMetaMethod *signal = nullptr; // the sender's, for telling it of the disconnection
     std::function<void(void **)> callable = {};
-};
+    VelConnectionRecord *previous = nullptr;
+    VelConnectionRecord *nextOfContext = nullptr; // in the context's list
+    VelConnectionRecord *previousOfContext = nullptr;
 
-using VelConnectionList = std::vector<std::shared_ptr<VelConnectionRecord>>;
+    void ref() { ++references; }
+    void deref()
+    {
+        if (--references == 0)
+            delete this;
+    }
+};
 
 struct VelObject::ConnectionData
 {
     struct Signal
     {
-        VelConnectionList records; // in connection order
-        int emitting = 0;          // emissions of this signal in progress
-        int dead = 0;              // ended records still listed
-    };
-    std::vector<Signal> signals; // by absolute signal index
-    VelConnectionList asContext; // connections that end when this object is destroyed
-    int deadAsContext = 0;
+        VelConnectionRecord *first = nullptr; // in connection order
+        VelConnectionRecord *last = nullptr;
+        int live = 0;     // records not ended
+        int ended = 0;    // ended records still listed, while the signal is being emitted
+        int emitting = 0; // emissions of this signal in progress
 
+        void append(VelConnectionRecord *record);
+        // Takes the record out of the list and drops the list's reference; its callable goes first, since a
+        // handle may keep the record alive.
+        void unlink(VelConnectionRecord *record);
+        // Unlinks the ended records, once no emission walks the list.
+        void sweep();
+    };
+    // The signals ever connected, in the order of their first connection: entries stay where they are.
+    std::vector<Signal> signals;
+    // By absolute signal index, one more than the signal's position in signals; 0 for a signal never
+    // connected (a class has fewer signals than two bytes count). Two bytes a method of the class rather than
+    // a whole entry.
+    std::vector<std::uint16_t> positions;
+    VelConnectionRecord *firstAsContext = nullptr; // connections that end when this object is destroyed
+
+    ConnectionData() = default;
+    VEL_DISABLE_COPY(ConnectionData)
     ~ConnectionData();
+
+    // The signal's position in signals, or -1.
+    int position(int signalIndex) const
+    {
+        return std::size_t(signalIndex) < positions.size() ? int(positions[std::size_t(signalIndex)]) - 1 : -1;
+    }
+    Signal *find(int signalIndex)
+    {
+        const int at = position(signalIndex);
+        return at < 0 ? nullptr : &signals[std::size_t(at)];
+    }
+    Signal &findOrAdd(const VelObject *sender, int signalIndex);
+    void addAsContext(VelConnectionRecord *record);
+    void removeAsContext(VelConnectionRecord *record);
 };
 
 // One emission in progress, on the emitting function's stack. When the sender is destroyed meanwhile, sender

@@ -35,6 +35,14 @@ VelMorlDocumentType::compile(VelMorlEngine &engine, std::unique_ptr<VelMorlDocum
     VelMorlNameResolver(engine, *type, type->m_script, errors).resolveDocument();
     if (errors.size() != before)
         return nullptr;
+    // Beside its member, a binding's frame needs no lookup each time an instance makes the binding.
+    for (Node &node : type->m_nodes) {
+        for (Member &member : node.members) {
+            if (member.binding)
+                member.frame = type->m_script.bindingFrame(member.binding);
+            type->m_bindingCount += member.kind == MemberKind::Script;
+        }
+    }
 
     type->m_native = std::move(native);
     type->m_native.resize(type->m_ast->bindingsInOrder().size(), nullptr);

@@ -60,6 +60,7 @@ public:
         VelMorlLocation loc;
         Target target;
         const VelMorlBinding *binding = nullptr;
+        VelMorlCodeFrame frame; // of the binding's code, once the names are resolved
         int bindingIndex = -1;
         std::vector<int> nodes;
         bool declaration = false; // the value of a `property` declaration
@@ -119,6 +120,8 @@ public:
     const std::deque<Node> &nodes() const { return m_nodes; }
     const Node &node(int index) const { return m_nodes[std::size_t(index)]; }
     const std::vector<Scope> &scopes() const { return m_scopes; }
+    // The property bindings its nodes declare.
+    std::size_t bindingCount() const { return m_bindingCount; }
     VelMorlScriptUnit &script() { return m_script; }
     // The native function for binding index, from the document's compiled form; null when it has none.
     const VelMorlPrivate::NativeBindingEntry *nativeBinding(int bindingIndex) const
@@ -151,6 +154,7 @@ private:
     bool m_bound = false;
     std::deque<Node> m_nodes;
     std::vector<Scope> m_scopes;
+    std::size_t m_bindingCount = 0;
     VelMorlScriptUnit m_script;
     std::vector<const VelMorlPrivate::NativeBindingEntry *> m_native;
     // Documents behind the types of this one, kept alive with it.

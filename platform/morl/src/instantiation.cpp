@@ -12,6 +12,7 @@
 #include <velk/morl/warning.h>
 
 #include "attached_objects.h"
+#include "declared_location.h"
 #include "declared_properties.h"
 #include "object_data.h"
 #include "property_assignment.h"
@@ -31,24 +32,21 @@ I *interfaceOf(VelObject *object)
     return static_cast<I *>(object->velk_metacast(I::interfaceName));
 }
 
-void record(VelMorlObjectData &data, const std::string &name, const VelMorlDocumentType::Member &member,
-            VelObject *target)
+// What the object's declaration set on the object (data is the object's) or on target, one of its attached or
+// group objects.
+void record(VelObject *object, VelMorlObjectData &data, std::string_view name,
+            const VelMorlDocumentType::Member &member, VelObject *target)
 {
-    for (VelMorlAssignmentRecord &existing : data.assigned) {
-        if (existing.name == name) {
-            existing.target = target;
-            existing.property = member.target.property;
-            existing.field = member.target.field;
-            return;
-        }
-    }
-    data.assigned.push_back({name, VelPointer<VelObject>(target), member.target.property, member.target.field});
+    data.assigned.push_back({name, target == object, {}, member.target.property, member.target.field});
+    if (target != object)
+        data.assigned.back().target = target;
 }
 
 void initialized(VelMorlObjectData &data, std::string_view name)
 {
     auto &pending = data.requiredPending;
-    pending.erase(std::remove(pending.begin(), pending.end(), name), pending.end());
+    if (!pending.empty())
+        pending.erase(std::remove(pending.begin(), pending.end(), name), pending.end());
 }
 
 } // namespace
@@ -84,7 +82,7 @@ VelObject *VelMorlInstantiation::makeObject(VelMorlDocumentType *document, int i
             error(document, node.ast->loc, "Cannot create " + node.ast->typeName());
             return nullptr;
         }
-        object->setExtension(std::make_unique<VelMorlObjectData>(&m_engine));
+        object->setExtension(std::make_unique<VelMorlObjectData>(&m_engine, object));
         if (auto *status = interfaceOf<VelMorlParserStatus>(object)) {
             status->classBegin();
             m_statuses.emplace_back(status, VelPointer<VelObject>(object));
@@ -107,21 +105,27 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
     }
     if (node.isComponent) {
         auto *component = new VelMorlComponent(&m_engine, document->shared_from_this(), node.content, context, parent);
-        auto data = std::make_unique<VelMorlObjectData>(&m_engine);
+        auto data = std::make_unique<VelMorlObjectData>(&m_engine, component);
         data->layers.push_back({document, index, context});
         component->setExtension(std::move(data));
         if (node.idSlot >= 0)
             context->ids[std::size_t(node.idSlot)] = component;
-        velMorlSetObjectLocation(component, document->urlText(), int(node.ast->loc.line), int(node.ast->loc.column));
+        velMorlLocateByDeclaration(component);
         return component;
     }
 
+    if (m_created.empty()) {
+        // What the first document makes: most objects of a tree usually come from the document created.
+        m_pending.reserve(document->bindingCount());
+        m_created.reserve(document->nodes().size());
+        m_statuses.reserve(document->nodes().size());
+    }
     ++m_depth;
     VelObject *object = makeObject(document, index, parent);
     --m_depth;
     if (!object)
         return nullptr;
-    VelMorlObjectData &data = *velMorlObjectData(object);
+    VelMorlObjectData &data = *velMorlObjectDataOf(object); // makeObject gave it the data
     if (node.ownMetaObject) {
         object->setDynamicMetaObject(node.ownMetaObject.get());
         data.slots.resize(std::size_t(node.slotEnd()));
@@ -129,18 +133,26 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
             data.slots[std::size_t(node.slotBase) + i] = velMorlDeclaredDefault(node.slotTypes[i]);
     }
     data.layers.push_back({document, index, context});
+    // Room for the node's bindings and records at once rather than growing one by one.
+    const auto bindings = std::size_t(std::count_if(node.members.begin(), node.members.end(), [](const Member &m) {
+        return m.kind == VelMorlDocumentType::MemberKind::Script;
+    }));
+    data.bindings.expect(bindings);
+    data.ownPropertyBindings.reserve(bindings);
+    data.assigned.reserve(data.assigned.size() + node.members.size());
     if (node.idSlot >= 0)
         context->ids[std::size_t(node.idSlot)] = object;
     const VelMorlDocumentType::Scope &scope = document->scopes()[std::size_t(node.scope)];
     if (scope.rootNode == index && scope.parent < 0)
         context->root = object;
-    velMorlSetObjectLocation(object, document->urlText(), int(node.ast->loc.line), int(node.ast->loc.column));
+    velMorlLocateByDeclaration(object);
     for (const std::string &name : node.required)
         data.requiredPending.push_back(name);
+    const std::size_t created = m_created.size();
     m_created.emplace_back(object);
 
     for (const Member &member : node.members) {
-        apply(object, document, member, context);
+        apply(object, created, document, member, context);
         if (!m_errors.empty())
             return object;
     }
@@ -162,11 +174,11 @@ VelObject *VelMorlInstantiation::targetOf(VelObject *object, const VelMorlDocume
     return object;
 }
 
-void VelMorlInstantiation::apply(VelObject *object, VelMorlDocumentType *document, const Member &member,
-                                 const std::shared_ptr<VelMorlContext> &context)
+void VelMorlInstantiation::apply(VelObject *object, std::size_t created, VelMorlDocumentType *document,
+                                 const Member &member, const std::shared_ptr<VelMorlContext> &context)
 {
     using MemberKind = VelMorlDocumentType::MemberKind;
-    VelMorlObjectData &data = *velMorlObjectData(object);
+    VelMorlObjectData &data = *velMorlObjectDataOf(object);
     const VelMorlAssignSite site{&document->url(), member.loc};
 
     if (member.kind == MemberKind::Child) {
@@ -184,7 +196,7 @@ void VelMorlInstantiation::apply(VelObject *object, VelMorlDocumentType *documen
             return;
         }
         if (single)
-            record(data, property.name(), member, object);
+            record(object, data, property.name(), member, object);
         initialized(data, property.name());
         return;
     }
@@ -201,9 +213,10 @@ void VelMorlInstantiation::apply(VelObject *object, VelMorlDocumentType *documen
     }
     switch (member.kind) {
     case MemberKind::Script: {
-        data.bindings.push_back(std::make_unique<VelMorlPropertyBinding>(
-            object, target, *member.target.property, member.target.field, document, member, context));
-        m_pending.emplace_back(data.bindings.back().get(), VelPointer<VelObject>(object));
+        VelMorlPropertyBinding *binding =
+            data.bindings.add(object, target, *member.target.property, member.target.field, document, member,
+                              context.get());
+        m_pending.emplace_back(binding, created);
         break;
     }
     case MemberKind::Object:
@@ -244,7 +257,7 @@ void VelMorlInstantiation::apply(VelObject *object, VelMorlDocumentType *documen
     case MemberKind::Child:
     case MemberKind::Completed: return;
     }
-    record(data, member.name, member, target);
+    record(object, data, member.name, member, target);
     initialized(data, member.name);
 }
 
@@ -272,7 +285,7 @@ bool VelMorlInstantiation::finish(VelObject *root, const VelMorlPropertyValues &
     }
     for (const VelPointer<VelObject> &object : m_created) {
         VelMorlObjectData *data = velMorlObjectData(object.data());
-        if (!data)
+        if (!data || data->requiredPending.empty())
             continue;
         const VelMorlObjectLocation where = velMorlObjectLocation(object.data());
         for (const std::string &name : data->requiredPending)
@@ -282,7 +295,7 @@ bool VelMorlInstantiation::finish(VelObject *root, const VelMorlPropertyValues &
     if (!m_errors.empty())
         return false;
     for (const auto &[binding, owner] : m_pending)
-        if (owner && binding->isEnabled())
+        if (m_created[owner] && binding->isEnabled())
             binding->evaluate();
     for (auto it = m_statuses.rbegin(); it != m_statuses.rend(); ++it)
         if (it->second)

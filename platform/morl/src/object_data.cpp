@@ -1,26 +1,36 @@
 #include "object_data.h"
 
+#include <typeinfo>
+
 #include <velk/morl/value.h>
 
+#include "declared_location.h"
 #include "property_binding.h"
 #include "signal_handler.h"
 
-VelMorlObjectData::VelMorlObjectData(VelMorlEngine *owningEngine) : engine(owningEngine) {}
+VelMorlObjectData::VelMorlObjectData(VelMorlEngine *owningEngine, const VelObject *owner)
+    : engine(owningEngine), object(owner)
+{
+}
 
 VelMorlObjectData::~VelMorlObjectData()
 {
     shutDown();
+    velMorlForgetLocation(object);
 }
 
 void VelMorlObjectData::shutDown()
 {
-    for (const auto &binding : bindings)
-        binding->disable();
+    ownPropertyBindings.clear();
+    bindings.forEach([](VelMorlPropertyBinding &binding) { binding.stop(); });
     for (const auto &handler : handlers)
         handler->disconnect();
 }
 
 VelMorlObjectData *velMorlObjectData(const VelObject *object)
 {
-    return object ? dynamic_cast<VelMorlObjectData *>(object->extension()) : nullptr;
+    // The class is final: comparing the type is the cast without a walk of the hierarchy.
+    VelObjectExtension *extension = object ? object->extension() : nullptr;
+    return extension && typeid(*extension) == typeid(VelMorlObjectData) ? static_cast<VelMorlObjectData *>(extension)
+                                                                       : nullptr;
 }

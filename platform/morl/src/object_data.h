@@ -2,14 +2,17 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <velk/object.h>
 #include <velk/variant.h>
 
+#include "binding_index.h"
+#include "binding_storage.h"
+
 class VelMorlEngine;
 class VelMorlDocumentType;
-class VelMorlPropertyBinding;
 class VelMorlSignalHandler;
 class VelMetaProperty;
 class VelMorlCallable;
@@ -25,29 +28,36 @@ struct VelMorlObjectLayer
 };
 
 // A property that a document binds or sets on the object (or on one of its attached or group objects), for
-// the runner's listing.
+// the runner's listing. The names are the documents' own, which the object's layers keep alive.
 struct VelMorlAssignmentRecord
 {
-    std::string name;
-    VelPointer<VelObject> target;
+    std::string_view name;
+    bool ownObject = false;       // set on the object itself, which outlives the record
+    VelPointer<VelObject> target; // else the attached or group object set
     const VelMetaProperty *property = nullptr;
-    std::string field;
+    std::string_view field;
 };
 
 // What the engine keeps for each object it creates, in the object's extension: the storage of the
 // properties that documents declare on it, the declarations it came from, the bindings and handlers those
-// declared, and the callables they handed out.
-class VelMorlObjectData : public VelObjectExtension
+// declared, which of those bindings drive its own properties, and the callables they handed out.
+class VelMorlObjectData final : public VelObjectExtension
 {
 public:
-    explicit VelMorlObjectData(VelMorlEngine *engine);
+    VelMorlObjectData(VelMorlEngine *engine, const VelObject *object);
     ~VelMorlObjectData() override;
 
     VelMorlEngine *engine;
+    const VelObject *object; // whose data this is
     std::vector<VelVariant> slots;
-    std::vector<VelMorlObjectLayer> layers;
-    std::vector<std::unique_ptr<VelMorlPropertyBinding>> bindings;
+    std::vector<VelMorlObjectLayer> layers; // declared before the bindings, which refer to their contexts
+    VelMorlBindingStorage bindings;
+    VelMorlBindingIndex ownPropertyBindings;
+    // Bindings that other objects' declarations made on its properties (through group paths), listed by
+    // address elsewhere; while there are none, looking a binding up needs only the own list.
+    int bindingsFromOthers = 0;
     std::vector<std::unique_ptr<VelMorlSignalHandler>> handlers;
+    // In the order made; a record of a name made again replaces the earlier one in its place.
     std::vector<VelMorlAssignmentRecord> assigned;
     std::vector<std::unique_ptr<VelMorlCallable>> callables;
     // Required properties not initialised yet, while the object is being created.

@@ -211,7 +211,8 @@ bool velMorlAssignProperty(VelObject *target, const VelMetaProperty &property, s
 {
     const int typeId = property.typeId();
     VelMorlPropertyValueInterceptor *interceptor = interceptorOf(target, property.propertyIndex());
-    if (!interceptor && field.empty() && value.isNumber()) {
+    const bool direct = !interceptor && field.empty(); // written as it is, when of the property's type
+    if (direct && value.isNumber()) {
         if (typeId == VelMetaType::Double) {
             const double d = value.number();
             property.writeFrom(target, &d);
@@ -222,6 +223,11 @@ bool velMorlAssignProperty(VelObject *target, const VelMetaProperty &property, s
             property.writeFrom(target, &i);
             return true;
         }
+    }
+    if (direct && value.isBool() && typeId == VelMetaType::Bool) {
+        const bool b = value.boolean();
+        property.writeFrom(target, &b);
+        return true;
     }
     if (value.isUndefined()) {
         if (!field.empty())
@@ -234,6 +240,10 @@ bool velMorlAssignProperty(VelObject *target, const VelMetaProperty &property, s
     }
     if (velMorlPropertyShape(typeId) == VelMorlPropertyShape::ObjectList)
         return assignList(target, property, value, site);
+    if (direct && value.isVariant() && value.variant().typeId() == typeId && !property.isEnumType()) {
+        velMorlWriteConverted(target, property, value.variant());
+        return true;
+    }
 
     VelVariant converted;
     if (!field.empty()) {

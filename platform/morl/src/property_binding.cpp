@@ -1,8 +1,8 @@
 #include "property_binding.h"
 
+#include <algorithm>
 #include <deque>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 #include <velk/log.h>
 #include <velk/metaobject.h>
@@ -10,6 +10,7 @@
 
 #include "interpreter.h"
 #include "native_invocation.h"
+#include "object_data.h"
 #include "property_assignment.h"
 #include "runtime_context.h"
 
@@ -20,11 +21,13 @@ namespace {
 constexpr int maxEvaluationDepth = 4000;
 int evaluationDepth = 0; // the engine runs on one thread
 
-using Key = std::tuple<const VelObject *, int, std::string>;
+// Bindings of attached and group objects, by the target's address: such a target may go before the binding,
+// whose entry is then still found by the address.
+using OtherTargetBindings = std::unordered_multimap<const VelObject *, VelMorlPropertyBinding *>;
 
-std::map<Key, VelMorlPropertyBinding *> &activeBindings()
+OtherTargetBindings &otherTargetBindings()
 {
-    static auto *instance = new std::map<Key, VelMorlPropertyBinding *>;
+    static auto *instance = new OtherTargetBindings;
     return *instance;
 }
 
@@ -56,21 +59,25 @@ private:
 } // namespace
 
 VelMorlPropertyBinding::VelMorlPropertyBinding(VelObject *owner, VelObject *target, const VelMetaProperty &property,
-                                               std::string field, VelMorlDocumentType *document,
+                                               std::string_view field, VelMorlDocumentType *document,
                                                const VelMorlDocumentType::Member &member,
-                                               std::shared_ptr<VelMorlContext> context)
-    : m_owner(owner), m_target(target), m_property(&property), m_field(std::move(field)), m_document(document),
-      m_member(member), m_context(std::move(context)), m_native(document->nativeBinding(member.bindingIndex)),
-      m_frame(document->script().bindingFrame(member.binding))
+                                               VelMorlContext *context)
+    : m_owner(owner), m_target(target), m_property(&property), m_field(field), m_document(document),
+      m_member(member), m_context(context), m_native(document->nativeBinding(member.bindingIndex)),
+      m_frame(member.frame)
 {
-    if (target != owner)
+    VelMorlObjectData *targetData = target == owner ? velMorlObjectDataOf(owner) : velMorlObjectData(target);
+    if (VelMorlPropertyBinding *replaced = find(target, targetData, property.propertyIndex(), m_field))
+        replaced->disable();
+    if (target == owner) {
+        targetData->ownPropertyBindings.add(this);
+    } else {
         m_targetGuard = target;
-    auto &all = activeBindings();
-    Key key{target, property.propertyIndex(), m_field};
-    if (const auto it = all.find(key); it != all.end())
-        it->second->disable();
-    all[std::move(key)] = this;
-    m_registered = true;
+        otherTargetBindings().emplace(target, this);
+        if (targetData)
+            ++targetData->bindingsFromOthers;
+    }
+    m_listed = true;
 }
 
 VelMorlPropertyBinding::~VelMorlPropertyBinding()
@@ -87,21 +94,50 @@ void VelMorlPropertyBinding::disable()
 {
     m_enabled = false;
     disconnectAll();
-    if (m_registered) {
-        m_registered = false;
-        auto &all = activeBindings();
-        const auto it = all.find(Key{m_target, m_property->propertyIndex(), m_field});
-        if (it != all.end() && it->second == this)
-            all.erase(it);
+    if (m_listed)
+        unlist();
+}
+
+void VelMorlPropertyBinding::unlist()
+{
+    m_listed = false;
+    if (m_target == m_owner) {
+        // The owner's data is gone from the owner once it is being destroyed, and its list with it.
+        if (VelMorlObjectData *data = velMorlObjectDataOf(m_owner))
+            data->ownPropertyBindings.remove(this);
+        return;
+    }
+    // A target being destroyed reads null, and its count goes with it.
+    if (VelMorlObjectData *targetData = velMorlObjectData(m_targetGuard.data()))
+        --targetData->bindingsFromOthers;
+    auto &others = otherTargetBindings();
+    for (auto [it, end] = others.equal_range(m_target); it != end; ++it) {
+        if (it->second == this) {
+            others.erase(it);
+            return;
+        }
     }
 }
 
 VelMorlPropertyBinding *VelMorlPropertyBinding::find(const VelObject *target, int propertyIndex,
                                                      std::string_view field)
 {
-    auto &all = activeBindings();
-    const auto it = all.find(Key{target, propertyIndex, std::string(field)});
-    return it == all.end() ? nullptr : it->second;
+    return find(target, velMorlObjectData(target), propertyIndex, field);
+}
+
+VelMorlPropertyBinding *VelMorlPropertyBinding::find(const VelObject *target, const VelMorlObjectData *targetData,
+                                                     int propertyIndex, std::string_view field)
+{
+    if (targetData) {
+        if (VelMorlPropertyBinding *own = targetData->ownPropertyBindings.find(propertyIndex, field))
+            return own;
+        if (!targetData->bindingsFromOthers)
+            return nullptr;
+    }
+    for (auto [it, end] = otherTargetBindings().equal_range(target); it != end; ++it)
+        if (it->second->m_property->propertyIndex() == propertyIndex && it->second->m_field == field)
+            return it->second;
+    return nullptr;
 }
 
 void VelMorlPropertyBinding::remove(const VelObject *target, int propertyIndex, std::string_view field)
@@ -134,7 +170,7 @@ void VelMorlPropertyBinding::evaluate()
     ++evaluationDepth;
     ReadListLease reads;
     VelMorlDependencyCapture capture(reads.list());
-    VelMorlBindingContext ctx(m_context->engine, m_document, m_context.get(), m_owner, &capture);
+    VelMorlBindingContext ctx(m_context->engine, m_document, m_context, m_owner, &capture);
     VelMorlValue value;
     if (m_native) {
         value = velMorlInvokeNative(*m_native, ctx);
@@ -154,45 +190,48 @@ void VelMorlPropertyBinding::evaluate()
 
 void VelMorlPropertyBinding::updateDependencies(const std::vector<VelMorlDependency> &reads)
 {
-    if (reads == m_reads) {
-        bool intact = true;
-        for (const Connection &c : m_connections)
-            intact = intact && c.connection.isValid();
-        if (intact)
+    if (readsUnchanged(reads)) {
+        if (connectionsIntact())
             return;
         disconnectAll();
     }
-    m_reads = reads;
     if (!m_enabled)
         return;
-    std::vector<Connection> next;
+    decltype(m_dependencies) next;
     next.reserve(reads.size());
-    for (const VelMorlDependency &dependency : reads) {
-        bool seen = false;
-        for (const Connection &c : next)
-            seen = seen || c.dependency == dependency;
-        if (seen)
-            continue;
-        VelConnection kept;
-        for (Connection &c : m_connections) {
-            if (c.dependency == dependency && c.connection.isValid()) {
-                kept = c.connection;
-                c.connection = VelConnection();
-                break;
-            }
-        }
-        if (!kept.isValid())
-            kept = VelObject::connect(dependency.object, dependency.signal, &changed, this, m_owner);
-        next.push_back({dependency, kept});
+    for (const VelMorlDependency &read : reads) {
+        const bool repeated =
+            std::any_of(next.begin(), next.end(), [&read](const Dependency &d) { return d.is(read); });
+        next.push_back({read.object, read.signal, repeated, repeated ? VelConnection() : connectionFor(read)});
     }
     disconnectAll();
-    m_connections = std::move(next);
+    m_dependencies = std::move(next);
+}
+
+bool VelMorlPropertyBinding::readsUnchanged(const std::vector<VelMorlDependency> &reads) const
+{
+    return std::equal(reads.begin(), reads.end(), m_dependencies.begin(), m_dependencies.end(),
+                      [](const VelMorlDependency &read, const Dependency &d) { return d.is(read); });
+}
+
+bool VelMorlPropertyBinding::connectionsIntact() const
+{
+    return std::all_of(m_dependencies.begin(), m_dependencies.end(),
+                       [](const Dependency &d) { return d.repeated || d.connection.isValid(); });
+}
+
+VelConnection VelMorlPropertyBinding::connectionFor(const VelMorlDependency &read)
+{
+    for (Dependency &d : m_dependencies)
+        if (d.is(read) && d.connection.isValid())
+            return std::move(d.connection);
+    return VelObject::connect(read.object, read.signal, &changed, this, m_owner);
 }
 
 void VelMorlPropertyBinding::disconnectAll()
 {
-    for (const Connection &c : m_connections)
-        if (c.connection.isValid())
-            VelObject::disconnect(c.connection);
-    m_connections.clear();
+    for (const Dependency &d : m_dependencies)
+        if (d.connection.isValid())
+            VelObject::disconnect(d.connection);
+    m_dependencies.clear();
 }

@@ -9,8 +9,10 @@
 #include <velk/morl/dependency_capture.h>
 
 #include "document_type.h"
+#include "inline_vector.h"
 
 struct VelMorlContext;
+class VelMorlObjectData;
 
 // One binding of a property: evaluated by its native function when the document has one for its index,
 // else by the interpreter; re-evaluated, synchronously, whenever a property it read notifies. The
@@ -19,49 +21,65 @@ struct VelMorlContext;
 class VelMorlPropertyBinding
 {
 public:
-    VelMorlPropertyBinding(VelObject *owner, VelObject *target, const VelMetaProperty &property, std::string field,
+    // field is the document's own text, which the document keeps while the binding lives.
+    VelMorlPropertyBinding(VelObject *owner, VelObject *target, const VelMetaProperty &property, std::string_view field,
                            VelMorlDocumentType *document, const VelMorlDocumentType::Member &member,
-                           std::shared_ptr<VelMorlContext> context);
+                           VelMorlContext *context);
     ~VelMorlPropertyBinding();
     VEL_DISABLE_COPY(VelMorlPropertyBinding)
 
     void evaluate();
     // Stops the binding for good (replaced by another binding or by an assignment).
     void disable();
+    // Stops evaluating, as the owner is being destroyed: the connections end with their senders or with the
+    // owner, whichever goes first, which costs less than ending each one now.
+    void stop() { m_enabled = false; }
     bool isEnabled() const { return m_enabled; }
     VelObject *target() const;
     const VelMetaProperty &property() const { return *m_property; }
-    const std::string &field() const { return m_field; }
+    std::string_view field() const { return m_field; }
 
-    // The binding that currently drives the property (field: of a value type), or null.
+    // The binding that currently drives the property (field: of a value type), or null. A binding of the
+    // owner's own property is listed in the owner's engine data; one of an attached or group object, by the
+    // target's address.
     static VelMorlPropertyBinding *find(const VelObject *target, int propertyIndex, std::string_view field);
     // Disables that binding, if any.
     static void remove(const VelObject *target, int propertyIndex, std::string_view field);
 
 private:
-    struct Connection
+    // One read of the last evaluation, with the connection to its notify signal (none for a repeated read).
+    struct Dependency
     {
-        VelMorlDependency dependency;
+        const VelObject *object;
+        int signal;
+        bool repeated;
         VelConnection connection;
+        bool is(const VelMorlDependency &read) const { return object == read.object && signal == read.signal; }
     };
+    static VelMorlPropertyBinding *find(const VelObject *target, const VelMorlObjectData *targetData,
+                                        int propertyIndex, std::string_view field);
     static void changed(void *data, void **args);
     void updateDependencies(const std::vector<VelMorlDependency> &reads);
+    bool readsUnchanged(const std::vector<VelMorlDependency> &reads) const;
+    bool connectionsIntact() const;
+    // The connection to the read's signal: the one kept from the last evaluation, else a new one.
+    VelConnection connectionFor(const VelMorlDependency &read);
     void disconnectAll();
+    void unlist();
 
     VelObject *m_owner;
     VelObject *m_target;
     VelPointer<VelObject> m_targetGuard; // for targets other than the owner (attached and group objects)
     const VelMetaProperty *m_property;
-    std::string m_field;
+    std::string_view m_field;
     VelMorlDocumentType *m_document;
     const VelMorlDocumentType::Member &m_member;
-    std::shared_ptr<VelMorlContext> m_context;
+    VelMorlContext *m_context; // kept by the owner's layer of the binding's document
     const VelMorlPrivate::NativeBindingEntry *m_native;
     VelMorlCodeFrame m_frame;
-    std::vector<VelMorlDependency> m_reads;
-    std::vector<Connection> m_connections;
+    VelMorlInlineVector<Dependency, 2> m_dependencies; // most bindings read one or two properties
     bool m_enabled = true;
-    bool m_registered = false;
+    bool m_listed = false;
     bool m_evaluating = false;
     bool m_loopWarned = false;
 };

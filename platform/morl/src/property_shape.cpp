@@ -26,6 +26,9 @@ VelMorlPropertyShape velMorlPropertyShape(int typeId)
     case VelMetaType::ObjectStar: return VelMorlPropertyShape::Object;
     default: break;
     }
+    // Built-in value types (bool, colours, fonts, ...) are none of the shapes below.
+    if (typeId < VelMetaType::FirstUserType)
+        return VelMorlPropertyShape::Value;
     const VelMetaType type(typeId);
     if (type == VelMetaType::fromType<VelMorlComponent *>())
         return VelMorlPropertyShape::Component;

@@ -86,6 +86,24 @@ TEST_F(VelSignalTest, ConnectionMadeDuringEmissionRunsFromTheNextOne)
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "added"}));
 }
 
+TEST_F(VelSignalTest, LastConnectionEndedDuringEmissionStillBoundsIt)
+{
+    // The emission stops at the connection that was last when it began, even once that one has ended and
+    // others were made after it.
+    VelConnection last;
+    logging(nullptr, "first", [&] {
+        VelObject::disconnect(last);
+        logging(nullptr, "added");
+    });
+    last = logging(nullptr, "last");
+    sender->countChanged();
+    EXPECT_EQ(ran, std::vector<std::string>{"first"});
+    ran.clear();
+    sender->countChanged();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "added"}));
+    EXPECT_EQ(sender->receivers(countChanged()), 3);
+}
+
 TEST_F(VelSignalTest, SenderDestroyedDuringEmissionStopsIt)
 {
     VelPointer<VelTestBase> watch(sender);
@@ -210,6 +228,28 @@ TEST_F(VelSignalTest, ConnectAndDisconnectNotify)
     VelObject::disconnect(a);
     delete context;
     EXPECT_EQ(notified.notes, (std::vector<std::string>{"+value", "+countChanged", "-value", "-countChanged"}));
+}
+
+TEST_F(VelSignalTest, DisconnectNotifyEndingAnotherConnectionOfTheDyingContext)
+{
+    // While a context's connections end one by one, a sender told of one ends the next itself.
+    class Disconnecting : public VelTestBase
+    {
+    public:
+        VelConnection other;
+        void disconnectNotify(const VelMetaMethod &) override { VelObject::disconnect(other); }
+    };
+    Disconnecting notified;
+    auto *context = new VelObject;
+    notified.other = VelObject::connect(&notified, "value", context, [](void **) {});
+    const VelConnection first = VelObject::connect(&notified, "countChanged", context, [](void **) {});
+    const VelConnection kept = VelObject::connect(&notified, "countChanged", nullptr, [](void **) {});
+    delete context;
+    EXPECT_FALSE(first.isValid());
+    EXPECT_FALSE(notified.other.isValid());
+    EXPECT_TRUE(kept.isValid());
+    EXPECT_EQ(notified.receivers(valueSignal()), 0);
+    EXPECT_EQ(notified.receivers(countChanged()), 1);
 }
 
 TEST_F(VelSignalTest, DestroyedCarriesTheObject)

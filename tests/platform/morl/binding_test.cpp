@@ -145,6 +145,25 @@ Item {
 })",
      {{"c = 7", ""}, {"a = 5", ""}, {"[c, width]", "[7,5]"}, {"click(3)", ""}, {"a = 9", ""}, {"width", "3"}}},
 
+    // Bindings of group objects, value-type fields and attached objects, each replaced on its own.
+    {"ScriptAssignmentReplacesTheBindingOfItsTargetOnly",
+     R"(import MorlTest
+Item {
+    property real a: 1
+    border.width: a * 2
+    font.pixelSize: a + 10
+    font.bold: a > 2
+    Tag.level: a
+    Item { id: child; Tag.level: root.a + 1 }
+    id: root
+})",
+     {{"[border.width, font.pixelSize, Tag.level, child.Tag.level]", "[2,11,1,2]"},
+      {"border.width = 7", ""},
+      {"font.pixelSize = 20", ""},
+      {"Tag.level = 4", ""},
+      {"a = 3", ""},
+      {"[border.width, font.pixelSize, font.bold, Tag.level, child.Tag.level]", "[7,20,true,4,4]"}}},
+
     // Each rule of the name order against the next one: declared property, id, own type's property, root's
     // property, then types and globals.
     {"NameResolutionOrder",

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <velk/morl/warning.h>
+
 #include "runtime_fixture.h"
 
 namespace {
@@ -42,6 +44,84 @@ Item {
     eval("base = 7");
     EXPECT_EQ(eval("changed.label"), "\"part 7\"");
     EXPECT_EQ(VelMorlEngine::printForm(VelMorlValue::fromObject(object("changed"))), "Part#changed");
+}
+
+TEST_F(MorlRuntime, AUsingDocumentReplacesBindingsOfTheTypesGroupObjects)
+{
+    // The type binds a group object's property and a property of an object it made; the using document
+    // binds both through the type's properties.
+    ASSERT_TRUE(load(R"(import MorlTest
+Item {
+    id: root
+    property real base: 5
+    Framed { id: changed; border.width: root.base; inner.width: root.base + 1 }
+    Framed { id: plain }
+})",
+                     {{"Framed.morl", R"(import MorlTest
+Item {
+    property real k: 1
+    border.width: k * 2
+    property Item inner: Item { width: k * 3 }
+})"}}))
+        << ::testing::PrintToString(errors());
+    EXPECT_EQ(eval("[changed.border.width, changed.inner.width, plain.border.width, plain.inner.width]"),
+              "[5,6,2,3]");
+    eval("changed.k = 2");
+    eval("plain.k = 2");
+    eval("base = 7");
+    EXPECT_EQ(eval("[changed.border.width, changed.inner.width, plain.border.width, plain.inner.width]"),
+              "[7,8,4,6]");
+}
+
+TEST_F(MorlRuntime, ObjectsAreLocatedByTheirOutermostDeclarationWhileTheyLive)
+{
+    ASSERT_TRUE(load(R"(import MorlTest
+Item {
+    Part {
+        id: part
+        Item { id: plain }
+    }
+    Item { id: set }
+})",
+                     {{"Part.morl", partDocument}}))
+        << ::testing::PrintToString(errors());
+    const struct
+    {
+        const char *id;
+        int line, column;
+    } cases[] = {{"part", 3, 5}, {"plain", 5, 9}, {"set", 7, 5}};
+    for (const auto &c : cases) {
+        const VelMorlObjectLocation where = velMorlObjectLocation(object(c.id));
+        EXPECT_EQ(where.url, urlOf("main.morl")) << c.id;
+        EXPECT_EQ(where.line, c.line) << c.id;
+        EXPECT_EQ(where.column, c.column) << c.id;
+    }
+    // A location set on an engine's object replaces its declaration's; either goes with the object.
+    VelObject *set = object("set");
+    velMorlSetObjectLocation(set, "file:///elsewhere.morl", 1, 2);
+    EXPECT_EQ(velMorlObjectLocation(set).url, "file:///elsewhere.morl");
+    VelObject *part = object("part");
+    delete set;
+    delete part;
+    EXPECT_FALSE(velMorlObjectLocation(set).isValid());
+    EXPECT_FALSE(velMorlObjectLocation(part).isValid());
+}
+
+TEST_F(MorlRuntime, AssignedPropertiesListEachNameOnceWhereItWasFirstSet)
+{
+    // The type's document first; a name set again (by the using document, or twice in one) keeps its place
+    // and shows the last value.
+    ASSERT_TRUE(load(R"(import MorlTest
+Item {
+    Part { id: changed; height: 3; k: 2; height: 4; border.width: 6 }
+})",
+                     {{"Part.morl", partDocument}}))
+        << ::testing::PrintToString(errors());
+    std::vector<std::string> listed;
+    for (const VelMorlAssignedProperty &p : engine->assignedProperties(object("changed")))
+        listed.push_back(p.name + "=" + VelMorlEngine::printForm(p.value));
+    EXPECT_EQ(listed, (std::vector<std::string>{"k=2", "width=20", "height=4", "label=\"part 20\"",
+                                                "border.width=6"}));
 }
 
 TEST_F(MorlRuntime, ADeclaredComponentSeesItsDocumentsIdsWhereverItIsCreated)

@@ -76,16 +76,17 @@ public:
 private:
     friend class VelMetaObjectBuilderBase;
     friend class VelMetaObject;
-    std::string m_name;
+    // Connecting checks that an index is a signal: what that reads comes first, on one cache line.
+    const VelMetaObject *m_enclosing = nullptr;
     MethodType m_type = Method;
+    int m_index = -1;
     Access m_access = Public;
     unsigned m_flags = NoFlags;
     int m_returnType = VelMetaType::Void;
+    std::string m_name;
     std::vector<int> m_parameterTypes;
     std::vector<std::string> m_parameterNames;
     Invoker m_invoker;
-    int m_index = -1;
-    const VelMetaObject *m_enclosing = nullptr;
 };
 
 class VEL_EXPORT VelMetaProperty

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <velk/global.h>
@@ -72,17 +73,31 @@ public:
     virtual ~VelObjectExtension();
 };
 
-// A handle to one connection; valid while the connection lasts.
+// A handle to one connection; valid while the connection lasts. Handles of a connection share its record.
 class VEL_EXPORT VelConnection
 {
 public:
     VelConnection() = default;
+    VelConnection(const VelConnection &other);
+    VelConnection(VelConnection &&other) noexcept : m_record(std::exchange(other.m_record, nullptr)) {}
+    VelConnection &operator=(VelConnection other) noexcept
+    {
+        std::swap(m_record, other.m_record);
+        return *this;
+    }
+    ~VelConnection()
+    {
+        if (m_record)
+            release();
+    }
     bool isValid() const;
-    bool operator==(const VelConnection &) const = default;
+    bool operator==(const VelConnection &other) const { return m_record == other.m_record; }
 
 private:
     friend class VelObject;
-    std::shared_ptr<VelConnectionRecord> m_record;
+    explicit VelConnection(VelConnectionRecord *record);
+    void release();
+    VelConnectionRecord *m_record = nullptr;
 };
 
 // Declares a class's meta-object. In the source, define Class::staticMetaObject (usually with
@@ -217,7 +232,8 @@ private:
     friend void velEmit(C *sender, int localIndex, const Args &...args);
     struct ConnectionData;
     struct EmissionGuard;
-    static VelConnection addConnection(VelConnectionRecord record);
+    // Takes the record, made for the connection; gives it up when the signal does not exist.
+    static VelConnection addConnection(VelConnectionRecord *record);
     static void detachFromSender(VelConnectionRecord &record);
     static void detachFromContext(VelConnectionRecord &record);
     void detachFromParent();
@@ -272,12 +288,26 @@ public:
         if (m_data)
             m_data->ref();
     }
+    // The moved-from pointer reads null; the object's record changes hands without being counted again.
+    VelPointer(VelPointer &&other) noexcept
+        : m_data(std::exchange(other.m_data, nullptr)), m_object(std::exchange(other.m_object, nullptr))
+    {
+    }
     VelPointer &operator=(const VelPointer &other)
     {
         if (this != &other) {
             VelPointer copy(other);
             std::swap(m_data, copy.m_data);
             std::swap(m_object, copy.m_object);
+        }
+        return *this;
+    }
+    VelPointer &operator=(VelPointer &&other) noexcept
+    {
+        if (this != &other) {
+            release();
+            m_data = std::exchange(other.m_data, nullptr);
+            m_object = std::exchange(other.m_object, nullptr);
         }
         return *this;
     }
