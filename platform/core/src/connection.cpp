@@ -36,10 +36,9 @@ VelConnection::VelConnection(const VelConnection &other) : m_record(other.m_reco
         m_record->ref();
 }
 
-VelConnection::~VelConnection()
+void VelConnection::release()
 {
-    if (m_record)
-        m_record->deref();
+    m_record->deref();
 }
 
 bool VelConnection::isValid() const
@@ -125,6 +124,7 @@ VelConnection VelObject::addConnection(VelConnectionRecord *added)
         delete added;
         return {};
     }
+    added->signal = signal;
     if (!sender->m_connections)
         sender->m_connections = std::make_unique<ConnectionData>();
     sender->m_connections->findOrAdd(sender, added->signalIndex).append(added);
@@ -222,10 +222,10 @@ bool VelObject::disconnect(const VelConnection &connection)
         return false;
     record->alive = false;
     VelObject *sender = record->sender;
-    const int signalIndex = record->signalIndex;
+    const VelMetaMethod &signal = *record->signal;
     detachFromContext(*record);
     detachFromSender(*record); // may drop the last reference but the handle's
-    sender->disconnectNotify(sender->effectiveMetaObject()->method(signalIndex));
+    sender->disconnectNotify(signal);
     return true;
 }
 
@@ -265,9 +265,9 @@ void VelObject::endAllConnections()
         record->context = nullptr;
         record->alive = false;
         VelObject *sender = record->sender;
-        const int signalIndex = record->signalIndex;
+        const VelMetaMethod &signal = *record->signal;
         detachFromSender(*record);
-        sender->disconnectNotify(sender->effectiveMetaObject()->method(signalIndex));
+        sender->disconnectNotify(signal);
     }
 }
 

@@ -25,6 +25,7 @@ struct VelConnectionRecord
     VelObject *context = nullptr; // null once ended, or when there is none
     int methodIndex = -1;
     int references = 0;
+    const VelMetaMethod *signal = nullptr; // the sender's, for telling it of the disconnection
     std::function<void(void **)> callable = {};
     VelConnectionRecord *previous = nullptr;
     VelConnectionRecord *nextOfContext = nullptr; // in the context's list

@@ -188,7 +188,7 @@ std::vector<VelMorlAssignedProperty> VelMorlEngine::assignedProperties(const Vel
     if (!data)
         return out;
     for (const VelMorlAssignmentRecord &record : data->assigned) {
-        VelObject *target = record.target.data();
+        const VelObject *target = record.ownObject ? object : record.target.data();
         if (!target || !record.property)
             continue;
         VelMorlValue value = velMorlReadProperty(target, *record.property);

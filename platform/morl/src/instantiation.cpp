@@ -31,24 +31,28 @@ I *interfaceOf(VelObject *object)
     return static_cast<I *>(object->velk_metacast(I::interfaceName));
 }
 
-void record(VelMorlObjectData &data, std::string_view name, const VelMorlDocumentType::Member &member,
-            VelObject *target)
+// What the object's declaration set on the object (data is the object's) or on target, one of its attached or
+// group objects.
+void record(VelObject *object, VelMorlObjectData &data, std::string_view name,
+            const VelMorlDocumentType::Member &member, VelObject *target)
 {
+    VelMorlAssignmentRecord made{name, target == object, {}, member.target.property, member.target.field};
+    if (!made.ownObject)
+        made.target = target;
     for (VelMorlAssignmentRecord &existing : data.assigned) {
         if (existing.name == name) {
-            existing.target = target;
-            existing.property = member.target.property;
-            existing.field = member.target.field;
+            existing = std::move(made);
             return;
         }
     }
-    data.assigned.push_back({name, VelPointer<VelObject>(target), member.target.property, member.target.field});
+    data.assigned.push_back(std::move(made));
 }
 
 void initialized(VelMorlObjectData &data, std::string_view name)
 {
     auto &pending = data.requiredPending;
-    pending.erase(std::remove(pending.begin(), pending.end(), name), pending.end());
+    if (!pending.empty())
+        pending.erase(std::remove(pending.begin(), pending.end(), name), pending.end());
 }
 
 } // namespace
@@ -197,7 +201,7 @@ void VelMorlInstantiation::apply(VelObject *object, VelMorlDocumentType *documen
             return;
         }
         if (single)
-            record(data, property.name(), member, object);
+            record(object, data, property.name(), member, object);
         initialized(data, property.name());
         return;
     }
@@ -257,7 +261,7 @@ void VelMorlInstantiation::apply(VelObject *object, VelMorlDocumentType *documen
     case MemberKind::Child:
     case MemberKind::Completed: return;
     }
-    record(data, member.name, member, target);
+    record(object, data, member.name, member, target);
     initialized(data, member.name);
 }
 

@@ -32,7 +32,8 @@ struct VelMorlObjectLayer
 struct VelMorlAssignmentRecord
 {
     std::string_view name;
-    VelPointer<VelObject> target;
+    bool ownObject = false;       // set on the object itself, which outlives the record
+    VelPointer<VelObject> target; // else the attached or group object set
     const VelMetaProperty *property = nullptr;
     std::string_view field;
 };

@@ -200,12 +200,11 @@ void VelMorlPropertyBinding::updateDependencies(const std::vector<VelMorlDepende
     }
     if (!m_enabled)
         return;
-    std::vector<Dependency> next;
+    decltype(m_dependencies) next;
     next.reserve(reads.size());
     for (const VelMorlDependency &read : reads) {
-        const bool repeated =
-            std::any_of(next.begin(), next.end(), [&read](const Dependency &d) { return d.read == read; });
-        next.push_back({read, repeated ? VelConnection() : connectionFor(read), repeated});
+        const bool repeated = std::any_of(next.begin(), next.end(), [&read](const Dependency &d) { return d.is(read); });
+        next.push_back({read.object, read.signal, repeated, repeated ? VelConnection() : connectionFor(read)});
     }
     disconnectAll();
     m_dependencies = std::move(next);
@@ -214,7 +213,7 @@ void VelMorlPropertyBinding::updateDependencies(const std::vector<VelMorlDepende
 bool VelMorlPropertyBinding::readsUnchanged(const std::vector<VelMorlDependency> &reads) const
 {
     return std::equal(reads.begin(), reads.end(), m_dependencies.begin(), m_dependencies.end(),
-                      [](const VelMorlDependency &read, const Dependency &d) { return read == d.read; });
+                      [](const VelMorlDependency &read, const Dependency &d) { return d.is(read); });
 }
 
 bool VelMorlPropertyBinding::connectionsIntact() const
@@ -226,7 +225,7 @@ bool VelMorlPropertyBinding::connectionsIntact() const
 VelConnection VelMorlPropertyBinding::connectionFor(const VelMorlDependency &read)
 {
     for (Dependency &d : m_dependencies)
-        if (d.read == read && d.connection.isValid())
+        if (d.is(read) && d.connection.isValid())
             return std::move(d.connection);
     return VelObject::connect(read.object, read.signal, &changed, this, m_owner);
 }

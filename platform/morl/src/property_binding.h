@@ -9,6 +9,7 @@
 
 #include "dependency_capture.h"
 #include "document_type.h"
+#include "inline_vector.h"
 
 struct VelMorlContext;
 class VelMorlObjectData;
@@ -49,9 +50,11 @@ private:
     // One read of the last evaluation, with the connection to its notify signal (none for a repeated read).
     struct Dependency
     {
-        VelMorlDependency read;
+        const VelObject *object;
+        int signal;
+        bool repeated;
         VelConnection connection;
-        bool repeated = false;
+        bool is(const VelMorlDependency &read) const { return object == read.object && signal == read.signal; }
     };
     static VelMorlPropertyBinding *find(const VelObject *target, const VelMorlObjectData *targetData,
                                         int propertyIndex, std::string_view field);
@@ -74,7 +77,7 @@ private:
     std::shared_ptr<VelMorlContext> m_context;
     const VelMorlPrivate::NativeBindingEntry *m_native;
     VelMorlCodeFrame m_frame;
-    std::vector<Dependency> m_dependencies;
+    VelMorlInlineVector<Dependency, 2> m_dependencies; // most bindings read one or two properties
     bool m_enabled = true;
     bool m_listed = false;
     bool m_evaluating = false;

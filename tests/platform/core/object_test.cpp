@@ -162,6 +162,24 @@ TEST(VelPointer, SharedRecordReadsNullAfterDestruction)
     EXPECT_TRUE(first.isNull());
 }
 
+TEST(VelPointer, MovingHandsTheReferenceOver)
+{
+    auto *object = new VelTestLeaf;
+    VelPointer<VelTestLeaf> first(object);
+    auto *record = VelkSharedPointer::ExternalRefCountData::getAndRef(object);
+    VelPointer<VelTestLeaf> moved(std::move(first));
+    VelPointer<VelTestLeaf> assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(record->weakref.load(), 3) << "the object's, the test's and the one pointer left";
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(moved.isNull());
+    EXPECT_EQ(assigned.data(), object);
+    delete object;
+    EXPECT_TRUE(assigned.isNull());
+    EXPECT_EQ(record->weakref.load(), 2);
+    record->deref();
+}
+
 TEST(VelPointer, MadeDuringDestructionReadsNullAfterIt)
 {
     auto *object = new VelObject;

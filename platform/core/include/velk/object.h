@@ -85,13 +85,18 @@ public:
         std::swap(m_record, other.m_record);
         return *this;
     }
-    ~VelConnection();
+    ~VelConnection()
+    {
+        if (m_record)
+            release();
+    }
     bool isValid() const;
     bool operator==(const VelConnection &other) const { return m_record == other.m_record; }
 
 private:
     friend class VelObject;
     explicit VelConnection(VelConnectionRecord *record);
+    void release();
     VelConnectionRecord *m_record = nullptr;
 };
 
@@ -283,12 +288,26 @@ public:
         if (m_data)
             m_data->ref();
     }
+    // The moved-from pointer reads null; the object's record changes hands without being counted again.
+    VelPointer(VelPointer &&other) noexcept
+        : m_data(std::exchange(other.m_data, nullptr)), m_object(std::exchange(other.m_object, nullptr))
+    {
+    }
     VelPointer &operator=(const VelPointer &other)
     {
         if (this != &other) {
             VelPointer copy(other);
             std::swap(m_data, copy.m_data);
             std::swap(m_object, copy.m_object);
+        }
+        return *this;
+    }
+    VelPointer &operator=(VelPointer &&other) noexcept
+    {
+        if (this != &other) {
+            release();
+            m_data = std::exchange(other.m_data, nullptr);
+            m_object = std::exchange(other.m_object, nullptr);
         }
         return *this;
     }
