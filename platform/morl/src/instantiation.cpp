@@ -12,6 +12,7 @@
 #include <velk/morl/warning.h>
 
 #include "attached_objects.h"
+#include "declared_location.h"
 #include "declared_properties.h"
 #include "object_data.h"
 #include "property_assignment.h"
@@ -88,7 +89,7 @@ VelObject *VelMorlInstantiation::makeObject(VelMorlDocumentType *document, int i
             error(document, node.ast->loc, "Cannot create " + node.ast->typeName());
             return nullptr;
         }
-        object->setExtension(std::make_unique<VelMorlObjectData>(&m_engine));
+        object->setExtension(std::make_unique<VelMorlObjectData>(&m_engine, object));
         if (auto *status = interfaceOf<VelMorlParserStatus>(object)) {
             status->classBegin();
             m_statuses.emplace_back(status, VelPointer<VelObject>(object));
@@ -111,12 +112,12 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
     }
     if (node.isComponent) {
         auto *component = new VelMorlComponent(&m_engine, document->shared_from_this(), node.content, context, parent);
-        auto data = std::make_unique<VelMorlObjectData>(&m_engine);
+        auto data = std::make_unique<VelMorlObjectData>(&m_engine, component);
         data->layers.push_back({document, index, context});
         component->setExtension(std::move(data));
         if (node.idSlot >= 0)
             context->ids[std::size_t(node.idSlot)] = component;
-        velMorlSetObjectLocation(component, document->urlText(), int(node.ast->loc.line), int(node.ast->loc.column));
+        velMorlLocateByDeclaration(component);
         return component;
     }
 
@@ -151,7 +152,7 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
     const VelMorlDocumentType::Scope &scope = document->scopes()[std::size_t(node.scope)];
     if (scope.rootNode == index && scope.parent < 0)
         context->root = object;
-    velMorlSetObjectLocation(object, document->urlText(), int(node.ast->loc.line), int(node.ast->loc.column));
+    velMorlLocateByDeclaration(object);
     for (const std::string &name : node.required)
         data.requiredPending.push_back(name);
     m_created.emplace_back(object);

@@ -4,14 +4,19 @@
 
 #include <velk/morl/value.h>
 
+#include "declared_location.h"
 #include "property_binding.h"
 #include "signal_handler.h"
 
-VelMorlObjectData::VelMorlObjectData(VelMorlEngine *owningEngine) : engine(owningEngine) {}
+VelMorlObjectData::VelMorlObjectData(VelMorlEngine *owningEngine, const VelObject *owner)
+    : engine(owningEngine), object(owner)
+{
+}
 
 VelMorlObjectData::~VelMorlObjectData()
 {
     shutDown();
+    velMorlForgetLocation(object);
 }
 
 void VelMorlObjectData::shutDown()

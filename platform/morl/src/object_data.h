@@ -44,10 +44,11 @@ struct VelMorlAssignmentRecord
 class VelMorlObjectData final : public VelObjectExtension
 {
 public:
-    explicit VelMorlObjectData(VelMorlEngine *engine);
+    VelMorlObjectData(VelMorlEngine *engine, const VelObject *object);
     ~VelMorlObjectData() override;
 
     VelMorlEngine *engine;
+    const VelObject *object; // whose data this is
     std::vector<VelVariant> slots;
     std::vector<VelMorlObjectLayer> layers;
     VelMorlBindingStorage bindings;

@@ -6,14 +6,35 @@
 #include <velk/metaobject.h>
 #include <velk/object.h>
 
+#include "declared_location.h"
+#include "document_type.h"
+#include "object_data.h"
+
 namespace {
 
 // Locations live beside the objects, not in them: the object's one extension slot is the runtime's. An entry
-// goes when its object is destroyed.
-std::unordered_map<const VelObject *, VelMorlObjectLocation> &locations()
+// goes when its object is destroyed. The entry of an object the engine created stands for its declaration,
+// which its engine data holds: an object is only read while it has an entry.
+struct Entry
 {
-    static auto *instance = new std::unordered_map<const VelObject *, VelMorlObjectLocation>;
+    VelMorlObjectLocation location;
+    bool declared = false;
+};
+
+std::unordered_map<const VelObject *, Entry> &locations()
+{
+    static auto *instance = new std::unordered_map<const VelObject *, Entry>;
     return *instance;
+}
+
+VelMorlObjectLocation declarationOf(const VelObject *object)
+{
+    const VelMorlObjectData *data = velMorlObjectData(object);
+    if (!data || data->layers.empty())
+        return {};
+    const VelMorlObjectLayer &layer = data->outermost();
+    const VelMorlLocation loc = layer.document->node(layer.node).ast->loc;
+    return {layer.document->urlText(), int(loc.line), int(loc.column)};
 }
 
 void forget(void *object, void **)
@@ -43,8 +64,9 @@ void velMorlSetObjectLocation(const VelObject *object, std::string_view url, int
     if (!object)
         return;
     const auto [it, inserted] = locations().try_emplace(object);
-    it->second = {std::string(url), line, column};
-    if (inserted) {
+    const bool connected = !inserted && !it->second.declared;
+    it->second = {{std::string(url), line, column}, false};
+    if (!connected) {
         static const int destroyed = VelObject::staticMetaObject.indexOfSignal("destroyed");
         VelObject::connect(object, destroyed, &forget, const_cast<VelObject *>(object));
     }
@@ -53,7 +75,19 @@ void velMorlSetObjectLocation(const VelObject *object, std::string_view url, int
 VelMorlObjectLocation velMorlObjectLocation(const VelObject *object)
 {
     const auto it = locations().find(object);
-    return it == locations().end() ? VelMorlObjectLocation() : it->second;
+    if (it == locations().end())
+        return {};
+    return it->second.declared ? declarationOf(object) : it->second.location;
+}
+
+void velMorlLocateByDeclaration(const VelObject *object)
+{
+    locations()[object] = {{}, true};
+}
+
+void velMorlForgetLocation(const VelObject *object)
+{
+    locations().erase(object);
 }
 
 void morlWarning(const VelObject *object, std::initializer_list<VelVariant> items)

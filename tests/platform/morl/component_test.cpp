@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <velk/morl/warning.h>
+
 #include "runtime_fixture.h"
 
 namespace {
@@ -69,6 +71,40 @@ Item {
     eval("base = 7");
     EXPECT_EQ(eval("[changed.border.width, changed.inner.width, plain.border.width, plain.inner.width]"),
               "[7,8,4,6]");
+}
+
+TEST_F(MorlRuntime, ObjectsAreLocatedByTheirOutermostDeclarationWhileTheyLive)
+{
+    ASSERT_TRUE(load(R"(import MorlTest
+Item {
+    Part {
+        id: part
+        Item { id: plain }
+    }
+    Item { id: set }
+})",
+                     {{"Part.morl", partDocument}}))
+        << ::testing::PrintToString(errors());
+    const struct
+    {
+        const char *id;
+        int line, column;
+    } cases[] = {{"part", 3, 5}, {"plain", 5, 9}, {"set", 7, 5}};
+    for (const auto &c : cases) {
+        const VelMorlObjectLocation where = velMorlObjectLocation(object(c.id));
+        EXPECT_EQ(where.url, urlOf("main.morl")) << c.id;
+        EXPECT_EQ(where.line, c.line) << c.id;
+        EXPECT_EQ(where.column, c.column) << c.id;
+    }
+    // A location set on an engine's object replaces its declaration's; either goes with the object.
+    VelObject *set = object("set");
+    velMorlSetObjectLocation(set, "file:///elsewhere.morl", 1, 2);
+    EXPECT_EQ(velMorlObjectLocation(set).url, "file:///elsewhere.morl");
+    VelObject *part = object("part");
+    delete set;
+    delete part;
+    EXPECT_FALSE(velMorlObjectLocation(set).isValid());
+    EXPECT_FALSE(velMorlObjectLocation(part).isValid());
 }
 
 TEST_F(MorlRuntime, ADeclaredComponentSeesItsDocumentsIdsWhereverItIsCreated)
