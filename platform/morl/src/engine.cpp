@@ -1,5 +1,6 @@
 #include <velk/morl/engine.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include <velk/resource.h>
@@ -187,7 +188,12 @@ std::vector<VelMorlAssignedProperty> VelMorlEngine::assignedProperties(const Vel
     VelMorlObjectData *data = velMorlObjectData(object);
     if (!data)
         return out;
-    for (const VelMorlAssignmentRecord &record : data->assigned) {
+    const auto &assigned = data->assigned;
+    for (auto first = assigned.begin(); first != assigned.end(); ++first) {
+        const auto sameName = [&](const VelMorlAssignmentRecord &r) { return r.name == first->name; };
+        if (std::any_of(assigned.begin(), first, sameName))
+            continue;
+        const VelMorlAssignmentRecord &record = *std::find_if(assigned.rbegin(), assigned.rend(), sameName);
         const VelObject *target = record.ownObject ? object : record.target.data();
         if (!target || !record.property)
             continue;

@@ -37,16 +37,9 @@ I *interfaceOf(VelObject *object)
 void record(VelObject *object, VelMorlObjectData &data, std::string_view name,
             const VelMorlDocumentType::Member &member, VelObject *target)
 {
-    VelMorlAssignmentRecord made{name, target == object, {}, member.target.property, member.target.field};
-    if (!made.ownObject)
-        made.target = target;
-    for (VelMorlAssignmentRecord &existing : data.assigned) {
-        if (existing.name == name) {
-            existing = std::move(made);
-            return;
-        }
-    }
-    data.assigned.push_back(std::move(made));
+    data.assigned.push_back({name, target == object, {}, member.target.property, member.target.field});
+    if (target != object)
+        data.assigned.back().target = target;
 }
 
 void initialized(VelMorlObjectData &data, std::string_view name)
@@ -155,10 +148,11 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
     velMorlLocateByDeclaration(object);
     for (const std::string &name : node.required)
         data.requiredPending.push_back(name);
+    const std::size_t created = m_created.size();
     m_created.emplace_back(object);
 
     for (const Member &member : node.members) {
-        apply(object, document, member, context);
+        apply(object, created, document, member, context);
         if (!m_errors.empty())
             return object;
     }
@@ -180,8 +174,8 @@ VelObject *VelMorlInstantiation::targetOf(VelObject *object, const VelMorlDocume
     return object;
 }
 
-void VelMorlInstantiation::apply(VelObject *object, VelMorlDocumentType *document, const Member &member,
-                                 const std::shared_ptr<VelMorlContext> &context)
+void VelMorlInstantiation::apply(VelObject *object, std::size_t created, VelMorlDocumentType *document,
+                                 const Member &member, const std::shared_ptr<VelMorlContext> &context)
 {
     using MemberKind = VelMorlDocumentType::MemberKind;
     VelMorlObjectData &data = *velMorlObjectData(object);
@@ -221,7 +215,7 @@ void VelMorlInstantiation::apply(VelObject *object, VelMorlDocumentType *documen
     case MemberKind::Script: {
         VelMorlPropertyBinding *binding =
             data.bindings.add(object, target, *member.target.property, member.target.field, document, member, context);
-        m_pending.emplace_back(binding, VelPointer<VelObject>(object));
+        m_pending.emplace_back(binding, created);
         break;
     }
     case MemberKind::Object:
@@ -300,7 +294,7 @@ bool VelMorlInstantiation::finish(VelObject *root, const VelMorlPropertyValues &
     if (!m_errors.empty())
         return false;
     for (const auto &[binding, owner] : m_pending)
-        if (owner && binding->isEnabled())
+        if (m_created[owner] && binding->isEnabled())
             binding->evaluate();
     for (auto it = m_statuses.rbegin(); it != m_statuses.rend(); ++it)
         if (it->second)

@@ -40,13 +40,15 @@ private:
     using Member = VelMorlDocumentType::Member;
     void error(const VelMorlDocumentType *document, VelMorlLocation loc, std::string message);
     VelObject *makeObject(VelMorlDocumentType *document, int node, VelObject *parent);
-    void apply(VelObject *object, VelMorlDocumentType *document, const Member &member,
+    // created: the object's place in m_created.
+    void apply(VelObject *object, std::size_t created, VelMorlDocumentType *document, const Member &member,
                const std::shared_ptr<VelMorlContext> &context);
     VelObject *targetOf(VelObject *object, const VelMorlDocumentType::Target &target);
 
     VelMorlEngine &m_engine;
     std::vector<VelMorlLocatedError> m_errors;
-    std::vector<std::pair<VelMorlPropertyBinding *, VelPointer<VelObject>>> m_pending;
+    // Each binding to evaluate, with its owner's place in m_created (which watches the owner).
+    std::vector<std::pair<VelMorlPropertyBinding *, std::size_t>> m_pending;
     std::vector<VelPointer<VelObject>> m_created;
     std::vector<std::pair<VelMorlParserStatus *, VelPointer<VelObject>>> m_statuses;
     std::vector<std::pair<VelMorlSignalHandler *, VelPointer<VelObject>>> m_completed;

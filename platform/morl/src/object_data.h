@@ -57,6 +57,7 @@ public:
     // address elsewhere; while there are none, looking a binding up needs only the own list.
     int bindingsFromOthers = 0;
     std::vector<std::unique_ptr<VelMorlSignalHandler>> handlers;
+    // In the order made; a record of a name made again replaces the earlier one in its place.
     std::vector<VelMorlAssignmentRecord> assigned;
     std::vector<std::unique_ptr<VelMorlCallable>> callables;
     // Required properties not initialised yet, while the object is being created.

@@ -107,6 +107,23 @@ Item {
     EXPECT_FALSE(velMorlObjectLocation(part).isValid());
 }
 
+TEST_F(MorlRuntime, AssignedPropertiesListEachNameOnceWhereItWasFirstSet)
+{
+    // The type's document first; a name set again (by the using document, or twice in one) keeps its place
+    // and shows the last value.
+    ASSERT_TRUE(load(R"(import MorlTest
+Item {
+    Part { id: changed; height: 3; k: 2; height: 4; border.width: 6 }
+})",
+                     {{"Part.morl", partDocument}}))
+        << ::testing::PrintToString(errors());
+    std::vector<std::string> listed;
+    for (const VelMorlAssignedProperty &p : engine->assignedProperties(object("changed")))
+        listed.push_back(p.name + "=" + VelMorlEngine::printForm(p.value));
+    EXPECT_EQ(listed, (std::vector<std::string>{"k=2", "width=20", "height=4", "label=\"part 20\"",
+                                                "border.width=6"}));
+}
+
 TEST_F(MorlRuntime, ADeclaredComponentSeesItsDocumentsIdsWhereverItIsCreated)
 {
     ASSERT_TRUE(load(R"(import MorlTest
