@@ -141,11 +141,10 @@ VelConnection VelObject::addConnection(VelConnectionRecord *added)
 VelConnection VelObject::connect(const VelObject *sender, int signalIndex, const VelObject *context,
                                  std::function<void(void **args)> slot)
 {
-    return addConnection(new VelConnectionRecord{.kind = VelConnectionRecord::Function,
-                                                 .signalIndex = signalIndex,
-                                                 .sender = const_cast<VelObject *>(sender),
-                                                 .context = const_cast<VelObject *>(context),
-                                                 .callable = std::move(slot)});
+    auto *record = new VelConnectionRecord(VelConnectionRecord::Function, const_cast<VelObject *>(sender),
+                                           const_cast<VelObject *>(context), signalIndex);
+    record->callable = std::move(slot);
+    return addConnection(record);
 }
 
 VelConnection VelObject::connect(const VelObject *sender, std::string_view signalName, const VelObject *context,
@@ -166,12 +165,11 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, SlotF
         velWarning("VelObject::connect: no slot function");
         return {};
     }
-    return addConnection(new VelConnectionRecord{.function = function,
-                                                 .data = data,
-                                                 .kind = VelConnectionRecord::Callback,
-                                                 .signalIndex = signalIndex,
-                                                 .sender = const_cast<VelObject *>(sender),
-                                                 .context = const_cast<VelObject *>(context)});
+    auto *record = new VelConnectionRecord(VelConnectionRecord::Callback, const_cast<VelObject *>(sender),
+                                           const_cast<VelObject *>(context), signalIndex);
+    record->function = function;
+    record->data = data;
+    return addConnection(record);
 }
 
 VelConnection VelObject::connect(const VelObject *sender, int signalIndex, VelObject *receiver, int methodIndex)
@@ -188,11 +186,10 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, VelOb
             return {};
         }
     }
-    return addConnection(new VelConnectionRecord{.kind = VelConnectionRecord::Method,
-                                                 .signalIndex = signalIndex,
-                                                 .sender = const_cast<VelObject *>(sender),
-                                                 .context = receiver,
-                                                 .methodIndex = methodIndex});
+    auto *record =
+        new VelConnectionRecord(VelConnectionRecord::Method, const_cast<VelObject *>(sender), receiver, signalIndex);
+    record->methodIndex = methodIndex;
+    return addConnection(record);
 }
 
 void VelObject::detachFromSender(VelConnectionRecord &record)

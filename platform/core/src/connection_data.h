@@ -14,6 +14,13 @@ struct VelConnectionRecord
 {
     enum Kind : unsigned char { Callback, Function, Method };
 
+    // Member by member: zeroing the whole record first costs connecting more than the rest of it.
+    VelConnectionRecord(Kind connectionKind, VelObject *from, VelObject *until, int signal)
+        : kind(connectionKind), signalIndex(signal), sender(from), context(until)
+    {
+    }
+    VEL_DISABLE_COPY(VelConnectionRecord)
+
     // What an emission reads first, together.
     VelConnectionRecord *next = nullptr; // in the sender's list
     VelObject::SlotFunction function = nullptr;

@@ -179,10 +179,15 @@ const VelMetaEnum *VelMetaObject::enumeratorByName(std::string_view name) const
 const VelMetaMethod &VelMetaObject::method(int index) const
 {
     static const VelMetaMethod invalid;
-    auto [mo, local] = owner(
-        this, index, [](const VelMetaObject *m) { return m->methodOffset(); },
-        [](const VelMetaObject *m) { return m->methodCount(); });
-    return mo ? mo->m_methods[std::size_t(local)] : invalid;
+    // As owner(), resolving each meta-object once: connecting asks for every signal it is given.
+    for (const VelMetaObject *mo = this; mo; mo = mo->m_superClass) {
+        const int offset = mo->methodOffset();
+        if (index >= offset) {
+            const auto local = std::size_t(index - offset);
+            return local < mo->m_methods.size() ? mo->m_methods[local] : invalid;
+        }
+    }
+    return invalid;
 }
 
 int VelMetaObject::indexOfMethod(std::string_view name) const

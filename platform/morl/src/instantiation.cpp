@@ -125,7 +125,7 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
     --m_depth;
     if (!object)
         return nullptr;
-    VelMorlObjectData &data = *velMorlObjectData(object);
+    VelMorlObjectData &data = *velMorlObjectDataOf(object); // makeObject gave it the data
     if (node.ownMetaObject) {
         object->setDynamicMetaObject(node.ownMetaObject.get());
         data.slots.resize(std::size_t(node.slotEnd()));
@@ -178,7 +178,7 @@ void VelMorlInstantiation::apply(VelObject *object, std::size_t created, VelMorl
                                  const Member &member, const std::shared_ptr<VelMorlContext> &context)
 {
     using MemberKind = VelMorlDocumentType::MemberKind;
-    VelMorlObjectData &data = *velMorlObjectData(object);
+    VelMorlObjectData &data = *velMorlObjectDataOf(object);
     const VelMorlAssignSite site{&document->url(), member.loc};
 
     if (member.kind == MemberKind::Child) {
@@ -214,7 +214,8 @@ void VelMorlInstantiation::apply(VelObject *object, std::size_t created, VelMorl
     switch (member.kind) {
     case MemberKind::Script: {
         VelMorlPropertyBinding *binding =
-            data.bindings.add(object, target, *member.target.property, member.target.field, document, member, context);
+            data.bindings.add(object, target, *member.target.property, member.target.field, document, member,
+                              context.get());
         m_pending.emplace_back(binding, created);
         break;
     }

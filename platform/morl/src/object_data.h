@@ -50,7 +50,7 @@ public:
     VelMorlEngine *engine;
     const VelObject *object; // whose data this is
     std::vector<VelVariant> slots;
-    std::vector<VelMorlObjectLayer> layers;
+    std::vector<VelMorlObjectLayer> layers; // declared before the bindings, which refer to their contexts
     VelMorlBindingStorage bindings;
     VelMorlBindingIndex ownPropertyBindings;
     // Bindings that other objects' declarations made on its properties (through group paths), listed by

@@ -60,9 +60,9 @@ private:
 VelMorlPropertyBinding::VelMorlPropertyBinding(VelObject *owner, VelObject *target, const VelMetaProperty &property,
                                                std::string_view field, VelMorlDocumentType *document,
                                                const VelMorlDocumentType::Member &member,
-                                               std::shared_ptr<VelMorlContext> context)
+                                               VelMorlContext *context)
     : m_owner(owner), m_target(target), m_property(&property), m_field(field), m_document(document),
-      m_member(member), m_context(std::move(context)), m_native(document->nativeBinding(member.bindingIndex)),
+      m_member(member), m_context(context), m_native(document->nativeBinding(member.bindingIndex)),
       m_frame(member.frame)
 {
     VelMorlObjectData *targetData = target == owner ? velMorlObjectDataOf(owner) : velMorlObjectData(target);
@@ -169,7 +169,7 @@ void VelMorlPropertyBinding::evaluate()
     ++evaluationDepth;
     ReadListLease reads;
     VelMorlDependencyCapture capture(reads.list());
-    VelMorlBindingContext ctx(m_context->engine, m_document, m_context.get(), m_owner, &capture);
+    VelMorlBindingContext ctx(m_context->engine, m_document, m_context, m_owner, &capture);
     VelMorlValue value;
     if (m_native) {
         const int returnType = m_native->returnType.id();

@@ -24,7 +24,7 @@ public:
     // field is the document's own text, which the document keeps while the binding lives.
     VelMorlPropertyBinding(VelObject *owner, VelObject *target, const VelMetaProperty &property, std::string_view field,
                            VelMorlDocumentType *document, const VelMorlDocumentType::Member &member,
-                           std::shared_ptr<VelMorlContext> context);
+                           VelMorlContext *context);
     ~VelMorlPropertyBinding();
     VEL_DISABLE_COPY(VelMorlPropertyBinding)
 
@@ -74,7 +74,7 @@ private:
     std::string_view m_field;
     VelMorlDocumentType *m_document;
     const VelMorlDocumentType::Member &m_member;
-    std::shared_ptr<VelMorlContext> m_context;
+    VelMorlContext *m_context; // kept by the owner's layer of the binding's document
     const VelMorlPrivate::NativeBindingEntry *m_native;
     VelMorlCodeFrame m_frame;
     VelMorlInlineVector<Dependency, 2> m_dependencies; // most bindings read one or two properties
