@@ -7,6 +7,7 @@
 #include <velk/log.h>
 
 namespace {
+// Room a sender's signal list starts with: a control's bindings connect to many of its signals in a row.
 constexpr std::size_t initialSignals = 8;
 
 // The signal of the sender at the index, or null when there is no such signal.

@@ -20,7 +20,8 @@ constexpr std::size_t largestBlock = std::max<std::size_t>(1, blockBytes / sizeo
 
 void VelMorlBindingStorage::addBlock()
 {
+    Block &block = m_blocks.emplace_back(Block{nullptr, 0, 0}); // listed first: nothing leaks if either throws
     const std::size_t capacity = std::clamp<std::size_t>(m_expected, 1, largestBlock);
-    auto *bindings = static_cast<VelMorlPropertyBinding *>(::operator new(capacity * sizeof(VelMorlPropertyBinding)));
-    m_blocks.push_back({bindings, 0, capacity});
+    block.bindings = static_cast<VelMorlPropertyBinding *>(::operator new(capacity * sizeof(VelMorlPropertyBinding)));
+    block.capacity = capacity;
 }

@@ -203,7 +203,8 @@ void VelMorlPropertyBinding::updateDependencies(const std::vector<VelMorlDepende
     decltype(m_dependencies) next;
     next.reserve(reads.size());
     for (const VelMorlDependency &read : reads) {
-        const bool repeated = std::any_of(next.begin(), next.end(), [&read](const Dependency &d) { return d.is(read); });
+        const bool repeated =
+            std::any_of(next.begin(), next.end(), [&read](const Dependency &d) { return d.is(read); });
         next.push_back({read.object, read.signal, repeated, repeated ? VelConnection() : connectionFor(read)});
     }
     disconnectAll();
