@@ -148,7 +148,10 @@ void VelMorlPropertyBinding::remove(const VelObject *target, int propertyIndex, 
 
 void VelMorlPropertyBinding::changed(void *data, void **)
 {
-    static_cast<VelMorlPropertyBinding *>(data)->evaluate();
+    // A stopped binding stays connected while its owner is destroyed, when nothing of the owner is read.
+    auto *binding = static_cast<VelMorlPropertyBinding *>(data);
+    if (binding->m_enabled)
+        binding->evaluate();
 }
 
 void VelMorlPropertyBinding::evaluate()
