@@ -48,12 +48,9 @@ std::vector<VelMorlBindingProbe> VelMorlBindingProbe::bindingsOf(VelObject *obje
         for (const VelMorlObjectLayer &layer : data->layers)
             if (layer.context)
                 for (const VelMorlDocumentType::Member &member : layer.document->node(layer.node).members)
-                    if (member.kind == VelMorlDocumentType::MemberKind::Script) {
-                        const VelMorlCodeFrame frame = layer.document->script().bindingFrame(member.binding);
+                    if (member.kind == VelMorlDocumentType::MemberKind::Script)
                         probes.push_back(VelMorlBindingProbe(object, &layer, &member,
-                                                             layer.document->nativeBinding(member.bindingIndex),
-                                                             frame.slots, frame.params));
-                    }
+                                                             layer.document->nativeBinding(member.bindingIndex)));
     }
     return probes;
 }
@@ -83,6 +80,6 @@ void VelMorlBindingProbe::runInterpreted(VelMorlBindingOutcome &outcome) const
         const VelMorlAssignSite site{&document.url(), member.loc};
         VelMorlInterpreter interpreter(ctx, document.script(), site, &capture);
         const VelMorlBinding &binding = *member.binding;
-        return interpreter.runCode(binding.expr, binding.block, VelMorlCodeFrame{m_frameSlots, m_frameParams}, {}, false);
+        return interpreter.runCode(binding.expr, binding.block, member.frame, {}, false);
     });
 }

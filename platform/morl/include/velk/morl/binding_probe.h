@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,10 +46,8 @@ public:
 
 private:
     VelMorlBindingProbe(VelObject *object, const VelMorlObjectLayer *layer, const void *member,
-                        const VelMorlPrivate::NativeBindingEntry *native, std::uint32_t frameSlots,
-                        std::uint32_t frameParams)
-        : m_object(object), m_layer(layer), m_member(member), m_native(native), m_frameSlots(frameSlots),
-          m_frameParams(frameParams)
+                        const VelMorlPrivate::NativeBindingEntry *native)
+        : m_object(object), m_layer(layer), m_member(member), m_native(native)
     {
     }
 
@@ -58,7 +55,4 @@ private:
     const VelMorlObjectLayer *m_layer;
     const void *m_member; // the document's member (its type is the runtime's own)
     const VelMorlPrivate::NativeBindingEntry *m_native;
-    // The interpreter's frame of the binding's code, found once as the binding finds it.
-    std::uint32_t m_frameSlots;
-    std::uint32_t m_frameParams;
 };
