@@ -47,8 +47,7 @@ void VelMorlSignalHandler::run(void **args)
     VelMorlBindingContext ctx(m_context->engine, m_document, m_context.get(), m_owner, nullptr);
     VelMorlInterpreter interpreter(ctx, m_document->script(), site, nullptr);
     const VelMorlBinding &binding = *m_member.binding;
-    VelMorlCodeFrame frame = m_document->script().bindingFrame(&binding);
-    interpreter.runCode(binding.expr, binding.block, frame, values, true);
+    interpreter.runCode(binding.expr, binding.block, m_member.frame, values, true);
     if (ctx.hasError())
         velWarning(site.locationText() + ": " + ctx.error());
 }
