@@ -73,7 +73,8 @@ public:
     virtual ~VelObjectExtension();
 };
 
-// A handle to one connection; valid while the connection lasts. Handles of a connection share its record.
+// A handle to one connection; valid while the connection lasts. Handles of a connection share its record and
+// count it without atomics: like the objects they connect, they belong to one thread at a time.
 class VEL_EXPORT VelConnection
 {
 public:
