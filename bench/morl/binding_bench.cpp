@@ -10,6 +10,8 @@
 #include <velk/morl/component.h>
 #include <velk/morl/engine.h>
 
+#include "alternate_writes.h"
+
 namespace {
 
 struct Instance
@@ -23,30 +25,16 @@ struct Instance
             for (const std::string &error : component->errorStrings())
                 fprintf(stderr, "%s\n", error.c_str());
     }
-    const VelMetaProperty &property(const char *name) const
-    {
-        return root->effectiveMetaObject()->property(root->effectiveMetaObject()->indexOfProperty(name));
-    }
 
     VelMorlEngine engine;
     std::unique_ptr<VelMorlComponent> component;
     std::unique_ptr<VelObject> root;
 };
 
-// Alternates `a` between two values, so that every write notifies.
 void writeA(benchmark::State &state, const std::string &body)
 {
     Instance instance("property real a: 1\nproperty real b: 2\n" + body);
-    if (!instance.root) {
-        state.SkipWithError("document failed");
-        return;
-    }
-    const VelMetaProperty &a = instance.property("a");
-    double value = 1;
-    for (auto _ : state) {
-        value = value == 1 ? 3 : 1;
-        a.writeFrom(instance.root.get(), &value);
-    }
+    alternateA(state, instance.root.get());
 }
 
 void BM_WriteWithoutBinding(benchmark::State &state)
@@ -83,13 +71,13 @@ void BM_Interpreted_ChainOf1000(benchmark::State &state)
         state.SkipWithError("document failed");
         return;
     }
-    const VelMetaProperty &first = instance.property("p0");
+    const VelMetaProperty &first = rootProperty(instance.root.get(), "p0");
     double value = 0;
     for (auto _ : state) {
         value = value == 0 ? 1 : 0;
         first.writeFrom(instance.root.get(), &value);
     }
-    if (instance.property("p999").read(instance.root.get()).toDouble() != value + 999)
+    if (rootProperty(instance.root.get(), "p999").read(instance.root.get()).toDouble() != value + 999)
         state.SkipWithError("the chain did not follow");
 }
 BENCHMARK(BM_Interpreted_ChainOf1000);

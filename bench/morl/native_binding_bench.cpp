@@ -21,6 +21,8 @@
 #include <velk/morl/parser.h>
 #include <velk/morl/registration.h>
 
+#include "alternate_writes.h"
+
 extern const VelMorlCompiledDocumentEntry velMorlBenchDocuments[];
 
 namespace {
@@ -71,10 +73,6 @@ struct Instance
     {
         root.reset(component->create());
     }
-    const VelMetaProperty &property(const char *name) const
-    {
-        return root->effectiveMetaObject()->property(root->effectiveMetaObject()->indexOfProperty(name));
-    }
 
     VelMorlEngine engine;
     std::unique_ptr<VelMorlComponent> component;
@@ -110,16 +108,7 @@ void evaluate(benchmark::State &state, const char *file, bool native)
 void writeA(benchmark::State &state, const char *file, bool native)
 {
     Instance instance(entryOf(file), native);
-    if (!instance.root) {
-        state.SkipWithError("document failed");
-        return;
-    }
-    const VelMetaProperty &a = instance.property("a");
-    double value = 1;
-    for (auto _ : state) {
-        value = value == 1 ? 3 : 1;
-        a.writeFrom(instance.root.get(), &value);
-    }
+    alternateA(state, instance.root.get());
 }
 
 // What every evaluation costs besides the expression: the context, the result, the bookkeeping.
