@@ -172,10 +172,10 @@ VelMorlValue velMorlNativeEvaluate(VelMorlBindingContext &ctx, VelMorlNodeId exp
     return value;
 }
 
-void velMorlNativeStore(VelMorlBindingContext &ctx, void *result, const VelMorlValue &value)
+void velMorlNativeStore(VelMorlBindingContext &ctx, void *result, VelMorlValue value)
 {
     if (value.isUndefined())
         ctx.markUndefined();
-    else
+    else if (!ctx.storeValueResult(std::move(value)))
         *static_cast<VelVariant *>(result) = value.toVariant(VelMetaType::Variant);
 }

@@ -23,9 +23,14 @@ VelMorlValue velMorlInvokeNative(const VelMorlPrivate::NativeBindingEntry &entry
     case VelMetaType::Int: return invokeTyped<int>(entry, ctx);
     case VelMetaType::Bool: return invokeTyped<bool>(entry, ctx);
     case VelMetaType::Variant: {
+        VelMorlValue value;
+        ctx.setValueResult(&value);
         VelVariant result;
         entry.invoker(&ctx, &result);
-        return ctx.isUndefined() ? VelMorlValue() : VelMorlValue::fromVariant(result);
+        ctx.setValueResult(nullptr);
+        if (ctx.isUndefined())
+            return VelMorlValue();
+        return ctx.valueResultStored() ? value : VelMorlValue::fromVariant(result);
     }
     default: {
         VelVariant result(entry.returnType, nullptr);

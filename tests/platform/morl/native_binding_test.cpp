@@ -13,6 +13,7 @@
 
 #include <velk/log_capture.h>
 #include <velk/url.h>
+#include <velk/variant.h>
 #include <velk/morl/binding_probe.h>
 #include <velk/morl/compiled_document_entry.h>
 #include <velk/morl/compiled_unit.h>
@@ -303,6 +304,35 @@ TEST_F(NativeDocument, LoadsFromTheUnitOrElseFromTheSource)
         } else {
             EXPECT_TRUE(log.messages().empty()) << joined(log.messages());
         }
+    }
+    morlunregister(CompiledUnitLookupRegistration, &loaderHook);
+    loaderRecord = nullptr;
+}
+
+// The engine hands the generated functions a place for a value, but a function of the variant type that
+// stores its variant at the result pointer itself is taken as well.
+TEST_F(NativeDocument, VariantResultsStoredByTheFunctionItselfAreTaken)
+{
+    const CompiledDocumentRecord &numbers = *entryOf("Numbers.morl").record;
+    std::vector<NativeBindingEntry> table;
+    for (const NativeBindingEntry *e = numbers.bindings;; ++e) {
+        table.push_back(*e);
+        if (e->returnType == VelMetaType(VelMetaType::Variant))
+            table.back().invoker = [](VelMorlBindingContext *, void *result) {
+                *static_cast<VelVariant *>(result) = VelVariant(std::string("stored"));
+            };
+        if (!e->invoker)
+            break;
+    }
+    const CompiledDocumentRecord record{numbers.unit, table.data(), nullptr, nullptr};
+    CompiledUnitLookupRecord loaderHook{0, &lookupLoaderCase};
+    ASSERT_EQ(morlregister(CompiledUnitLookupRegistration, &loaderHook), 0);
+    loaderRecord = &record;
+    loaderUrl = VelUrl::fromLocalFile((directory / "absent" / "Numbers.morl").string()).toString();
+    {
+        Instance instance(loaderUrl);
+        ASSERT_TRUE(instance.root);
+        EXPECT_EQ(instance.eval("[sum, label, count]"), "[\"stored\",\"stored\",0]");
     }
     morlunregister(CompiledUnitLookupRegistration, &loaderHook);
     loaderRecord = nullptr;

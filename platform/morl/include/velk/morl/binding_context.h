@@ -95,6 +95,19 @@ public:
     // The binding's result is undefined: its property is reset.
     void markUndefined() { m_undefined = true; }
     bool isUndefined() const { return m_undefined; }
+    // Where a result of the variant type goes as a value instead, when the caller of the native function
+    // gives one: a value made by the script operations need not become a variant to be turned back.
+    void setValueResult(VelMorlValue *value) { m_valueResult = value; }
+    // Takes the result as a value; false when nobody asked for one.
+    bool storeValueResult(VelMorlValue &&value)
+    {
+        if (!m_valueResult)
+            return false;
+        *m_valueResult = std::move(value);
+        m_valueResultStored = true;
+        return true;
+    }
+    bool valueResultStored() const { return m_valueResultStored; }
     // The pending error.
     void setError(std::string message);
     bool hasError() const { return m_hasError; }
@@ -108,6 +121,8 @@ private:
     VelMorlDependencyCapture *m_capture;
     const VelMetaProperty *const *m_scopeProperties = nullptr;
     std::uint32_t m_scopePropertyCount = 0;
+    VelMorlValue *m_valueResult = nullptr;
+    bool m_valueResultStored = false;
     bool m_undefined = false;
     bool m_hasError = false;
     std::string m_error;

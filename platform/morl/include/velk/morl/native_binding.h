@@ -72,4 +72,4 @@ VEL_EXPORT bool velMorlNativeHasMethod(const VelMorlValue &base, std::string_vie
 VEL_EXPORT VelMorlValue velMorlNativeEvaluate(VelMorlBindingContext &ctx, VelMorlNodeId expr);
 
 // Hands a result over as an entry with the variant return type does: undefined marks the result undefined.
-VEL_EXPORT void velMorlNativeStore(VelMorlBindingContext &ctx, void *result, const VelMorlValue &value);
+VEL_EXPORT void velMorlNativeStore(VelMorlBindingContext &ctx, void *result, VelMorlValue value);
