@@ -191,6 +191,18 @@ void VelMorlPropertyBinding::evaluate()
     m_evaluating = false;
 }
 
+template <typename Connect>
+void VelMorlPropertyBinding::connectAll(Dependencies &list, const std::vector<VelMorlDependency> &reads,
+                                        Connect connect)
+{
+    list.reserve(reads.size());
+    for (const VelMorlDependency &read : reads) {
+        const bool repeated =
+            std::any_of(list.begin(), list.end(), [&read](const Dependency &d) { return d.is(read); });
+        list.push_back({read.object, read.signal, repeated, repeated ? VelConnection() : connect(read)});
+    }
+}
+
 void VelMorlPropertyBinding::updateDependencies(const std::vector<VelMorlDependency> &reads)
 {
     if (readsUnchanged(reads)) {
@@ -200,13 +212,13 @@ void VelMorlPropertyBinding::updateDependencies(const std::vector<VelMorlDepende
     }
     if (!m_enabled)
         return;
-    decltype(m_dependencies) next;
-    next.reserve(reads.size());
-    for (const VelMorlDependency &read : reads) {
-        const bool repeated =
-            std::any_of(next.begin(), next.end(), [&read](const Dependency &d) { return d.is(read); });
-        next.push_back({read.object, read.signal, repeated, repeated ? VelConnection() : connectionFor(read)});
+    if (m_dependencies.empty()) {
+        // The first evaluation, mostly: nothing to keep.
+        connectAll(m_dependencies, reads, [this](const VelMorlDependency &read) { return connect(read); });
+        return;
     }
+    Dependencies next;
+    connectAll(next, reads, [this](const VelMorlDependency &read) { return connectionFor(read); });
     disconnectAll();
     m_dependencies = std::move(next);
 }
@@ -228,6 +240,11 @@ VelConnection VelMorlPropertyBinding::connectionFor(const VelMorlDependency &rea
     for (Dependency &d : m_dependencies)
         if (d.is(read) && d.connection.isValid())
             return std::move(d.connection);
+    return connect(read);
+}
+
+VelConnection VelMorlPropertyBinding::connect(const VelMorlDependency &read)
+{
     return VelObject::connect(read.object, read.signal, &changed, this, m_owner);
 }
 

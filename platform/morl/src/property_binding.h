@@ -56,14 +56,19 @@ private:
         VelConnection connection;
         bool is(const VelMorlDependency &read) const { return object == read.object && signal == read.signal; }
     };
+    using Dependencies = VelMorlInlineVector<Dependency, 2>; // most bindings read one or two properties
     static VelMorlPropertyBinding *find(const VelObject *target, const VelMorlObjectData *targetData,
                                         int propertyIndex, std::string_view field);
     static void changed(void *data, void **args);
     void updateDependencies(const std::vector<VelMorlDependency> &reads);
     bool readsUnchanged(const std::vector<VelMorlDependency> &reads) const;
     bool connectionsIntact() const;
+    // Fills list with the reads, connecting each read that is not repeated.
+    template <typename Connect>
+    void connectAll(Dependencies &list, const std::vector<VelMorlDependency> &reads, Connect connect);
     // The connection to the read's signal: the one kept from the last evaluation, else a new one.
     VelConnection connectionFor(const VelMorlDependency &read);
+    VelConnection connect(const VelMorlDependency &read);
     void disconnectAll();
     void unlist();
 
@@ -77,7 +82,7 @@ private:
     VelMorlContext *m_context; // kept by the owner's layer of the binding's document
     const VelMorlPrivate::NativeBindingEntry *m_native;
     VelMorlCodeFrame m_frame;
-    VelMorlInlineVector<Dependency, 2> m_dependencies; // most bindings read one or two properties
+    Dependencies m_dependencies;
     bool m_enabled = true;
     bool m_listed = false;
     bool m_evaluating = false;
