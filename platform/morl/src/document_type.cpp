@@ -3,6 +3,7 @@
 #include <velk/morl/engine.h>
 
 #include "document_compiler.h"
+#include "fixed_reads.h"
 #include "name_resolution.h"
 
 std::shared_ptr<VelMorlDocumentType>
@@ -35,12 +36,15 @@ VelMorlDocumentType::compile(VelMorlEngine &engine, std::unique_ptr<VelMorlDocum
     VelMorlNameResolver(engine, *type, type->m_script, errors).resolveDocument();
     if (errors.size() != before)
         return nullptr;
-    // Beside its member, a binding's frame needs no lookup each time an instance makes the binding.
+    // Beside its member, what a binding's code needs is not looked up each time an instance makes the binding.
     for (Node &node : type->m_nodes) {
         for (Member &member : node.members) {
             if (member.binding)
                 member.frame = type->m_script.bindingFrame(member.binding);
-            type->m_bindingCount += member.kind == MemberKind::Script;
+            if (member.kind == MemberKind::Script) {
+                member.readsFixed = velMorlReadsAreFixed(type->m_script, *member.binding);
+                ++type->m_bindingCount;
+            }
         }
     }
 

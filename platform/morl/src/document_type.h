@@ -61,6 +61,7 @@ public:
         Target target;
         const VelMorlBinding *binding = nullptr;
         VelMorlCodeFrame frame; // of the binding's code, once the names are resolved
+        bool readsFixed = false; // a binding that reads the same properties at every evaluation
         int bindingIndex = -1;
         std::vector<int> nodes;
         bool declaration = false; // the value of a `property` declaration

@@ -171,24 +171,40 @@ void VelMorlPropertyBinding::evaluate()
     }
     m_evaluating = true;
     ++evaluationDepth;
-    ReadListLease reads;
-    VelMorlDependencyCapture capture(reads.list());
-    VelMorlBindingContext ctx(m_context->engine, m_document, m_context, m_owner, &capture);
-    VelMorlValue value;
-    if (m_native) {
-        value = velMorlInvokeNative(*m_native, ctx);
+    if (m_readsConnected) {
+        VelMorlBindingContext ctx(m_context->engine, m_document, m_context, m_owner, nullptr);
+        assign(ctx, run(ctx, nullptr, site), target, site);
     } else {
-        const VelMorlBinding &binding = *m_member.binding;
-        VelMorlInterpreter interpreter(ctx, m_document->script(), site, &capture);
-        value = interpreter.runCode(binding.expr, binding.block, m_frame, {}, false);
+        ReadListLease reads;
+        VelMorlDependencyCapture capture(reads.list());
+        VelMorlBindingContext ctx(m_context->engine, m_document, m_context, m_owner, &capture);
+        const VelMorlValue value = run(ctx, &capture, site);
+        updateDependencies(reads.list());
+        // An evaluation cut short by an error may have missed some of the reads.
+        m_readsConnected = m_member.readsFixed && m_enabled && !ctx.hasError();
+        assign(ctx, value, target, site);
     }
-    updateDependencies(reads.list());
+    --evaluationDepth;
+    m_evaluating = false;
+}
+
+VelMorlValue VelMorlPropertyBinding::run(VelMorlBindingContext &ctx, VelMorlDependencyCapture *capture,
+                                         const VelMorlAssignSite &site)
+{
+    if (m_native)
+        return velMorlInvokeNative(*m_native, ctx);
+    const VelMorlBinding &binding = *m_member.binding;
+    VelMorlInterpreter interpreter(ctx, m_document->script(), site, capture);
+    return interpreter.runCode(binding.expr, binding.block, m_frame, {}, false);
+}
+
+void VelMorlPropertyBinding::assign(const VelMorlBindingContext &ctx, const VelMorlValue &value, VelObject *target,
+                                    const VelMorlAssignSite &site)
+{
     if (ctx.hasError())
         velWarning(site.locationText() + ": " + ctx.error());
     else if (m_enabled)
         velMorlAssignProperty(target, *m_property, m_field, value, site);
-    --evaluationDepth;
-    m_evaluating = false;
 }
 
 template <typename Connect>
@@ -250,6 +266,7 @@ VelConnection VelMorlPropertyBinding::connect(const VelMorlDependency &read)
 
 void VelMorlPropertyBinding::disconnectAll()
 {
+    m_readsConnected = false;
     for (const Dependency &d : m_dependencies)
         if (d.connection.isValid())
             VelObject::disconnect(d.connection);

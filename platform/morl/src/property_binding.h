@@ -12,6 +12,8 @@
 #include "inline_vector.h"
 
 struct VelMorlContext;
+struct VelMorlAssignSite;
+class VelMorlBindingContext;
 class VelMorlObjectData;
 
 // One binding of a property: evaluated by its native function when the document has one for its index,
@@ -60,6 +62,9 @@ private:
     static VelMorlPropertyBinding *find(const VelObject *target, const VelMorlObjectData *targetData,
                                         int propertyIndex, std::string_view field);
     static void changed(void *data, void **args);
+    VelMorlValue run(VelMorlBindingContext &ctx, VelMorlDependencyCapture *capture, const VelMorlAssignSite &site);
+    void assign(const VelMorlBindingContext &ctx, const VelMorlValue &value, VelObject *target,
+                const VelMorlAssignSite &site);
     void updateDependencies(const std::vector<VelMorlDependency> &reads);
     bool readsUnchanged(const std::vector<VelMorlDependency> &reads) const;
     bool connectionsIntact() const;
@@ -83,6 +88,8 @@ private:
     const VelMorlPrivate::NativeBindingEntry *m_native;
     VelMorlCodeFrame m_frame;
     Dependencies m_dependencies;
+    // The reads are fixed and connected since the first evaluation: later evaluations need not record them.
+    bool m_readsConnected = false;
     bool m_enabled = true;
     bool m_listed = false;
     bool m_evaluating = false;

@@ -58,6 +58,32 @@ Item {
       {"b = 6", ""},
       {"[ticks, v]", "[4,6]"}}},
 
+    // Each write re-evaluates them again: a read first made on a later evaluation is followed from then on,
+    // and one made on every path stays followed.
+    {"ExpressionBranchesAreFollowedOnceTaken",
+     R"(import MorlTest
+Item {
+    property bool flag: true
+    property real a: 1
+    property real b: 2
+    property real v: flag ? a : b
+    property real w: (flag ? 0 : b) + a
+    property real x: a && b
+    property real y: Math.max(a > b ? a : b, a - 1)
+})",
+     {{"[v, w, x, y]", "[1,1,2,2]"},
+      {"a = 0", ""},
+      {"[v, w, x, y]", "[0,0,0,2]"},
+      {"flag = false", ""},
+      {"b = 7", ""},
+      {"[v, w, x, y]", "[7,7,0,7]"},
+      {"a = 3", ""},
+      {"[v, w, x, y]", "[7,10,7,7]"},
+      {"b = 1", ""},
+      {"[v, w, x, y]", "[1,4,1,3]"},
+      {"a = 9", ""},
+      {"[v, w, x, y]", "[1,10,1,9]"}}},
+
     {"ChainsThroughObjectsByIdAndSkipsEqualValues",
      R"(import MorlTest
 Item {
