@@ -2,8 +2,8 @@
 
 #include <velk/morl/engine.h>
 
+#include "binding_analysis.h"
 #include "document_compiler.h"
-#include "fixed_reads.h"
 #include "name_resolution.h"
 
 std::shared_ptr<VelMorlDocumentType>
@@ -43,6 +43,7 @@ VelMorlDocumentType::compile(VelMorlEngine &engine, std::unique_ptr<VelMorlDocum
                 member.frame = type->m_script.bindingFrame(member.binding);
             if (member.kind == MemberKind::Script) {
                 member.readsFixed = velMorlReadsAreFixed(type->m_script, *member.binding);
+                member.literal = velMorlLiteralValue(type->m_script, *member.binding);
                 ++type->m_bindingCount;
             }
         }

@@ -62,6 +62,7 @@ public:
         const VelMorlBinding *binding = nullptr;
         VelMorlCodeFrame frame; // of the binding's code, once the names are resolved
         bool readsFixed = false; // a binding that reads the same properties at every evaluation
+        VelMorlValue literal;    // a binding's value when it is a literal, else undefined
         int bindingIndex = -1;
         std::vector<int> nodes;
         bool declaration = false; // the value of a `property` declaration

@@ -294,9 +294,12 @@ bool VelMorlInstantiation::finish(VelObject *root, const VelMorlPropertyValues &
     }
     if (!m_errors.empty())
         return false;
-    for (const auto &[binding, owner] : m_pending)
-        if (m_created[owner] && binding->isEnabled())
-            binding->evaluate();
+    // Literal values first, so that the bindings reading them start from them rather than being evaluated
+    // again as each one arrives.
+    for (const bool literals : {true, false})
+        for (const auto &[binding, owner] : m_pending)
+            if (binding->isLiteral() == literals && m_created[owner] && binding->isEnabled())
+                binding->evaluate();
     for (auto it = m_statuses.rbegin(); it != m_statuses.rend(); ++it)
         if (it->second)
             it->first->componentComplete();

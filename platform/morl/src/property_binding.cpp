@@ -162,6 +162,11 @@ void VelMorlPropertyBinding::evaluate()
     if (!target)
         return;
     const VelMorlAssignSite site{&m_document->url(), m_member.loc};
+    if (isLiteral()) {
+        // Reads nothing, so it is never evaluated again and never part of a loop.
+        velMorlAssignProperty(target, *m_property, m_field, m_member.literal, site);
+        return;
+    }
     if (m_evaluating || evaluationDepth >= maxEvaluationDepth) {
         if (!m_loopWarned) {
             m_loopWarned = true;

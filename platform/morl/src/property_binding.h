@@ -37,6 +37,8 @@ public:
     // owner, whichever goes first, which costs less than ending each one now.
     void stop() { m_enabled = false; }
     bool isEnabled() const { return m_enabled; }
+    // A literal value (a number, a string...): evaluated once, reading nothing.
+    bool isLiteral() const { return !m_member.literal.isUndefined(); }
     VelObject *target() const;
     const VelMetaProperty &property() const { return *m_property; }
     std::string_view field() const { return m_field; }

@@ -2,6 +2,7 @@
 // attached objects and lists; undefined resets; loops stop; script assignments replace bindings; names resolve
 // in the documented order.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,39 @@ Item {
       {"[v, w, x, y]", "[1,4,1,3]"},
       {"a = 9", ""},
       {"[v, w, x, y]", "[1,10,1,9]"}}},
+
+    // Literals are in place before the bindings that read them are first evaluated, whatever the order.
+    {"LiteralsComeBeforeTheBindingsReadingThem",
+     R"(import MorlTest
+Item {
+    id: root
+    property real b: { root.tick(); return a * 2 }
+    property real a: 5
+    property var negativeZero: -0
+    property var words: "two words"
+})",
+     {{"[ticks, b]", "[1,10]"}, {"[1 / negativeZero, words]", "[-Infinity,\"two words\"]"}}},
+
+    // A type's literal gives way to what a using document sets, as its bindings do.
+    {"LiteralsOfATypeGiveWayToTheUsingDocument",
+     R"(import MorlTest
+Item {
+    id: root
+    property real base: 5
+    Part { id: bound; width: root.base; height: 3; inner: Item { id: given } }
+    Part { id: plain }
+})",
+     {{"[bound.width, bound.height, bound.inner === given]", "[5,3,true]"},
+      {"bound.k = 2", ""},
+      {"[bound.width, bound.height, plain.width, plain.height, plain.inner]", "[5,3,10,40,null]"}},
+     {},
+     {{"Part.morl", R"(import MorlTest
+Item {
+    property real k: 2
+    width: 10
+    height: k * 20
+    property Item inner: null
+})"}}},
 
     {"ChainsThroughObjectsByIdAndSkipsEqualValues",
      R"(import MorlTest
@@ -395,6 +429,16 @@ Item {
             attached = child;
     ASSERT_TRUE(attached);
     EXPECT_EQ(attached->property("level").toInt(), 1);
+}
+
+TEST_F(MorlRuntime, InitialPropertiesReplaceLiteralsAndBindings)
+{
+    ASSERT_TRUE(load("import MorlTest\nItem {\n    property int n: 1\n    property int m: n + 1\n    property int k: n * 10\n}"));
+    const std::unique_ptr<VelObject> made(component->create(nullptr, {{"n", VelVariant(3)}, {"k", VelVariant(5)}}));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->property("n").toInt(), 3);
+    EXPECT_EQ(made->property("m").toInt(), 4);
+    EXPECT_EQ(made->property("k").toInt(), 5);
 }
 
 TEST_F(MorlRuntime, FailedEvaluationWarnsWithTheBindingsPlaceAndKeepsTheValue)

@@ -1,4 +1,4 @@
-#include "fixed_reads.h"
+#include "binding_analysis.h"
 
 #include <algorithm>
 #include <vector>
@@ -89,4 +89,23 @@ private:
 bool velMorlReadsAreFixed(const VelMorlScriptUnit &unit, const VelMorlBinding &binding)
 {
     return binding.block == VelMorlNoIndex && binding.expr != VelMorlNoIndex && FixedReads(unit).check(binding.expr);
+}
+
+VelMorlValue velMorlLiteralValue(const VelMorlScriptUnit &unit, const VelMorlBinding &binding)
+{
+    if (binding.block != VelMorlNoIndex || binding.expr == VelMorlNoIndex)
+        return {};
+    const VelMorlDocument &ast = *unit.ast;
+    const VelMorlExpr &e = ast.expr(binding.expr);
+    switch (e.kind) {
+    case VelMorlExprKind::Number: return VelMorlValue(e.number);
+    case VelMorlExprKind::String: return VelMorlValue(ast.string(e.str));
+    case VelMorlExprKind::Boolean: return VelMorlValue(e.boolean);
+    case VelMorlExprKind::Null: return VelMorlValue::null();
+    case VelMorlExprKind::Unary:
+        if (e.op == VelMorlOp::Negate && ast.expr(e.a).kind == VelMorlExprKind::Number)
+            return VelMorlValue(-ast.expr(e.a).number);
+        return {};
+    default: return {};
+    }
 }
