@@ -67,7 +67,7 @@ bool convertValue(const VelMorlValue &value, const VelMetaProperty &property, co
             return false;
         break;
     case VelMetaType::String:
-        if (!(value.isNumber() || value.isBool() || value.isString() || value.isVariant()))
+        if (!(value.isNumber() || value.isBool() || value.isString() || value.isVariant() || value.isColor()))
             return false;
         break;
     case VelMetaType::Url:
@@ -110,6 +110,7 @@ std::string velMorlValueTypeName(const VelMorlValue &value)
     case Type::Function: return "function";
     case Type::Array: return "array";
     case Type::Variant: return velMorlTypeDisplayName(value.variant().typeId());
+    case Type::Color: return velMorlTypeDisplayName(VelMetaType::Color);
     }
     return "value";
 }
@@ -136,6 +137,11 @@ VelMorlValue velMorlReadProperty(const VelObject *object, const VelMetaProperty 
         bool b = false;
         property.readInto(object, &b);
         return VelMorlValue(b);
+    }
+    case VelMetaType::Color: {
+        VelColor color;
+        property.readInto(object, &color);
+        return VelMorlValue::fromColor(color);
     }
     default: break;
     }
@@ -227,6 +233,11 @@ bool velMorlAssignProperty(VelObject *target, const VelMetaProperty &property, s
     if (direct && value.isBool() && typeId == VelMetaType::Bool) {
         const bool b = value.boolean();
         property.writeFrom(target, &b);
+        return true;
+    }
+    if (direct && value.isColor() && typeId == VelMetaType::Color) {
+        const VelColor color = value.color();
+        property.writeFrom(target, &color);
         return true;
     }
     if (value.isUndefined()) {

@@ -75,6 +75,13 @@ VelMorlValue VelMorlValue::fromArray(std::vector<VelMorlValue> items)
     return v;
 }
 
+VelMorlValue VelMorlValue::fromColor(VelColor color) noexcept
+{
+    VelMorlValue v(Type::Color);
+    v.m_payload.color = color;
+    return v;
+}
+
 VelMorlValue VelMorlValue::wrapVariant(VelVariant variant)
 {
     VelMorlValue v(Type::Variant);

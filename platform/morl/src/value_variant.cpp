@@ -23,6 +23,7 @@ VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant)
     case VelMetaType::Double: return VelMorlValue(*variant.get<double>());
     case VelMetaType::String: return VelMorlValue(*variant.get<std::string>());
     case VelMetaType::Variant: return fromVariant(*variant.get<VelVariant>());
+    case VelMetaType::Color: return fromColor(*variant.get<VelColor>());
     case VelMetaType::ObjectStar: return fromObject(*variant.get<VelObject *>());
     case VelMetaType::VariantList: {
         std::vector<VelMorlValue> items;
@@ -76,6 +77,7 @@ VelVariant naturalVariant(const VelMorlValue &v, bool &ok)
         return VelVariant(std::move(items));
     }
     case Type::Variant: return v.variant();
+    case Type::Color: return VelVariant(v.color());
     case Type::Function: break;
     }
     ok = false;
@@ -142,8 +144,8 @@ VelVariant convertedVariant(const VelMorlValue &v, int targetTypeId, bool &ok)
             return VelVariant(VelByteArray(std::string(v.string())));
         break;
     case VelMetaType::Color:
-        if (const VelVariant *color = variantOf(VelMetaType::Color))
-            return *color;
+        if (v.isColor())
+            return VelVariant(v.color());
         if (v.isString()) {
             VelColor color = VelColor::fromString(v.string());
             if (color.isValid())
