@@ -220,7 +220,8 @@ VelMetaType VelMetaType::fromType()
 {
     using namespace VelMetaTypePrivate;
     if constexpr (BuiltinId<T>::value != UnknownType) {
-        return VelMetaType(BuiltinId<T>::value);
+        // Through the constant constructor: a variant's get<T>() of a built-in then costs no call.
+        return VelMetaType(Type(BuiltinId<T>::value));
     } else {
         if (int id = registeredId<T>.load(std::memory_order_acquire))
             return VelMetaType(id);
