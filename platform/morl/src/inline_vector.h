@@ -32,6 +32,7 @@ public:
     const T *end() const { return m_data + m_size; }
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
+    const T &back() const { return m_data[m_size - 1]; }
 
     void clear()
     {

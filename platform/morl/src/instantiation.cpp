@@ -221,16 +221,21 @@ void VelMorlInstantiation::apply(VelObject *object, std::size_t created, VelMorl
     }
     case MemberKind::Object:
     case MemberKind::ObjectList: {
+        // One object is assigned as it is; a list of them goes as an array.
+        VelMorlValue value;
         std::vector<VelMorlValue> values;
         for (int node : member.nodes) {
             VelObject *child = create(document, node, context, object);
             if (!child)
                 return;
-            values.push_back(VelMorlValue::fromObject(child));
+            if (member.kind == MemberKind::ObjectList)
+                values.push_back(VelMorlValue::fromObject(child));
+            else if (value.isUndefined())
+                value = VelMorlValue::fromObject(child);
         }
         VelMorlPropertyBinding::remove(target, member.target.property->propertyIndex(), member.target.field);
-        const VelMorlValue value =
-            member.kind == MemberKind::Object ? values.front() : VelMorlValue::fromArray(std::move(values));
+        if (member.kind == MemberKind::ObjectList)
+            value = VelMorlValue::fromArray(std::move(values));
         if (!velMorlAssignProperty(target, *member.target.property, member.target.field, value, site))
             error(document, member.loc, "Cannot assign to " + member.name);
         break;
