@@ -51,7 +51,27 @@ void initialized(VelMorlObjectData &data, std::string_view name)
 
 } // namespace
 
-VelMorlInstantiation::VelMorlInstantiation(VelMorlEngine &engine) : m_engine(engine) {}
+thread_local VelMorlInstantiation::ListsInUse VelMorlInstantiation::listsInUse;
+
+VelMorlInstantiation::Lists &VelMorlInstantiation::leaseLists()
+{
+    ListsInUse &lists = listsInUse;
+    if (lists.used == lists.all.size())
+        lists.all.push_back(std::make_unique<Lists>());
+    return *lists.all[lists.used++];
+}
+
+VelMorlInstantiation::VelMorlInstantiation(VelMorlEngine &engine) : m_engine(engine), m_lists(leaseLists()) {}
+
+VelMorlInstantiation::~VelMorlInstantiation()
+{
+    // Emptied in place: the room stays for the next creation, the guards let go of the objects now.
+    m_lists.pending.clear();
+    m_lists.created.clear();
+    m_lists.statuses.clear();
+    m_lists.completed.clear();
+    --listsInUse.used;
+}
 
 std::shared_ptr<VelMorlContext> VelMorlInstantiation::newContext(VelMorlEngine &engine, VelMorlDocumentType *document,
                                                                  int scope, std::shared_ptr<VelMorlContext> parent)
@@ -85,7 +105,7 @@ VelObject *VelMorlInstantiation::makeObject(VelMorlDocumentType *document, int i
         object->setExtension(std::make_unique<VelMorlObjectData>(&m_engine, object));
         if (auto *status = interfaceOf<VelMorlParserStatus>(object)) {
             status->classBegin();
-            m_statuses.emplace_back(status, VelPointer<VelObject>(object));
+            m_lists.statuses.emplace_back(status, VelPointer<VelObject>(object));
         }
         return object;
     }
@@ -114,11 +134,11 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
         return component;
     }
 
-    if (m_created.empty()) {
+    if (m_lists.created.empty()) {
         // What the first document makes: most objects of a tree usually come from the document created.
-        m_pending.reserve(document->bindingCount());
-        m_created.reserve(document->nodes().size());
-        m_statuses.reserve(document->nodes().size());
+        m_lists.pending.reserve(document->bindingCount());
+        m_lists.created.reserve(document->nodes().size());
+        m_lists.statuses.reserve(document->nodes().size());
     }
     ++m_depth;
     VelObject *object = makeObject(document, index, parent);
@@ -148,8 +168,8 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
     velMorlLocateByDeclaration(object);
     for (const std::string &name : node.required)
         data.requiredPending.push_back(name);
-    const std::size_t created = m_created.size();
-    m_created.emplace_back(object);
+    const std::size_t created = m_lists.created.size();
+    m_lists.created.emplace_back(object);
 
     for (const Member &member : node.members) {
         apply(object, created, document, member, context);
@@ -202,7 +222,7 @@ void VelMorlInstantiation::apply(VelObject *object, std::size_t created, VelMorl
     }
     if (member.kind == MemberKind::Completed) {
         data.handlers.push_back(std::make_unique<VelMorlSignalHandler>(object, nullptr, document, member, context));
-        m_completed.emplace_back(data.handlers.back().get(), VelPointer<VelObject>(object));
+        m_lists.completed.emplace_back(data.handlers.back().get(), VelPointer<VelObject>(object));
         return;
     }
 
@@ -216,7 +236,7 @@ void VelMorlInstantiation::apply(VelObject *object, std::size_t created, VelMorl
         VelMorlPropertyBinding *binding =
             data.bindings.add(object, target, *member.target.property, member.target.field, document, member,
                               context.get());
-        m_pending.emplace_back(binding, created);
+        m_lists.pending.emplace_back(binding, created);
         break;
     }
     case MemberKind::Object:
@@ -288,7 +308,7 @@ bool VelMorlInstantiation::finish(VelObject *root, const VelMorlPropertyValues &
             initialized(*data, name);
         }
     }
-    for (const VelPointer<VelObject> &object : m_created) {
+    for (const VelPointer<VelObject> &object : m_lists.created) {
         VelMorlObjectData *data = velMorlObjectData(object.data());
         if (!data || data->requiredPending.empty())
             continue;
@@ -299,13 +319,13 @@ bool VelMorlInstantiation::finish(VelObject *root, const VelMorlPropertyValues &
     }
     if (!m_errors.empty())
         return false;
-    for (const auto &[binding, owner] : m_pending)
-        if (m_created[owner] && binding->isEnabled())
+    for (const auto &[binding, owner] : m_lists.pending)
+        if (m_lists.created[owner] && binding->isEnabled())
             binding->evaluate();
-    for (auto it = m_statuses.rbegin(); it != m_statuses.rend(); ++it)
+    for (auto it = m_lists.statuses.rbegin(); it != m_lists.statuses.rend(); ++it)
         if (it->second)
             it->first->componentComplete();
-    for (auto it = m_completed.rbegin(); it != m_completed.rend(); ++it)
+    for (auto it = m_lists.completed.rbegin(); it != m_lists.completed.rend(); ++it)
         if (it->second)
             it->first->run(nullptr);
     return true;
