@@ -1,6 +1,7 @@
 #include "method_call.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include <velk/metaobject.h>
@@ -70,5 +71,5 @@ VelMorlValue velMorlInvokeMethod(VelObject *object, int methodIndex, std::span<c
         error = "TypeError: cannot call " + method.name();
         return {};
     }
-    return VelMorlValue::fromVariant(result);
+    return VelMorlValue::fromVariant(std::move(result));
 }

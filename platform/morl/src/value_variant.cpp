@@ -3,6 +3,7 @@
 #include <velk/morl/value.h>
 
 #include <cmath>
+#include <utility>
 
 #include <velk/metaobject.h>
 #include <velk/morl/script_ops.h>
@@ -12,8 +13,10 @@
 
 using Type = VelMorlValue::Type;
 
-VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant)
+template <typename Variant>
+VelMorlValue VelMorlValue::convertVariant(Variant &&given)
 {
+    const VelVariant &variant = given;
     switch (variant.typeId()) {
     case VelMetaType::UnknownType:
     case VelMetaType::Void: return VelMorlValue();
@@ -45,7 +48,17 @@ VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant)
             items.push_back(fromObject(item));
         return fromArray(std::move(items));
     }
-    return wrapVariant(variant);
+    return wrapVariant(std::forward<Variant>(given));
+}
+
+VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant)
+{
+    return convertVariant(variant);
+}
+
+VelMorlValue VelMorlValue::fromVariant(VelVariant &&variant)
+{
+    return convertVariant(std::move(variant));
 }
 
 namespace {

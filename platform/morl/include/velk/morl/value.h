@@ -83,6 +83,8 @@ public:
     // the objects they list now) Array, colours Color, the invalid variant undefined; every other type (URL,
     // font, byte array, registered value types) stays a Variant.
     static VelMorlValue fromVariant(const VelVariant &variant);
+    // The same, taking over a variant that stays one instead of copying it.
+    static VelMorlValue fromVariant(VelVariant &&variant);
 
     VelMorlValue(const VelMorlValue &other) noexcept : m_type(other.m_type), m_payload(other.m_payload)
     {
@@ -157,6 +159,8 @@ public:
 private:
     explicit VelMorlValue(Type type) noexcept : m_type(type), m_payload{} {}
     static VelMorlValue wrapVariant(VelVariant variant);
+    template <typename Variant>
+    static VelMorlValue convertVariant(Variant &&variant);
     bool isShared() const { return m_type == Type::String || m_type == Type::Array || m_type == Type::Variant; }
     void release() noexcept;
 
