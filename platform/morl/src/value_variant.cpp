@@ -160,7 +160,7 @@ VelVariant convertedVariant(const VelMorlValue &v, int targetTypeId, bool &ok)
         if (v.isColor())
             return VelVariant(v.color());
         if (v.isString()) {
-            VelColor color = VelColor::fromString(v.string());
+            const VelColor color = v.colorOfString();
             if (color.isValid())
                 return VelVariant(color);
         }

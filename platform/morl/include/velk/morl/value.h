@@ -41,6 +41,9 @@ struct Cell
 struct StringCell : Cell
 {
     std::uint32_t size = 0;
+    // The colour the text names, once asked for: documents keep their literals, which are then parsed once
+    // rather than on each assignment. 0 until parsed, else the parsed bit, the valid bit and the ARGB word.
+    mutable std::atomic<std::uint64_t> color{0};
     const char *data() const { return reinterpret_cast<const char *>(this + 1); }
 };
 struct ArrayCell;
@@ -137,6 +140,8 @@ public:
     bool boolean() const { return m_payload.boolean; }
     double number() const { return m_payload.number; }
     std::string_view string() const { return {m_payload.string->data(), m_payload.string->size}; }
+    // The colour a string names (as VelColor::fromString reads it), or the invalid colour; requires a string.
+    VelColor colorOfString() const;
     VelObject *object() const { return m_payload.object; }
     VelMorlCallable *callable() const { return m_payload.callable; }
     const std::vector<VelMorlValue> &array() const;
