@@ -145,6 +145,21 @@ VelMorlValue velMorlReadProperty(const VelObject *object, const VelMetaProperty 
     }
     default: break;
     }
+    // Enumerations and object pointers, read as they are stored rather than through a variant.
+    const VelMetaType::Interface *type = property.metaType().interface();
+    if (type && object && property.isReadable()) {
+        if (type->flags & VelMetaType::IsEnumeration) {
+            int value = 0;
+            property.readInto(object, &value);
+            return VelMorlValue(value);
+        }
+        if ((type->flags & VelMetaType::PointerToObject) && type->toObject && type->size == sizeof(void *)) {
+            alignas(void *) unsigned char pointer[sizeof(void *)];
+            type->defaultConstruct(pointer);
+            property.readInto(object, pointer);
+            return VelMorlValue::fromObject(type->toObject(pointer));
+        }
+    }
     return VelMorlValue::fromVariant(property.read(object));
 }
 
@@ -235,10 +250,13 @@ bool velMorlAssignProperty(VelObject *target, const VelMetaProperty &property, s
         property.writeFrom(target, &b);
         return true;
     }
-    if (direct && value.isColor() && typeId == VelMetaType::Color) {
-        const VelColor color = value.color();
-        property.writeFrom(target, &color);
-        return true;
+    if (direct && typeId == VelMetaType::Color && (value.isColor() || value.isString())) {
+        // Colour text that names no colour is warned about below.
+        const VelColor color = value.isColor() ? value.color() : value.colorOfString();
+        if (value.isColor() || color.isValid()) {
+            property.writeFrom(target, &color);
+            return true;
+        }
     }
     if (value.isUndefined()) {
         if (!field.empty())
