@@ -194,5 +194,7 @@ VelVariant VelMorlValue::toVariant(int targetTypeId, bool *ok) const
     VelVariant result = convertedVariant(*this, targetTypeId, converted);
     if (ok)
         *ok = converted;
-    return converted ? result : VelVariant();
+    if (!converted)
+        result = VelVariant();
+    return result; // in place: a conditional here would copy it
 }
