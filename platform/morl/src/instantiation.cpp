@@ -153,12 +153,17 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
             data.slots[std::size_t(node.slotBase) + i] = velMorlDeclaredDefault(node.slotTypes[i]);
     }
     data.layers.push_back({document, index, context});
-    // Room for the node's bindings and records at once rather than growing one by one.
-    const auto bindings = std::size_t(std::count_if(node.members.begin(), node.members.end(), [](const Member &m) {
-        return m.kind == VelMorlDocumentType::MemberKind::Script;
-    }));
+    // Room for the node's bindings and records at once rather than growing one by one. Only bindings of the
+    // object's own properties are listed in its index; those of its attached and group objects elsewhere.
+    std::size_t bindings = 0, ownBindings = 0;
+    for (const Member &member : node.members) {
+        if (member.kind == VelMorlDocumentType::MemberKind::Script) {
+            ++bindings;
+            ownBindings += member.target.steps.empty();
+        }
+    }
     data.bindings.expect(bindings);
-    data.ownPropertyBindings.reserve(bindings);
+    data.ownPropertyBindings.reserve(ownBindings);
     data.assigned.reserve(data.assigned.size() + node.members.size());
     if (node.idSlot >= 0)
         context->ids[std::size_t(node.idSlot)] = object;
