@@ -16,8 +16,9 @@ VelMorlBindingStorage::~VelMorlBindingStorage()
 }
 
 namespace {
-// A large allocation costs the allocator far more than a small one (it merges its free lists first).
-constexpr std::size_t blockBytes = 960;
+// A large allocation costs the allocator far more than a small one (it merges its free lists first); up to a
+// kilobyte is still served from the allocator's per-thread cache.
+constexpr std::size_t blockBytes = 1024;
 } // namespace
 
 void VelMorlBindingStorage::addBlock()
