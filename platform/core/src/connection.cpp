@@ -1,4 +1,5 @@
 #include "connection_data.h"
+#include "connection_record_pool.h"
 
 #include <algorithm>
 #include <string>
@@ -25,6 +26,23 @@ void warnBadSignal(const VelObject *sender, const std::string &signal)
                (sender ? sender->effectiveMetaObject()->className() : "a null sender"));
 }
 } // namespace
+
+VelConnectionRecord *VelConnectionRecord::make(Kind connectionKind, VelObject *from, VelObject *until, int signal)
+{
+    if (connectionKind == Callback)
+        return new (velTakeConnectionRecordMemory()) VelConnectionRecord(connectionKind, from, until, signal);
+    return new VelConnectionRecord(connectionKind, from, until, signal);
+}
+
+void VelConnectionRecord::destroy(VelConnectionRecord *record)
+{
+    if (record->kind != Callback) {
+        delete record;
+        return;
+    }
+    record->~VelConnectionRecord();
+    velReturnConnectionRecordMemory(record);
+}
 
 VelConnection::VelConnection(VelConnectionRecord *record) : m_record(record)
 {
@@ -122,7 +140,7 @@ VelConnection VelObject::addConnection(VelConnectionRecord *added)
     const VelMetaMethod *signal = signalOf(sender, added->signalIndex);
     if (!signal) {
         warnBadSignal(sender, std::to_string(added->signalIndex));
-        delete added;
+        VelConnectionRecord::destroy(added);
         return {};
     }
     added->signal = signal;
@@ -142,7 +160,7 @@ VelConnection VelObject::addConnection(VelConnectionRecord *added)
 VelConnection VelObject::connect(const VelObject *sender, int signalIndex, const VelObject *context,
                                  std::function<void(void **args)> slot)
 {
-    auto *record = new VelConnectionRecord(VelConnectionRecord::Function, const_cast<VelObject *>(sender),
+    auto *record = VelConnectionRecord::make(VelConnectionRecord::Function, const_cast<VelObject *>(sender),
                                            const_cast<VelObject *>(context), signalIndex);
     record->callable = std::move(slot);
     return addConnection(record);
@@ -166,7 +184,7 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, SlotF
         velWarning("VelObject::connect: no slot function");
         return {};
     }
-    auto *record = new VelConnectionRecord(VelConnectionRecord::Callback, const_cast<VelObject *>(sender),
+    auto *record = VelConnectionRecord::make(VelConnectionRecord::Callback, const_cast<VelObject *>(sender),
                                            const_cast<VelObject *>(context), signalIndex);
     record->function = function;
     record->data = data;
@@ -188,7 +206,7 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, VelOb
         }
     }
     auto *record =
-        new VelConnectionRecord(VelConnectionRecord::Method, const_cast<VelObject *>(sender), receiver, signalIndex);
+        VelConnectionRecord::make(VelConnectionRecord::Method, const_cast<VelObject *>(sender), receiver, signalIndex);
     record->methodIndex = methodIndex;
     return addConnection(record);
 }

@@ -20,6 +20,10 @@ struct VelConnectionRecord
     {
     }
     VEL_DISABLE_COPY(VelConnectionRecord)
+    // A callback's record comes from the pool of such records, any other from the heap.
+    static VelConnectionRecord *make(Kind connectionKind, VelObject *from, VelObject *until, int signal);
+    // Destroys the record and frees its memory (a callback's back to the pool).
+    static void destroy(VelConnectionRecord *record);
 
     // What an emission reads first, together.
     VelConnectionRecord *next = nullptr; // in the sender's list
@@ -42,7 +46,7 @@ struct VelConnectionRecord
     void deref()
     {
         if (--references == 0)
-            delete this;
+            destroy(this);
     }
 };
 

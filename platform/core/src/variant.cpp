@@ -1,5 +1,6 @@
 #include <velk/variant.h>
 
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -22,10 +23,23 @@ void *VelVariant::prepare(const VelMetaType::Interface &iface, int type)
     return m_heap ? m_ptr : static_cast<void *>(m_inline);
 }
 
+void VelVariant::takeInlineBytes(const VelVariant &other)
+{
+    m_iface = other.m_iface;
+    m_type = other.m_type;
+    m_heap = false;
+    std::memcpy(m_inline, other.m_inline, sizeof m_inline);
+}
+
 void VelVariant::clear()
 {
     if (!m_iface)
         return;
+    if (m_iface->trivial && !m_heap) {
+        m_iface = nullptr;
+        m_type = VelMetaType::UnknownType;
+        return;
+    }
     void *value = data();
     if (m_iface->destruct)
         m_iface->destruct(value);
@@ -53,11 +67,12 @@ VelVariant::VelVariant(VelMetaType type, const void *data)
         iface.defaultConstruct(where);
 }
 
-#define VEL_VARIANT_CONSTRUCTOR(Param, Type, expr)                                                           \
+#define VEL_VARIANT_CONSTRUCTOR(Param, Stored, expr)                                                         \
     VelVariant::VelVariant(Param v)                                                                          \
     {                                                                                                        \
-        const VelMetaType type(VelMetaTypePrivate::BuiltinId<Type>::value);                                  \
-        new (prepare(*type.interface(), type.id())) Type(expr);                                              \
+        using VelMetaTypePrivate::BuiltinId;                                                                 \
+        constexpr VelMetaType type(static_cast<VelMetaType::Type>(BuiltinId<Stored>::value));                \
+        new (prepare(*type.interface(), type.id())) Stored(expr);                                            \
     }
 
 VEL_VARIANT_CONSTRUCTOR(bool, bool, v)
@@ -77,8 +92,13 @@ VEL_VARIANT_CONSTRUCTOR(VelObject *, VelObject *, v)
 
 VelVariant::VelVariant(const VelVariant &other)
 {
-    if (other.m_iface)
-        other.m_iface->copyConstruct(prepare(*other.m_iface, other.m_type), other.constData());
+    if (!other.m_iface)
+        return;
+    if (other.m_iface->trivial && !other.m_heap) {
+        takeInlineBytes(other);
+        return;
+    }
+    other.m_iface->copyConstruct(prepare(*other.m_iface, other.m_type), other.constData());
 }
 
 VelVariant::VelVariant(VelVariant &&other) noexcept
@@ -107,6 +127,12 @@ VelVariant &VelVariant::operator=(VelVariant &&other) noexcept
         m_type = std::exchange(other.m_type, VelMetaType::UnknownType);
         m_heap = std::exchange(other.m_heap, false);
         m_ptr = other.m_ptr;
+        return *this;
+    }
+    if (other.m_iface->trivial) {
+        takeInlineBytes(other);
+        other.m_iface = nullptr;
+        other.m_type = VelMetaType::UnknownType;
         return *this;
     }
     other.m_iface->moveConstruct(prepare(*other.m_iface, other.m_type), other.m_inline);

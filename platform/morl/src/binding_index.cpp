@@ -6,7 +6,7 @@
 
 #include "property_binding.h"
 
-std::vector<VelMorlBindingIndex::Entry>::const_iterator VelMorlBindingIndex::lowerBound(int propertyIndex) const
+const VelMorlBindingIndex::Entry *VelMorlBindingIndex::lowerBound(int propertyIndex) const
 {
     return std::lower_bound(m_entries.begin(), m_entries.end(), propertyIndex,
                             [](const Entry &entry, int index) { return entry.propertyIndex < index; });

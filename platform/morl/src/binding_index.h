@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
+
+#include "inline_vector.h"
 
 class VelMorlPropertyBinding;
 
@@ -25,7 +26,8 @@ private:
         int propertyIndex;
         VelMorlPropertyBinding *binding;
     };
-    std::vector<Entry>::const_iterator lowerBound(int propertyIndex) const;
+    const Entry *lowerBound(int propertyIndex) const;
 
-    std::vector<Entry> m_entries;
+    // Most objects' declarations bind a few of their properties.
+    VelMorlInlineVector<Entry, 8> m_entries;
 };

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <utility>
-#include <vector>
 
 #include <velk/global.h>
 
 #include "property_binding.h"
 
 // The bindings that an object's declarations make, in blocks: the bindings of one declaration share one
-// allocation. A binding stays where it was made until the storage goes.
+// allocation, which also links the blocks (no list of them to allocate and grow). A binding stays where it
+// was made until the storage goes.
 class VelMorlBindingStorage
 {
 public:
@@ -23,10 +24,10 @@ public:
     template <typename... Args>
     VelMorlPropertyBinding *add(Args &&...args)
     {
-        if (m_blocks.empty() || m_blocks.back().size == m_blocks.back().capacity)
+        if (!m_last || m_last->size == m_last->capacity)
             addBlock();
-        Block &block = m_blocks.back();
-        auto *binding = new (block.bindings + block.size) VelMorlPropertyBinding(std::forward<Args>(args)...);
+        Block &block = *m_last;
+        auto *binding = new (block.bindings() + block.size) VelMorlPropertyBinding(std::forward<Args>(args)...);
         ++block.size;
         if (m_expected)
             --m_expected;
@@ -35,20 +36,24 @@ public:
     template <typename Visit>
     void forEach(Visit visit) const
     {
-        for (const Block &block : m_blocks)
-            for (std::size_t i = 0; i < block.size; ++i)
-                visit(block.bindings[i]);
+        for (Block *block = m_first; block; block = block->next)
+            for (std::uint32_t i = 0; i < block->size; ++i)
+                visit(block->bindings()[i]);
     }
 
 private:
+    // The header of a block; its bindings follow it in the same allocation.
     struct Block
     {
-        VelMorlPropertyBinding *bindings;
-        std::size_t size;
-        std::size_t capacity;
+        Block *next;
+        std::uint32_t size;
+        std::uint32_t capacity;
+        VelMorlPropertyBinding *bindings() { return std::launder(reinterpret_cast<VelMorlPropertyBinding *>(this + 1)); }
     };
+    static_assert(sizeof(Block) % alignof(VelMorlPropertyBinding) == 0);
     void addBlock();
 
-    std::vector<Block> m_blocks;
+    Block *m_first = nullptr;
+    Block *m_last = nullptr;
     std::size_t m_expected = 0;
 };

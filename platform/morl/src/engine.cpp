@@ -198,8 +198,8 @@ std::vector<VelMorlAssignedProperty> VelMorlEngine::assignedProperties(const Vel
         if (!target || !record.property)
             continue;
         VelMorlValue value = velMorlReadProperty(target, *record.property);
-        if (!record.field.empty() && value.isVariant())
-            value = velMorlReadValueField(value.variant(), record.field).value_or(VelMorlValue());
+        if (!record.field.empty() && (value.isVariant() || value.isColor()))
+            value = velMorlReadValueField(value, record.field).value_or(VelMorlValue());
         out.push_back({std::string(record.name), std::move(value)});
     }
     return out;

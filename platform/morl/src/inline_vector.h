@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,7 @@ public:
     const T *end() const { return m_data + m_size; }
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
+    const T &back() const { return m_data[m_size - 1]; }
 
     void clear()
     {
@@ -49,6 +51,29 @@ public:
             reallocate(2 * m_capacity);
         new (m_data + m_size) T(std::move(value));
         ++m_size;
+    }
+    // Before pos (an element or end()); gives where the value is now.
+    T *insert(const T *pos, T value)
+    {
+        const std::size_t at = std::size_t(pos - m_data);
+        if (at == m_size) {
+            push_back(std::move(value));
+            return m_data + at;
+        }
+        if (m_size == m_capacity)
+            reallocate(2 * m_capacity);
+        new (m_data + m_size) T(std::move(m_data[m_size - 1]));
+        std::move_backward(m_data + at, m_data + m_size - 1, m_data + m_size);
+        m_data[at] = std::move(value);
+        ++m_size;
+        return m_data + at;
+    }
+    void erase(const T *pos)
+    {
+        T *where = m_data + (pos - m_data);
+        std::move(where + 1, end(), where);
+        --m_size;
+        std::destroy_at(m_data + m_size);
     }
 
 private:

@@ -51,7 +51,27 @@ void initialized(VelMorlObjectData &data, std::string_view name)
 
 } // namespace
 
-VelMorlInstantiation::VelMorlInstantiation(VelMorlEngine &engine) : m_engine(engine) {}
+thread_local VelMorlInstantiation::ListsInUse VelMorlInstantiation::listsInUse;
+
+VelMorlInstantiation::Lists &VelMorlInstantiation::leaseLists()
+{
+    ListsInUse &lists = listsInUse;
+    if (lists.used == lists.all.size())
+        lists.all.push_back(std::make_unique<Lists>());
+    return *lists.all[lists.used++];
+}
+
+VelMorlInstantiation::VelMorlInstantiation(VelMorlEngine &engine) : m_engine(engine), m_lists(leaseLists()) {}
+
+VelMorlInstantiation::~VelMorlInstantiation()
+{
+    // Emptied in place: the room stays for the next creation, the guards let go of the objects now.
+    m_lists.pending.clear();
+    m_lists.created.clear();
+    m_lists.statuses.clear();
+    m_lists.completed.clear();
+    --listsInUse.used;
+}
 
 std::shared_ptr<VelMorlContext> VelMorlInstantiation::newContext(VelMorlEngine &engine, VelMorlDocumentType *document,
                                                                  int scope, std::shared_ptr<VelMorlContext> parent)
@@ -85,7 +105,7 @@ VelObject *VelMorlInstantiation::makeObject(VelMorlDocumentType *document, int i
         object->setExtension(std::make_unique<VelMorlObjectData>(&m_engine, object));
         if (auto *status = interfaceOf<VelMorlParserStatus>(object)) {
             status->classBegin();
-            m_statuses.emplace_back(status, VelPointer<VelObject>(object));
+            m_lists.statuses.emplace_back(status, VelPointer<VelObject>(object));
         }
         return object;
     }
@@ -114,11 +134,11 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
         return component;
     }
 
-    if (m_created.empty()) {
+    if (m_lists.created.empty()) {
         // What the first document makes: most objects of a tree usually come from the document created.
-        m_pending.reserve(document->bindingCount());
-        m_created.reserve(document->nodes().size());
-        m_statuses.reserve(document->nodes().size());
+        m_lists.pending.reserve(document->bindingCount());
+        m_lists.created.reserve(document->nodes().size());
+        m_lists.statuses.reserve(document->nodes().size());
     }
     ++m_depth;
     VelObject *object = makeObject(document, index, parent);
@@ -133,12 +153,17 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
             data.slots[std::size_t(node.slotBase) + i] = velMorlDeclaredDefault(node.slotTypes[i]);
     }
     data.layers.push_back({document, index, context});
-    // Room for the node's bindings and records at once rather than growing one by one.
-    const auto bindings = std::size_t(std::count_if(node.members.begin(), node.members.end(), [](const Member &m) {
-        return m.kind == VelMorlDocumentType::MemberKind::Script;
-    }));
+    // Room for the node's bindings and records at once rather than growing one by one. Only bindings of the
+    // object's own properties are listed in its index; those of its attached and group objects elsewhere.
+    std::size_t bindings = 0, ownBindings = 0;
+    for (const Member &member : node.members) {
+        if (member.kind == VelMorlDocumentType::MemberKind::Script) {
+            ++bindings;
+            ownBindings += member.target.steps.empty();
+        }
+    }
     data.bindings.expect(bindings);
-    data.ownPropertyBindings.reserve(bindings);
+    data.ownPropertyBindings.reserve(ownBindings);
     data.assigned.reserve(data.assigned.size() + node.members.size());
     if (node.idSlot >= 0)
         context->ids[std::size_t(node.idSlot)] = object;
@@ -148,8 +173,8 @@ VelObject *VelMorlInstantiation::create(VelMorlDocumentType *document, int index
     velMorlLocateByDeclaration(object);
     for (const std::string &name : node.required)
         data.requiredPending.push_back(name);
-    const std::size_t created = m_created.size();
-    m_created.emplace_back(object);
+    const std::size_t created = m_lists.created.size();
+    m_lists.created.emplace_back(object);
 
     for (const Member &member : node.members) {
         apply(object, created, document, member, context);
@@ -202,7 +227,7 @@ void VelMorlInstantiation::apply(VelObject *object, std::size_t created, VelMorl
     }
     if (member.kind == MemberKind::Completed) {
         data.handlers.push_back(std::make_unique<VelMorlSignalHandler>(object, nullptr, document, member, context));
-        m_completed.emplace_back(data.handlers.back().get(), VelPointer<VelObject>(object));
+        m_lists.completed.emplace_back(data.handlers.back().get(), VelPointer<VelObject>(object));
         return;
     }
 
@@ -216,21 +241,26 @@ void VelMorlInstantiation::apply(VelObject *object, std::size_t created, VelMorl
         VelMorlPropertyBinding *binding =
             data.bindings.add(object, target, *member.target.property, member.target.field, document, member,
                               context.get());
-        m_pending.emplace_back(binding, created);
+        m_lists.pending.emplace_back(binding, created);
         break;
     }
     case MemberKind::Object:
     case MemberKind::ObjectList: {
+        // One object is assigned as it is; a list of them goes as an array.
+        VelMorlValue value;
         std::vector<VelMorlValue> values;
         for (int node : member.nodes) {
             VelObject *child = create(document, node, context, object);
             if (!child)
                 return;
-            values.push_back(VelMorlValue::fromObject(child));
+            if (member.kind == MemberKind::ObjectList)
+                values.push_back(VelMorlValue::fromObject(child));
+            else if (value.isUndefined())
+                value = VelMorlValue::fromObject(child);
         }
         VelMorlPropertyBinding::remove(target, member.target.property->propertyIndex(), member.target.field);
-        const VelMorlValue value =
-            member.kind == MemberKind::Object ? values.front() : VelMorlValue::fromArray(std::move(values));
+        if (member.kind == MemberKind::ObjectList)
+            value = VelMorlValue::fromArray(std::move(values));
         if (!velMorlAssignProperty(target, *member.target.property, member.target.field, value, site))
             error(document, member.loc, "Cannot assign to " + member.name);
         break;
@@ -283,7 +313,7 @@ bool VelMorlInstantiation::finish(VelObject *root, const VelMorlPropertyValues &
             initialized(*data, name);
         }
     }
-    for (const VelPointer<VelObject> &object : m_created) {
+    for (const VelPointer<VelObject> &object : m_lists.created) {
         VelMorlObjectData *data = velMorlObjectData(object.data());
         if (!data || data->requiredPending.empty())
             continue;
@@ -297,13 +327,13 @@ bool VelMorlInstantiation::finish(VelObject *root, const VelMorlPropertyValues &
     // Literal values first, so that the bindings reading them start from them rather than being evaluated
     // again as each one arrives.
     for (const bool literals : {true, false})
-        for (const auto &[binding, owner] : m_pending)
-            if (binding->isLiteral() == literals && m_created[owner] && binding->isEnabled())
+        for (const auto &[binding, owner] : m_lists.pending)
+            if (binding->isLiteral() == literals && m_lists.created[owner] && binding->isEnabled())
                 binding->evaluate();
-    for (auto it = m_statuses.rbegin(); it != m_statuses.rend(); ++it)
+    for (auto it = m_lists.statuses.rbegin(); it != m_lists.statuses.rend(); ++it)
         if (it->second)
             it->first->componentComplete();
-    for (auto it = m_completed.rbegin(); it != m_completed.rend(); ++it)
+    for (auto it = m_lists.completed.rbegin(); it != m_lists.completed.rend(); ++it)
         if (it->second)
             it->first->run(nullptr);
     return true;

@@ -23,6 +23,7 @@ class VelMorlInstantiation
 {
 public:
     explicit VelMorlInstantiation(VelMorlEngine &engine);
+    ~VelMorlInstantiation();
     VEL_DISABLE_COPY(VelMorlInstantiation)
 
     // A fresh context for the scope of a document, chained to parent (a component's declaration context).
@@ -45,12 +46,27 @@ private:
                const std::shared_ptr<VelMorlContext> &context);
     VelObject *targetOf(VelObject *object, const VelMorlDocumentType::Target &target);
 
+    // What a creation collects until it finishes; kept for the next creation on the thread, so that their room
+    // is allocated once. Creations nest (a binding may create a component's objects), each with lists of its own.
+    struct Lists
+    {
+        // Each binding to evaluate, with its owner's place in created (which watches the owner).
+        std::vector<std::pair<VelMorlPropertyBinding *, std::size_t>> pending;
+        std::vector<VelPointer<VelObject>> created;
+        std::vector<std::pair<VelMorlParserStatus *, VelPointer<VelObject>>> statuses;
+        std::vector<std::pair<VelMorlSignalHandler *, VelPointer<VelObject>>> completed;
+    };
+    // The lists of the creations in progress on the thread, innermost last, and spare ones beyond.
+    struct ListsInUse
+    {
+        std::vector<std::unique_ptr<Lists>> all;
+        std::size_t used = 0;
+    };
+    static thread_local ListsInUse listsInUse;
+    static Lists &leaseLists();
+
     VelMorlEngine &m_engine;
     std::vector<VelMorlLocatedError> m_errors;
-    // Each binding to evaluate, with its owner's place in m_created (which watches the owner).
-    std::vector<std::pair<VelMorlPropertyBinding *, std::size_t>> m_pending;
-    std::vector<VelPointer<VelObject>> m_created;
-    std::vector<std::pair<VelMorlParserStatus *, VelPointer<VelObject>>> m_statuses;
-    std::vector<std::pair<VelMorlSignalHandler *, VelPointer<VelObject>>> m_completed;
+    Lists &m_lists;
     int m_depth = 0;
 };

@@ -390,7 +390,8 @@ VelMorlValue VelMorlInterpreter::memberOf(const VelMorlValue &base, std::string_
             return VelMorlValue(utf16Length(base.string()));
         return {};
     case T::Variant:
-        if (auto field = velMorlReadValueField(base.variant(), name))
+    case T::Color:
+        if (auto field = velMorlReadValueField(base, name))
             return *field;
         return {};
     case T::Undefined:
@@ -692,7 +693,7 @@ VelMorlInterpreter::Reference VelMorlInterpreter::reference(VelMorlNodeId id)
             ref.property = &base.object()->effectiveMetaObject()->property(p);
             return ref;
         }
-        if (base.isVariant() && velMorlValueTypeHasField(base.variant().typeId(), name)) {
+        if (velMorlValueTypeHasField(velMorlValueTypeOf(base), name)) {
             Reference whole = reference(e.a);
             if (whole.kind == Reference::Kind::Property && whole.field.empty()) {
                 whole.field = std::string(name);

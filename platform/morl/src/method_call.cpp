@@ -1,5 +1,7 @@
 #include "method_call.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include <velk/metaobject.h>
@@ -29,8 +31,20 @@ VelMorlValue velMorlInvokeMethod(VelObject *object, int methodIndex, std::span<c
         return {};
     }
     const std::vector<int> &types = method.parameterTypes();
-    std::vector<VelVariant> storage(types.size());
-    std::vector<void *> argv(types.size() + 1, nullptr);
+    // Room on the stack for the usual few arguments; a longer list goes to the heap.
+    constexpr std::size_t stackArguments = 4;
+    std::array<VelVariant, stackArguments> stackStorage;
+    std::array<void *, stackArguments + 1> stackArgv{};
+    std::vector<VelVariant> heapStorage;
+    std::vector<void *> heapArgv;
+    VelVariant *storage = stackStorage.data();
+    void **argv = stackArgv.data();
+    if (types.size() > stackArguments) {
+        heapStorage.resize(types.size());
+        heapArgv.assign(types.size() + 1, nullptr);
+        storage = heapStorage.data();
+        argv = heapArgv.data();
+    }
     for (std::size_t i = 0; i < types.size(); ++i) {
         const int type = types[i];
         if (i < args.size()) {
@@ -53,9 +67,9 @@ VelMorlValue velMorlInvokeMethod(VelObject *object, int methodIndex, std::span<c
         result = VelVariant(VelMetaType(returnType), nullptr);
         argv[0] = result.data();
     }
-    if (!method.invoke(object, argv.data())) {
+    if (!method.invoke(object, argv)) {
         error = "TypeError: cannot call " + method.name();
         return {};
     }
-    return VelMorlValue::fromVariant(result);
+    return VelMorlValue::fromVariant(std::move(result));
 }

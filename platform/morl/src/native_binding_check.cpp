@@ -29,6 +29,7 @@ bool same(const VelMorlValue &a, const VelMorlValue &b)
     case T::Function: return a.callable() == b.callable();
     case T::Array: return std::equal(a.array().begin(), a.array().end(), b.array().begin(), b.array().end(), same);
     case T::Variant: return a.variant().typeId() == b.variant().typeId() && a.variant() == b.variant();
+    case T::Color: return a.color() == b.color();
     }
     return false;
 }
@@ -38,7 +39,7 @@ std::string describe(const VelMorlBindingOutcome &outcome)
     if (outcome.hasError)
         return "error \"" + outcome.error + "\"";
     static const char *const types[] = {"undefined", "null",     "bool",  "number", "string",
-                                        "object",    "function", "array", "variant"};
+                                        "object",    "function", "array", "variant", "color"};
     return std::string(types[int(outcome.value.type())]) + " " + VelMorlEngine::printForm(outcome.value);
 }
 

@@ -10,6 +10,7 @@
 
 #include "binding_index.h"
 #include "binding_storage.h"
+#include "inline_vector.h"
 
 class VelMorlEngine;
 class VelMorlDocumentType;
@@ -50,7 +51,8 @@ public:
     VelMorlEngine *engine;
     const VelObject *object; // whose data this is
     std::vector<VelVariant> slots;
-    std::vector<VelMorlObjectLayer> layers; // declared before the bindings, which refer to their contexts
+    // Declared before the bindings, which refer to their contexts. Most objects come from one declaration.
+    VelMorlInlineVector<VelMorlObjectLayer, 1> layers;
     VelMorlBindingStorage bindings;
     VelMorlBindingIndex ownPropertyBindings;
     // Bindings that other objects' declarations made on its properties (through group paths), listed by

@@ -67,7 +67,7 @@ bool convertValue(const VelMorlValue &value, const VelMetaProperty &property, co
             return false;
         break;
     case VelMetaType::String:
-        if (!(value.isNumber() || value.isBool() || value.isString() || value.isVariant()))
+        if (!(value.isNumber() || value.isBool() || value.isString() || value.isVariant() || value.isColor()))
             return false;
         break;
     case VelMetaType::Url:
@@ -110,6 +110,7 @@ std::string velMorlValueTypeName(const VelMorlValue &value)
     case Type::Function: return "function";
     case Type::Array: return "array";
     case Type::Variant: return velMorlTypeDisplayName(value.variant().typeId());
+    case Type::Color: return velMorlTypeDisplayName(VelMetaType::Color);
     }
     return "value";
 }
@@ -137,7 +138,27 @@ VelMorlValue velMorlReadProperty(const VelObject *object, const VelMetaProperty 
         property.readInto(object, &b);
         return VelMorlValue(b);
     }
+    case VelMetaType::Color: {
+        VelColor color;
+        property.readInto(object, &color);
+        return VelMorlValue::fromColor(color);
+    }
     default: break;
+    }
+    // Enumerations and object pointers, read as they are stored rather than through a variant.
+    const VelMetaType::Interface *type = property.metaType().interface();
+    if (type && object && property.isReadable()) {
+        if (type->flags & VelMetaType::IsEnumeration) {
+            int value = 0;
+            property.readInto(object, &value);
+            return VelMorlValue(value);
+        }
+        if ((type->flags & VelMetaType::PointerToObject) && type->toObject && type->size == sizeof(void *)) {
+            alignas(void *) unsigned char pointer[sizeof(void *)];
+            type->defaultConstruct(pointer);
+            property.readInto(object, pointer);
+            return VelMorlValue::fromObject(type->toObject(pointer));
+        }
     }
     return VelMorlValue::fromVariant(property.read(object));
 }
@@ -228,6 +249,14 @@ bool velMorlAssignProperty(VelObject *target, const VelMetaProperty &property, s
         const bool b = value.boolean();
         property.writeFrom(target, &b);
         return true;
+    }
+    if (direct && typeId == VelMetaType::Color && (value.isColor() || value.isString())) {
+        // Colour text that names no colour is warned about below.
+        const VelColor color = value.isColor() ? value.color() : value.colorOfString();
+        if (value.isColor() || color.isValid()) {
+            property.writeFrom(target, &color);
+            return true;
+        }
     }
     if (value.isUndefined()) {
         if (!field.empty())

@@ -1,5 +1,6 @@
 #include "property_shape.h"
 
+#include <atomic>
 #include <vector>
 
 #include <velk/metatype.h>
@@ -39,6 +40,25 @@ VelMorlPropertyShape velMorlPropertyShape(int typeId)
     return VelMorlPropertyShape::Value;
 }
 
+namespace {
+
+// The element class of a list type, found by name; null while the class is not registered.
+const VelMetaObject *listElementClass(const VelMetaType &type)
+{
+    std::string_view name(type.name());
+    name.remove_prefix(listPrefix.size());
+    if (!name.empty())
+        name.remove_suffix(1);
+    return VelMetaType::fromName(std::string(name) + '*').metaObject();
+}
+
+// The element classes found so far, by list type: an object joins a list on every creation of its document.
+// Registered types never change, so an answer once found stays.
+constexpr int cachedListTypes = 1024;
+std::atomic<const VelMetaObject *> listElementClasses[cachedListTypes];
+
+} // namespace
+
 const VelMetaObject *velMorlPropertyObjectClass(int typeId)
 {
     const VelMetaType type(typeId);
@@ -46,11 +66,15 @@ const VelMetaObject *velMorlPropertyObjectClass(int typeId)
         return type.metaObject();
     if (!isListProperty(type))
         return nullptr;
-    std::string_view name(type.name());
-    name.remove_prefix(listPrefix.size());
-    if (!name.empty())
-        name.remove_suffix(1);
-    return VelMetaType::fromName(std::string(name) + '*').metaObject();
+    const int slot = typeId - VelMetaType::FirstUserType;
+    if (slot < 0 || slot >= cachedListTypes)
+        return listElementClass(type);
+    const VelMetaObject *element = listElementClasses[slot].load(std::memory_order_acquire);
+    if (!element) {
+        element = listElementClass(type);
+        listElementClasses[slot].store(element, std::memory_order_release);
+    }
+    return element;
 }
 
 std::string velMorlTypeDisplayName(int typeId)

@@ -47,6 +47,9 @@ void appendString(std::string &out, const VelMorlValue &v, JoinStack &stack)
     case Type::Variant:
         VelMorlValuePrivate::appendVariantText(out, v.variant(), VelMorlValuePrivate::VariantTextForm::Script);
         break;
+    case Type::Color:
+        VelMorlValuePrivate::appendColorText(out, v.color(), VelMorlValuePrivate::VariantTextForm::Script);
+        break;
     }
 }
 
@@ -234,6 +237,7 @@ bool strictEqualsSlow(const VelMorlValue &a, const VelMorlValue &b)
     case Type::Number: return a.number() == b.number();
     case Type::String: return a.string() == b.string();
     case Type::Variant: return variantsEqual(a, b);
+    case Type::Color: return a.color() == b.color();
     default: return a.sameReference(b);
     }
 }

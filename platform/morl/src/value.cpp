@@ -75,11 +75,30 @@ VelMorlValue VelMorlValue::fromArray(std::vector<VelMorlValue> items)
     return v;
 }
 
+VelMorlValue VelMorlValue::fromColor(VelColor color) noexcept
+{
+    VelMorlValue v(Type::Color);
+    v.m_payload.color = color;
+    return v;
+}
+
 VelMorlValue VelMorlValue::wrapVariant(VelVariant variant)
 {
     VelMorlValue v(Type::Variant);
     v.m_payload.variantCell = new VariantCell(std::move(variant));
     return v;
+}
+
+VelColor VelMorlValue::colorOfString() const
+{
+    constexpr std::uint64_t parsed = std::uint64_t(1) << 33, valid = std::uint64_t(1) << 32;
+    std::uint64_t known = m_payload.string->color.load(std::memory_order_relaxed);
+    if (!known) {
+        const VelColor color = VelColor::fromString(string());
+        known = parsed | (color.isValid() ? valid | color.argb() : 0);
+        m_payload.string->color.store(known, std::memory_order_relaxed);
+    }
+    return known & valid ? VelColor(std::uint32_t(known)) : VelColor();
 }
 
 const std::vector<VelMorlValue> &VelMorlValue::array() const

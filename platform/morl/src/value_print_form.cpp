@@ -66,6 +66,9 @@ void appendPrintForm(std::string &out, const VelMorlValue &v, const VelMorlObjec
     case Type::Variant:
         VelMorlValuePrivate::appendVariantText(out, v.variant(), VelMorlValuePrivate::VariantTextForm::Print);
         break;
+    case Type::Color:
+        VelMorlValuePrivate::appendColorText(out, v.color(), VelMorlValuePrivate::VariantTextForm::Print);
+        break;
     }
 }
 

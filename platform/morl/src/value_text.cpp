@@ -13,21 +13,6 @@ void appendHexByte(std::string &out, int byte, bool upperCase)
     out += digits[byte & 15];
 }
 
-void appendColor(std::string &out, const VelColor &color, VariantTextForm form)
-{
-    bool print = form == VariantTextForm::Print;
-    if (!color.isValid()) {
-        out += print ? "invalid" : "#000000";
-        return;
-    }
-    out += '#';
-    if (print || color.alpha() != 255)
-        appendHexByte(out, color.alpha(), print);
-    appendHexByte(out, color.red(), print);
-    appendHexByte(out, color.green(), print);
-    appendHexByte(out, color.blue(), print);
-}
-
 void appendFont(std::string &out, const VelFont &font)
 {
     std::string parts;
@@ -56,10 +41,25 @@ void appendFont(std::string &out, const VelFont &font)
 
 } // namespace
 
+void appendColorText(std::string &out, const VelColor &color, VariantTextForm form)
+{
+    bool print = form == VariantTextForm::Print;
+    if (!color.isValid()) {
+        out += print ? "invalid" : "#000000";
+        return;
+    }
+    out += '#';
+    if (print || color.alpha() != 255)
+        appendHexByte(out, color.alpha(), print);
+    appendHexByte(out, color.red(), print);
+    appendHexByte(out, color.green(), print);
+    appendHexByte(out, color.blue(), print);
+}
+
 void appendVariantText(std::string &out, const VelVariant &variant, VariantTextForm form)
 {
     if (const VelColor *color = variant.get<VelColor>())
-        appendColor(out, *color, form);
+        appendColorText(out, *color, form);
     else if (const VelUrl *url = variant.get<VelUrl>())
         out += url->toString();
     else if (const VelFont *font = variant.get<VelFont>())

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+class VelColor;
 class VelVariant;
 
 namespace VelMorlValuePrivate {
@@ -10,6 +11,7 @@ namespace VelMorlValuePrivate {
 // The two differ only for colours: "#rrggbb"/"#aarrggbb" against "#AARRGGBB".
 enum class VariantTextForm { Script, Print };
 void appendVariantText(std::string &out, const VelVariant &variant, VariantTextForm form);
+void appendColorText(std::string &out, const VelColor &color, VariantTextForm form);
 // text in double quotes, with the escapes of JSON.
 void appendJsonQuoted(std::string &out, std::string_view text);
 } // namespace VelMorlValuePrivate

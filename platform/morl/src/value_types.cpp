@@ -46,9 +46,30 @@ bool velMorlValueTypeHasField(int typeId, std::string_view field)
     return velMorlValueTypeFieldType(typeId, field) != VelMetaType::UnknownType;
 }
 
-std::optional<VelMorlValue> velMorlReadValueField(const VelVariant &value, std::string_view field)
+int velMorlValueTypeOf(const VelMorlValue &value)
 {
-    if (const VelFont *font = value.get<VelFont>()) {
+    if (value.isColor())
+        return VelMetaType::Color;
+    return value.isVariant() ? value.variant().typeId() : int(VelMetaType::UnknownType);
+}
+
+std::optional<VelMorlValue> velMorlReadValueField(const VelMorlValue &value, std::string_view field)
+{
+    if (value.isColor()) {
+        const VelColor color = value.color();
+        if (field == "r")
+            return VelMorlValue(color.red() / 255.0);
+        if (field == "g")
+            return VelMorlValue(color.green() / 255.0);
+        if (field == "b")
+            return VelMorlValue(color.blue() / 255.0);
+        if (field == "a")
+            return VelMorlValue(color.alphaF());
+        return std::nullopt;
+    }
+    if (!value.isVariant())
+        return std::nullopt;
+    if (const VelFont *font = value.variant().get<VelFont>()) {
         if (field == "family")
             return VelMorlValue(font->family());
         if (field == "pixelSize")
@@ -61,15 +82,6 @@ std::optional<VelMorlValue> velMorlReadValueField(const VelVariant &value, std::
             return VelMorlValue(font->italic());
         if (field == "bold")
             return VelMorlValue(font->weight() >= 600);
-    } else if (const VelColor *color = value.get<VelColor>()) {
-        if (field == "r")
-            return VelMorlValue(color->red() / 255.0);
-        if (field == "g")
-            return VelMorlValue(color->green() / 255.0);
-        if (field == "b")
-            return VelMorlValue(color->blue() / 255.0);
-        if (field == "a")
-            return VelMorlValue(color->alphaF());
     }
     return std::nullopt;
 }

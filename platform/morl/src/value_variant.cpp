@@ -3,6 +3,7 @@
 #include <velk/morl/value.h>
 
 #include <cmath>
+#include <utility>
 
 #include <velk/metaobject.h>
 #include <velk/morl/script_ops.h>
@@ -12,8 +13,10 @@
 
 using Type = VelMorlValue::Type;
 
-VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant)
+template <typename Variant>
+VelMorlValue VelMorlValue::convertVariant(Variant &&given)
 {
+    const VelVariant &variant = given;
     switch (variant.typeId()) {
     case VelMetaType::UnknownType:
     case VelMetaType::Void: return VelMorlValue();
@@ -23,6 +26,7 @@ VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant)
     case VelMetaType::Double: return VelMorlValue(*variant.get<double>());
     case VelMetaType::String: return VelMorlValue(*variant.get<std::string>());
     case VelMetaType::Variant: return fromVariant(*variant.get<VelVariant>());
+    case VelMetaType::Color: return fromColor(*variant.get<VelColor>());
     case VelMetaType::ObjectStar: return fromObject(*variant.get<VelObject *>());
     case VelMetaType::VariantList: {
         std::vector<VelMorlValue> items;
@@ -44,7 +48,17 @@ VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant)
             items.push_back(fromObject(item));
         return fromArray(std::move(items));
     }
-    return wrapVariant(variant);
+    return wrapVariant(std::forward<Variant>(given));
+}
+
+VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant)
+{
+    return convertVariant(variant);
+}
+
+VelMorlValue VelMorlValue::fromVariant(VelVariant &&variant)
+{
+    return convertVariant(std::move(variant));
 }
 
 namespace {
@@ -76,6 +90,7 @@ VelVariant naturalVariant(const VelMorlValue &v, bool &ok)
         return VelVariant(std::move(items));
     }
     case Type::Variant: return v.variant();
+    case Type::Color: return VelVariant(v.color());
     case Type::Function: break;
     }
     ok = false;
@@ -142,10 +157,10 @@ VelVariant convertedVariant(const VelMorlValue &v, int targetTypeId, bool &ok)
             return VelVariant(VelByteArray(std::string(v.string())));
         break;
     case VelMetaType::Color:
-        if (const VelVariant *color = variantOf(VelMetaType::Color))
-            return *color;
+        if (v.isColor())
+            return VelVariant(v.color());
         if (v.isString()) {
-            VelColor color = VelColor::fromString(v.string());
+            const VelColor color = v.colorOfString();
             if (color.isValid())
                 return VelVariant(color);
         }
@@ -179,5 +194,7 @@ VelVariant VelMorlValue::toVariant(int targetTypeId, bool *ok) const
     VelVariant result = convertedVariant(*this, targetTypeId, converted);
     if (ok)
         *ok = converted;
-    return converted ? result : VelVariant();
+    if (!converted)
+        result = VelVariant();
+    return result; // in place: a conditional here would copy it
 }

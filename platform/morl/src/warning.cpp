@@ -9,21 +9,23 @@
 #include "declared_location.h"
 #include "document_type.h"
 #include "object_data.h"
+#include "pointer_set.h"
 
 namespace {
 
 // Locations live beside the objects, not in them: the object's one extension slot is the runtime's. An entry
-// goes when its object is destroyed. The entry of an object the engine created stands for its declaration,
-// which its engine data holds: an object is only read while it has an entry.
-struct Entry
+// goes when its object is destroyed. Locations set explicitly are kept as they were given, and take precedence;
+// an object the engine created is located by its declaration, which its engine data holds, and is only listed:
+// an object is only read while it is listed.
+std::unordered_map<const VelObject *, VelMorlObjectLocation> &locations()
 {
-    VelMorlObjectLocation location;
-    bool declared = false;
-};
+    static auto *instance = new std::unordered_map<const VelObject *, VelMorlObjectLocation>;
+    return *instance;
+}
 
-std::unordered_map<const VelObject *, Entry> &locations()
+VelMorlPointerSet &declared()
 {
-    static auto *instance = new std::unordered_map<const VelObject *, Entry>;
+    static auto *instance = new VelMorlPointerSet;
     return *instance;
 }
 
@@ -63,10 +65,10 @@ void velMorlSetObjectLocation(const VelObject *object, std::string_view url, int
 {
     if (!object)
         return;
+    declared().erase(object); // the location given replaces the declaration's, for as long as the object lives
     const auto [it, inserted] = locations().try_emplace(object);
-    const bool connected = !inserted && !it->second.declared;
-    it->second = {{std::string(url), line, column}, false};
-    if (!connected) {
+    it->second = {std::string(url), line, column};
+    if (inserted) {
         static const int destroyed = VelObject::staticMetaObject.indexOfSignal("destroyed");
         VelObject::connect(object, destroyed, &forget, const_cast<VelObject *>(object));
     }
@@ -74,20 +76,22 @@ void velMorlSetObjectLocation(const VelObject *object, std::string_view url, int
 
 VelMorlObjectLocation velMorlObjectLocation(const VelObject *object)
 {
-    const auto it = locations().find(object);
-    if (it == locations().end())
-        return {};
-    return it->second.declared ? declarationOf(object) : it->second.location;
+    const auto &explicitly = locations();
+    if (const auto it = explicitly.find(object); it != explicitly.end())
+        return it->second;
+    return declared().contains(object) ? declarationOf(object) : VelMorlObjectLocation();
 }
 
 void velMorlLocateByDeclaration(const VelObject *object)
 {
-    locations()[object] = {{}, true};
+    declared().insert(object);
 }
 
 void velMorlForgetLocation(const VelObject *object)
 {
-    locations().erase(object);
+    declared().erase(object);
+    if (auto &explicitly = locations(); !explicitly.empty())
+        explicitly.erase(object);
 }
 
 void morlWarning(const VelObject *object, std::initializer_list<VelVariant> items)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -195,6 +196,32 @@ TEST_F(VelSignalTest, ManyContextsComeAndGo)
     for (int i = 0; i < 100; i += 10)
         delete contexts[std::size_t(i)];
     EXPECT_EQ(sender->receivers(countChanged()), 0);
+}
+
+TEST_F(VelSignalTest, CallbackConnectionsComeAndGoAcrossThreads)
+{
+    // The memory of ended callback connections serves the next ones, on whichever thread released it.
+    for (int round = 0; round < 2; ++round) {
+        std::vector<VelConnection> many;
+        for (int i = 0; i < 300; ++i)
+            many.push_back(VelObject::connect(sender, valueSignal(), &logValue, &ran));
+        for (const VelConnection &connection : many)
+            VelObject::disconnect(connection);
+    }
+    std::vector<VelConnection> two = {VelObject::connect(sender, valueSignal(), &logValue, &ran),
+                                      VelObject::connect(sender, valueSignal(), &logValue, &ran)};
+    EXPECT_EQ(sender->receivers(valueSignal()), 2);
+    sender->value(7);
+    EXPECT_EQ(ran, (std::vector<std::string>{"callback:7", "callback:7"}));
+
+    std::thread([&two] {
+        for (const VelConnection &connection : two)
+            VelObject::disconnect(connection);
+        two.clear();
+    }).join();
+    EXPECT_EQ(sender->receivers(valueSignal()), 0);
+    sender->value(8);
+    EXPECT_EQ(ran.size(), 2u);
 }
 
 TEST_F(VelSignalTest, MethodConnectionNeedsMatchingParameters)

@@ -107,6 +107,35 @@ Item {
     EXPECT_FALSE(velMorlObjectLocation(part).isValid());
 }
 
+TEST_F(MorlRuntime, ManyObjectsGoingInAnyOrderLeaveTheOthersLocated)
+{
+    // Enough objects that their records share places, going in an order unlike the one they came in.
+    constexpr int count = 60;
+    std::string source = "import MorlTest\nItem {\n";
+    for (int i = 0; i < count; ++i)
+        source += "    Item { id: i" + std::to_string(i) + " }\n";
+    source += "}\n";
+    ASSERT_TRUE(load(source)) << ::testing::PrintToString(errors());
+    std::vector<VelObject *> items;
+    for (int i = 0; i < count; ++i)
+        items.push_back(object("i" + std::to_string(i)));
+    std::vector<bool> gone(count, false);
+    for (int i = 0; i < count; i += 3)
+        gone[std::size_t(count - 1 - i)] = true;
+    for (int i = 1; i < count; i += 7)
+        gone[std::size_t(i)] = true;
+    for (int i = count - 1; i >= 0; --i)
+        if (gone[std::size_t(i)])
+            delete items[std::size_t(i)];
+    for (int i = 0; i < count; ++i) {
+        if (gone[std::size_t(i)])
+            continue;
+        const VelMorlObjectLocation where = velMorlObjectLocation(items[std::size_t(i)]);
+        EXPECT_EQ(where.line, i + 3) << i;
+        EXPECT_EQ(where.column, 5) << i;
+    }
+}
+
 TEST_F(MorlRuntime, AssignedPropertiesListEachNameOnceWhereItWasFirstSet)
 {
     // The type's document first; a name set again (by the using document, or twice in one) keeps its place

@@ -98,9 +98,9 @@ TEST(VelMorlValue, FromVariantGivesTheScriptView)
          VelMorlValue::Type::Null},
         {shadeVariant(VelMorlValueTestItem::Dark), "number:1",
          VelMorlValue::Type::Number},
-        {colorVariant(0xFF112233), "object:#112233", VelMorlValue::Type::Variant},
-        {colorVariant(0x80FF0000), "object:#80ff0000", VelMorlValue::Type::Variant},
-        {VelVariant(VelColor()), "object:#000000", VelMorlValue::Type::Variant},
+        {colorVariant(0xFF112233), "object:#112233", VelMorlValue::Type::Color},
+        {colorVariant(0x80FF0000), "object:#80ff0000", VelMorlValue::Type::Color},
+        {VelVariant(VelColor()), "object:#000000", VelMorlValue::Type::Color},
         {VelVariant(VelUrl("velres:/a/b.png")), "object:velres:/a/b.png", VelMorlValue::Type::Variant},
     };
     for (const Case &c : cases) {

@@ -114,6 +114,7 @@ public:
 
     const std::string &name() const { return m_name; }
     int typeId() const { return m_typeId; }
+    const VelMetaType &metaType() const { return m_type; }
     // The declared type's name: "double", "VelColor", "VelVariant", an enumeration's name ("Theme"), ...
     const std::string &typeName() const { return m_typeName; }
     unsigned flags() const { return m_flags; }

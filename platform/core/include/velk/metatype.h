@@ -65,6 +65,8 @@ public:
         // is known to be a T (the pointer is adjusted as static_cast would).
         VelObject *(*toObject)(const void *data);
         void (*fromObject)(void *where, VelObject *object);
+        // Copied and moved as its bytes, and nothing to destroy: variants then need no call for it.
+        bool trivial = false;
     };
 
     constexpr VelMetaType() = default;
@@ -141,6 +143,7 @@ constexpr VelMetaType::Interface interfaceFor(const char *name, unsigned flags, 
     };
     if constexpr (std::is_trivially_destructible_v<T>)
         iface.destruct = nullptr;
+    iface.trivial = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
     if constexpr (isObjectPointer<T>) {
         iface.toObject = [](const void *d) -> VelObject * { return *static_cast<const T *>(d); };
         iface.fromObject = [](void *w, VelObject *o) { *static_cast<T *>(w) = static_cast<T>(o); };
@@ -220,7 +223,8 @@ VelMetaType VelMetaType::fromType()
 {
     using namespace VelMetaTypePrivate;
     if constexpr (BuiltinId<T>::value != UnknownType) {
-        return VelMetaType(BuiltinId<T>::value);
+        // Through the constant constructor: a variant's get<T>() of a built-in then costs no call.
+        return VelMetaType(Type(BuiltinId<T>::value));
     } else {
         if (int id = registeredId<T>.load(std::memory_order_acquire))
             return VelMetaType(id);

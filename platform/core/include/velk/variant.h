@@ -106,6 +106,8 @@ public:
 private:
     // Storage for a value of the type (inline when it fits, else on the heap), not yet constructed.
     void *prepare(const VelMetaType::Interface &iface, int type);
+    // Becomes a copy of other, an inline value of a trivial type.
+    void takeInlineBytes(const VelVariant &other);
     void clear();
 
     const VelMetaType::Interface *m_iface = nullptr; // of m_type; kept so that copies need no lookup

@@ -41,15 +41,19 @@ struct Cell
 struct StringCell : Cell
 {
     std::uint32_t size = 0;
+    // The colour the text names, once asked for: documents keep their literals, which are then parsed once
+    // rather than on each assignment. 0 until parsed, else the parsed bit, the valid bit and the ARGB word.
+    mutable std::atomic<std::uint64_t> color{0};
     const char *data() const { return reinterpret_cast<const char *>(this + 1); }
 };
 struct ArrayCell;
 struct VariantCell;
 } // namespace VelMorlValuePrivate
 
-// A script value: the language's primitives, a toolkit object, a callable, an array, or a toolkit value type
-// (colour, URL, font, other registered types) kept as a variant. 16 bytes; copying a string, an array or a
-// variant shares it.
+// A script value: the language's primitives, a toolkit object, a callable, an array, a colour, or another
+// toolkit value type (URL, font, other registered types) kept as a variant. 16 bytes; copying a string, an
+// array or a variant shares it. Colours, which bindings hand around most, are held inline: a colour costs no
+// allocation.
 //
 // Objects are held as raw pointers, neither owned nor guarded: the engine keeps values that hold objects only
 // while it evaluates, or guards the objects itself. A null object pointer is the value null.
@@ -59,7 +63,7 @@ struct VariantCell;
 class VEL_EXPORT VelMorlValue
 {
 public:
-    enum class Type : std::uint8_t { Undefined, Null, Bool, Number, String, Object, Function, Array, Variant };
+    enum class Type : std::uint8_t { Undefined, Null, Bool, Number, String, Object, Function, Array, Variant, Color };
 
     VelMorlValue() noexcept : m_payload{} {}
     static VelMorlValue null() noexcept { return VelMorlValue(Type::Null); }
@@ -76,11 +80,14 @@ public:
     static VelMorlValue fromObject(VelObject *object) noexcept;
     static VelMorlValue fromCallable(VelMorlCallable *callable) noexcept;
     static VelMorlValue fromArray(std::vector<VelMorlValue> items);
+    static VelMorlValue fromColor(VelColor color) noexcept;
     // A variant as the script sees it: numbers (and enumeration values) become Number, bool Bool, text
     // String, object pointers Object (null ones null), lists (VelVariantList, and VelMorlListProperty values as
-    // the objects they list now) Array, the invalid variant undefined; every other
-    // type (colour, URL, font, byte array, registered value types) stays a Variant.
+    // the objects they list now) Array, colours Color, the invalid variant undefined; every other type (URL,
+    // font, byte array, registered value types) stays a Variant.
     static VelMorlValue fromVariant(const VelVariant &variant);
+    // The same, taking over a variant that stays one instead of copying it.
+    static VelMorlValue fromVariant(VelVariant &&variant);
 
     VelMorlValue(const VelMorlValue &other) noexcept : m_type(other.m_type), m_payload(other.m_payload)
     {
@@ -125,26 +132,31 @@ public:
     bool isFunction() const { return m_type == Type::Function; }
     bool isArray() const { return m_type == Type::Array; }
     bool isVariant() const { return m_type == Type::Variant; }
-    // Object, Function, Array and Variant: what the script language calls objects (null is not one).
+    bool isColor() const { return m_type == Type::Color; }
+    // Object, Function, Array, Variant and Color: what the script language calls objects (null is not one).
     bool isObjectLike() const { return m_type >= Type::Object; }
 
     // Accessors: each requires its type.
     bool boolean() const { return m_payload.boolean; }
     double number() const { return m_payload.number; }
     std::string_view string() const { return {m_payload.string->data(), m_payload.string->size}; }
+    // The colour a string names (as VelColor::fromString reads it), or the invalid colour; requires a string.
+    VelColor colorOfString() const;
     VelObject *object() const { return m_payload.object; }
     VelMorlCallable *callable() const { return m_payload.callable; }
     const std::vector<VelMorlValue> &array() const;
     std::vector<VelMorlValue> &mutableArray() const;
     const VelVariant &variant() const;
-    // Whether two values share one string, array or variant, or hold the same object or callable.
+    VelColor color() const { return m_payload.color; }
+    // Whether two values share one string, array or variant, or hold the same object or callable (colours,
+    // held by value, share nothing).
     bool sameReference(const VelMorlValue &other) const;
 
     // The value converted for a property or argument of the given meta-type. VelMetaType::Variant (and
     // UnknownType) ask for the value's natural variant: undefined gives the invalid variant, null a null
     // VelObject*, numbers double, arrays a VelVariantList. Int and UInt convert as ToInt32 and ToUint32, Bool
-    // by truthiness, Double by ToNumber, String by ToString; enumeration types as Int; colours from colour
-    // variants or colour strings; URLs from URL variants or text (resolving relative URLs is the caller's);
+    // by truthiness, Double by ToNumber, String by ToString; enumeration types as Int; colours from colours or
+    // colour strings; URLs from URL variants or text (resolving relative URLs is the caller's);
     // object-pointer types from objects of that class (or null). Anything else fails: ok (when given) turns
     // false and the result is the invalid variant.
     VelVariant toVariant(int targetTypeId, bool *ok = nullptr) const;
@@ -152,6 +164,8 @@ public:
 private:
     explicit VelMorlValue(Type type) noexcept : m_type(type), m_payload{} {}
     static VelMorlValue wrapVariant(VelVariant variant);
+    template <typename Variant>
+    static VelMorlValue convertVariant(Variant &&variant);
     bool isShared() const { return m_type == Type::String || m_type == Type::Array || m_type == Type::Variant; }
     void release() noexcept;
 
@@ -166,5 +180,6 @@ private:
         VelMorlValuePrivate::StringCell *string;
         VelMorlValuePrivate::ArrayCell *arrayCell;
         VelMorlValuePrivate::VariantCell *variantCell;
+        VelColor color;
     } m_payload;
 };
