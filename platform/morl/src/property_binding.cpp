@@ -212,15 +212,13 @@ void VelMorlPropertyBinding::assign(const VelMorlBindingContext &ctx, const VelM
         velMorlAssignProperty(target, *m_property, m_field, value, site);
 }
 
-template <typename Connect>
-void VelMorlPropertyBinding::connectAll(Dependencies &list, const std::vector<VelMorlDependency> &reads,
-                                        Connect connect)
+void VelMorlPropertyBinding::connectAll(Dependencies &list, const std::vector<VelMorlDependency> &reads)
 {
     list.reserve(reads.size());
     for (const VelMorlDependency &read : reads) {
         const bool repeated =
             std::any_of(list.begin(), list.end(), [&read](const Dependency &d) { return d.is(read); });
-        list.push_back({read.object, read.signal, repeated, repeated ? VelConnection() : connect(read)});
+        list.push_back({read.object, read.signal, repeated, repeated ? VelConnection() : connectionFor(read)});
     }
 }
 
@@ -234,12 +232,12 @@ void VelMorlPropertyBinding::updateDependencies(const std::vector<VelMorlDepende
     if (!m_enabled)
         return;
     if (m_dependencies.empty()) {
-        // The first evaluation, mostly: nothing to keep.
-        connectAll(m_dependencies, reads, [this](const VelMorlDependency &read) { return connect(read); });
+        // The first evaluation, mostly: nothing to keep, so the list is filled in place.
+        connectAll(m_dependencies, reads);
         return;
     }
     Dependencies next;
-    connectAll(next, reads, [this](const VelMorlDependency &read) { return connectionFor(read); });
+    connectAll(next, reads);
     disconnectAll();
     m_dependencies = std::move(next);
 }
@@ -261,11 +259,6 @@ VelConnection VelMorlPropertyBinding::connectionFor(const VelMorlDependency &rea
     for (Dependency &d : m_dependencies)
         if (d.is(read) && d.connection.isValid())
             return std::move(d.connection);
-    return connect(read);
-}
-
-VelConnection VelMorlPropertyBinding::connect(const VelMorlDependency &read)
-{
     return VelObject::connect(read.object, read.signal, &changed, this, m_owner);
 }
 

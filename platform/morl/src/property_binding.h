@@ -70,12 +70,10 @@ private:
     void updateDependencies(const std::vector<VelMorlDependency> &reads);
     bool readsUnchanged(const std::vector<VelMorlDependency> &reads) const;
     bool connectionsIntact() const;
-    // Fills list with the reads, connecting each read that is not repeated.
-    template <typename Connect>
-    void connectAll(Dependencies &list, const std::vector<VelMorlDependency> &reads, Connect connect);
+    // Fills list with the reads, each read that is not repeated with its connection.
+    void connectAll(Dependencies &list, const std::vector<VelMorlDependency> &reads);
     // The connection to the read's signal: the one kept from the last evaluation, else a new one.
     VelConnection connectionFor(const VelMorlDependency &read);
-    VelConnection connect(const VelMorlDependency &read);
     void disconnectAll();
     void unlist();
 
