@@ -51,17 +51,12 @@ void initialized(VelMorlObjectData &data, std::string_view name)
 
 } // namespace
 
-thread_local VelMorlInstantiation::ListsInUse VelMorlInstantiation::listsInUse;
+thread_local VelMorlNestedReuse<VelMorlInstantiation::Lists> VelMorlInstantiation::listsInUse;
 
-VelMorlInstantiation::Lists &VelMorlInstantiation::leaseLists()
+VelMorlInstantiation::VelMorlInstantiation(VelMorlEngine &engine)
+    : m_engine(engine), m_lease(listsInUse), m_lists(*m_lease)
 {
-    ListsInUse &lists = listsInUse;
-    if (lists.used == lists.all.size())
-        lists.all.push_back(std::make_unique<Lists>());
-    return *lists.all[lists.used++];
 }
-
-VelMorlInstantiation::VelMorlInstantiation(VelMorlEngine &engine) : m_engine(engine), m_lists(leaseLists()) {}
 
 VelMorlInstantiation::~VelMorlInstantiation()
 {
@@ -70,7 +65,6 @@ VelMorlInstantiation::~VelMorlInstantiation()
     m_lists.created.clear();
     m_lists.statuses.clear();
     m_lists.completed.clear();
-    --listsInUse.used;
 }
 
 std::shared_ptr<VelMorlContext> VelMorlInstantiation::newContext(VelMorlEngine &engine, VelMorlDocumentType *document,

@@ -8,6 +8,7 @@
 #include <velk/morl/located_error.h>
 
 #include "document_type.h"
+#include "nested_reuse.h"
 
 class VelMorlEngine;
 class VelMorlParserStatus;
@@ -56,17 +57,11 @@ private:
         std::vector<std::pair<VelMorlParserStatus *, VelPointer<VelObject>>> statuses;
         std::vector<std::pair<VelMorlSignalHandler *, VelPointer<VelObject>>> completed;
     };
-    // The lists of the creations in progress on the thread, innermost last, and spare ones beyond.
-    struct ListsInUse
-    {
-        std::vector<std::unique_ptr<Lists>> all;
-        std::size_t used = 0;
-    };
-    static thread_local ListsInUse listsInUse;
-    static Lists &leaseLists();
+    static thread_local VelMorlNestedReuse<Lists> listsInUse;
 
     VelMorlEngine &m_engine;
     std::vector<VelMorlLocatedError> m_errors;
+    const VelMorlNestedReuse<Lists>::Lease m_lease;
     Lists &m_lists;
     int m_depth = 0;
 };

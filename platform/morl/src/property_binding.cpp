@@ -1,7 +1,6 @@
 #include "property_binding.h"
 
 #include <algorithm>
-#include <deque>
 #include <unordered_map>
 
 #include <velk/log.h>
@@ -9,6 +8,7 @@
 #include <velk/morl/binding_context.h>
 
 #include "interpreter.h"
+#include "nested_reuse.h"
 #include "native_invocation.h"
 #include "object_data.h"
 #include "property_assignment.h"
@@ -31,30 +31,8 @@ OtherTargetBindings &otherTargetBindings()
     return *instance;
 }
 
-// Reused read lists, one per level of nested evaluation (a deque keeps the outer ones in place).
-struct ReadLists
-{
-    std::deque<std::vector<VelMorlDependency>> lists;
-    std::size_t used = 0;
-};
-ReadLists readLists;
-
-class ReadListLease
-{
-public:
-    ReadListLease()
-    {
-        if (readLists.used == readLists.lists.size())
-            readLists.lists.emplace_back();
-        m_list = &readLists.lists[readLists.used++];
-        m_list->clear();
-    }
-    ~ReadListLease() { --readLists.used; }
-    std::vector<VelMorlDependency> &list() { return *m_list; }
-
-private:
-    std::vector<VelMorlDependency> *m_list;
-};
+// The read lists of the evaluations in progress, kept for the next evaluations.
+VelMorlNestedReuse<std::vector<VelMorlDependency>> readLists;
 
 } // namespace
 
@@ -180,11 +158,13 @@ void VelMorlPropertyBinding::evaluate()
         VelMorlBindingContext ctx(m_context->engine, m_document, m_context, m_owner, nullptr);
         assign(ctx, run(ctx, nullptr, site), target, site);
     } else {
-        ReadListLease reads;
-        VelMorlDependencyCapture capture(reads.list());
+        const VelMorlNestedReuse<std::vector<VelMorlDependency>>::Lease lease(readLists);
+        std::vector<VelMorlDependency> &reads = *lease;
+        reads.clear();
+        VelMorlDependencyCapture capture(reads);
         VelMorlBindingContext ctx(m_context->engine, m_document, m_context, m_owner, &capture);
         const VelMorlValue value = run(ctx, &capture, site);
-        updateDependencies(reads.list());
+        updateDependencies(reads);
         // An evaluation cut short by an error may have missed some of the reads.
         m_readsConnected = m_member.readsFixed && m_enabled && !ctx.hasError();
         assign(ctx, value, target, site);
