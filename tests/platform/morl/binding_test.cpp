@@ -118,6 +118,23 @@ Item {
     property Item inner: null
 })"}}},
 
+    // Every instance takes colour text as the first did, whether it names a colour or not.
+    {"ColourTextOfATypeConvertsOnEveryInstance",
+     R"(import MorlTest
+Item {
+    Tinted { id: t1 }
+    Tinted { id: t2 }
+})",
+     {{"[t1.good, t2.good, t1.bad, t2.bad]", "[#FFFF0000,#FFFF0000,invalid,invalid]"}},
+     {"DIR/Tinted.morl:6:20: Unable to assign string to color", "DIR/Tinted.morl:6:20: Unable to assign string to color"},
+     {{"Tinted.morl", R"(import MorlTest
+Item {
+    property var red: "red"
+    property var none: "no colour"
+    property color good: red
+    property color bad: none
+})"}}},
+
     {"ChainsThroughObjectsByIdAndSkipsEqualValues",
      R"(import MorlTest
 Item {
