@@ -26,7 +26,7 @@ function(velk_add_test_binary name dir)
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${dir})
-  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_DEPS} velk-test-support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     VELK_TEST_DATA_DIR="${dir}/data"
     VELK_BUILD_DIR="${CMAKE_BINARY_DIR}"
@@ -42,5 +42,5 @@ function(velk_add_bench_binary name dir)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${B_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${B_DEPS} velk-test-support benchmark::benchmark benchmark::benchmark_main)
 endfunction()

@@ -16,7 +16,7 @@
 #include <velk/controls/color_helper.h>
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
-#include <velk/morl/binding_probe.h>
+#include <velk/testing/binding_probe.h>
 #include <velk/morl/component.h>
 #include <velk/morl/engine.h>
 #include <velk/skiv/rectangle.h>

@@ -13,7 +13,7 @@
 
 #include <velk/metaobject.h>
 #include <velk/url.h>
-#include <velk/morl/binding_probe.h>
+#include <velk/testing/binding_probe.h>
 #include <velk/morl/compiled_document_entry.h>
 #include <velk/morl/compiled_unit.h>
 #include <velk/morl/component.h>

@@ -14,8 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <velk/morl/binding_probe.h>
-#include <velk/morl/native_binding_check.h>
+#include <velk/testing/binding_probe.h>
+#include <velk/testing/native_binding_check.h>
 
 #include "estrel_application.h"
 

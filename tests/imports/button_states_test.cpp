@@ -11,7 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <velk/morl/native_binding_check.h>
+#include <velk/testing/native_binding_check.h>
 
 #include "estrel_application.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <velk/controls/theme.h>
 #include <velk/font.h>
-#include <velk/font_test_support.h>
+#include <velk/testing/font_test_configuration.h>
 
 #include "theme_fonts.h"
 

@@ -11,7 +11,7 @@
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
 #include <velk/font.h>
-#include <velk/font_test_support.h>
+#include <velk/testing/font_test_configuration.h>
 #include <velk/skiv/namespace.h>
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include <velk/metaobject.h>
 #include <velk/morl/binding_context.h>
-#include <velk/morl/binding_probe.h>
+#include <velk/testing/binding_probe.h>
 #include <velk/morl/list_property.h>
 
 #include "runtime_fixture.h"

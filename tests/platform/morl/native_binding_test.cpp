@@ -14,12 +14,12 @@
 #include <velk/log_capture.h>
 #include <velk/url.h>
 #include <velk/variant.h>
-#include <velk/morl/binding_probe.h>
+#include <velk/testing/binding_probe.h>
 #include <velk/morl/compiled_document_entry.h>
 #include <velk/morl/compiled_unit.h>
 #include <velk/morl/component.h>
 #include <velk/morl/engine.h>
-#include <velk/morl/native_binding_check.h>
+#include <velk/testing/native_binding_check.h>
 #include <velk/morl/registration.h>
 
 extern const VelMorlCompiledDocumentEntry velMorlTestNativeDocuments[];

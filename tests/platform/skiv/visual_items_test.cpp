@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <velk/font.h>
-#include <velk/font_test_support.h>
+#include <velk/testing/font_test_configuration.h>
 #include <velk/log_capture.h>
 #include <velk/url.h>
 #include <velk/skiv/image.h>

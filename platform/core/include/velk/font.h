@@ -65,7 +65,7 @@ private:
 };
 
 // Font matching uses the system's fontconfig configuration unless another one is installed here; tests
-// make a family resolvable that way without installing fonts (see velk/font_test_support.h). The text is
+// make a family resolvable that way without installing fonts (see velk/testing/font_test_configuration.h). The text is
 // a fontconfig configuration document. When it does not load, a warning is logged, the current
 // configuration stays and the result is false.
 VEL_EXPORT bool velSetFontConfiguration(std::string_view configText);

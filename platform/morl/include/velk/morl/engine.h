@@ -16,7 +16,7 @@
 #include <velk/morl/value.h>
 #include <velk/morl/value_print_form.h>
 
-class VelMorlDocumentType;
+class VelMorlDocumentCache;
 class VelMorlInputSimulator;
 struct VelMorlTypeEntry;
 
@@ -96,20 +96,12 @@ public:
     // velMorlPrintForm with objects labelled by objectLabel.
     static std::string printForm(const VelMorlValue &value);
 
-    // Compiled documents, by URL, loaded on first use and kept; a document that failed gives its errors
-    // again. Internal to the runtime and to the document compiler.
-    std::shared_ptr<VelMorlDocumentType> documentType(const VelUrl &url, std::vector<VelMorlLocatedError> *errors);
-
 private:
     VelMorlImportResolver m_resolver;
     VelMorlTestClock m_clock;
     std::string m_styleName;
-    struct DocumentSlot
-    {
-        std::shared_ptr<VelMorlDocumentType> type;
-        std::vector<VelMorlLocatedError> errors;
-        bool loading = false;
-    };
-    std::map<std::string, DocumentSlot, std::less<>> m_documents;
+    // The compiled documents; the runtime's own (see runtime/document_cache.h).
+    std::unique_ptr<VelMorlDocumentCache> m_documents;
+    friend VelMorlDocumentCache &velMorlDocumentCache(VelMorlEngine &engine);
     std::vector<std::pair<const VelMorlTypeEntry *, std::unique_ptr<VelObject>>> m_singletons;
 };

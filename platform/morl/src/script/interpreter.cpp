@@ -1,0 +1,864 @@
+#include "script/interpreter.h"
+
+#include <array>
+
+#include <velk/log.h>
+#include <velk/metaobject.h>
+#include <velk/morl/dependency_capture.h>
+#include <velk/morl/engine.h>
+#include <velk/morl/script_ops.h>
+#include <velk/morl/script_ops_math.h>
+
+#include "runtime/attached_objects.h"
+#include "analysis/document_type.h"
+#include "script/method_call.h"
+#include "runtime/object_data.h"
+#include "runtime/property_binding.h"
+#include "analysis/property_shape.h"
+#include "runtime/runtime_context.h"
+#include "script/script_globals.h"
+#include "script/value_types.h"
+
+using Kind = VelMorlResolvedName::Kind;
+using E = VelMorlExprKind;
+using Op = VelMorlOp;
+
+namespace {
+
+constexpr int maxCallDepth = 200;
+constexpr std::uint64_t maxLoopIterations = 10000000;
+int callDepth = 0; // the engine runs on one thread
+
+struct CallDepthGuard
+{
+    CallDepthGuard() { ++callDepth; }
+    ~CallDepthGuard() { --callDepth; }
+    bool exceeded() const { return callDepth > maxCallDepth; }
+};
+
+// The script's length of a UTF-8 string: UTF-16 code units.
+double utf16Length(std::string_view text)
+{
+    double length = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xc0) != 0x80)
+            length += 1;
+        if ((c & 0xf8) == 0xf0)
+            length += 1;
+    }
+    return length;
+}
+
+// The layer of an object that a node of a document made, for the context of the node's functions.
+std::shared_ptr<VelMorlContext> layerContext(const VelObject *object, const VelMorlDocumentType *document, int node)
+{
+    if (VelMorlObjectData *data = velMorlObjectData(object))
+        for (const VelMorlObjectLayer &layer : data->layers)
+            if (layer.document == document && layer.node == node)
+                return layer.context;
+    return nullptr;
+}
+
+// Call arguments: a handful stay off the heap.
+class ArgumentList
+{
+public:
+    void push_back(VelMorlValue value)
+    {
+        if (m_size < m_inline.size() && m_overflow.empty())
+            m_inline[m_size++] = std::move(value);
+        else
+            spill(std::move(value));
+    }
+    std::size_t size() const { return m_overflow.empty() ? m_size : m_overflow.size(); }
+    operator std::span<const VelMorlValue>() const
+    {
+        return m_overflow.empty() ? std::span<const VelMorlValue>(m_inline.data(), m_size)
+                                  : std::span<const VelMorlValue>(m_overflow);
+    }
+
+private:
+    void spill(VelMorlValue value)
+    {
+        if (m_overflow.empty())
+            for (std::size_t i = 0; i < m_size; ++i)
+                m_overflow.push_back(std::move(m_inline[i]));
+        m_overflow.push_back(std::move(value));
+    }
+
+    std::array<VelMorlValue, 8> m_inline;
+    std::size_t m_size = 0;
+    std::vector<VelMorlValue> m_overflow;
+};
+
+std::string quotedName(std::string_view name)
+{
+    return '\'' + std::string(name) + '\'';
+}
+
+} // namespace
+
+bool velMorlScriptAssign(VelObject *target, const VelMetaProperty &property, std::string_view field,
+                         const VelMorlValue &value, const VelMorlAssignSite &site, std::string &error)
+{
+    if (!property.isWritable() && velMorlPropertyShape(property.typeId()) != VelMorlPropertyShape::ObjectList) {
+        error = "TypeError: Cannot assign to read-only property " + quotedName(property.name());
+        return false;
+    }
+    VelMorlPropertyBinding::remove(target, property.propertyIndex(), field);
+    return velMorlAssignProperty(target, property, field, value, site);
+}
+
+// ---- Script functions ----
+
+VelMorlScriptFunction::VelMorlScriptFunction(VelMorlDocumentType *document, std::uint32_t function, VelObject *scope,
+                                             std::shared_ptr<VelMorlContext> context,
+                                             std::shared_ptr<VelMorlFrame> parent)
+    : m_document(document), m_function(function), m_scope(scope), m_context(std::move(context)),
+      m_parent(std::move(parent))
+{
+}
+
+std::string_view VelMorlScriptFunction::name() const
+{
+    const VelMorlFunction &fn = m_document->ast().functions[m_function];
+    return fn.name == VelMorlNoIndex ? std::string_view() : m_document->ast().string(fn.name);
+}
+
+VelMorlValue VelMorlScriptFunction::call(const VelMorlValue &, std::span<const VelMorlValue> args)
+{
+    std::string error;
+    VelMorlValue result = invoke(args, nullptr, error);
+    if (!error.empty())
+        velWarning(m_document->locationText(m_document->ast().functions[m_function].loc) + ": " + error);
+    return result;
+}
+
+VelMorlValue VelMorlScriptFunction::invoke(std::span<const VelMorlValue> args, VelMorlDependencyCapture *capture,
+                                           std::string &error)
+{
+    VelObject *scope = m_scope.data();
+    if (!scope) {
+        error = "TypeError: the function's object was destroyed";
+        return {};
+    }
+    VelMorlBindingContext ctx(m_context ? m_context->engine : VelMorlEngine::engineOf(scope), m_document,
+                              m_context.get(), scope, capture);
+    const VelMorlAssignSite site{&m_document->url(), m_document->ast().functions[m_function].loc};
+    VelMorlInterpreter interpreter(ctx, m_document->script(), site, capture);
+    VelMorlValue result = interpreter.call(m_function, args, m_parent);
+    if (ctx.hasError())
+        error = ctx.error();
+    return result;
+}
+
+// ---- Interpreter ----
+
+VelMorlInterpreter::VelMorlInterpreter(VelMorlBindingContext &context, const VelMorlScriptUnit &unit,
+                                       const VelMorlAssignSite &site, VelMorlDependencyCapture *capture)
+    : m_ctx(context), m_unit(unit), m_ast(*unit.ast), m_site(site), m_capture(capture)
+{
+}
+
+VelMorlValue VelMorlInterpreter::scriptError(std::string message)
+{
+    m_ctx.setError(std::move(message));
+    return {};
+}
+
+VelMorlValue VelMorlInterpreter::stringValue(std::uint32_t id) const
+{
+    auto &cache = m_unit.stringValues;
+    if (cache.size() != m_ast.strings.size())
+        cache.resize(m_ast.strings.size());
+    VelMorlValue &value = cache[id];
+    if (!value.isString())
+        value = VelMorlValue(m_ast.string(id));
+    return value;
+}
+
+VelMorlValue VelMorlInterpreter::runCode(VelMorlNodeId expr, VelMorlNodeId block, VelMorlCodeFrame frame,
+                                         std::span<const VelMorlValue> args, bool handler)
+{
+    if (frame.slots > 0) {
+        m_frame = std::make_shared<VelMorlFrame>();
+        m_frame->slots.resize(frame.slots);
+        for (std::size_t i = 0; i < args.size() && i < frame.params; ++i)
+            m_frame->slots[i] = args[i];
+    }
+    if (block != VelMorlNoIndex) {
+        m_returnValue = VelMorlValue();
+        exec(block);
+        return m_returnValue;
+    }
+    const VelMorlExpr &e = m_ast.expr(expr);
+    if (handler && e.kind == E::Function)
+        return call(e.function, args, m_frame);
+    VelMorlValue value = eval(expr);
+    if (handler && value.isFunction())
+        return callValue(value, args);
+    return value;
+}
+
+VelMorlValue VelMorlInterpreter::call(std::uint32_t function, std::span<const VelMorlValue> args,
+                                      std::shared_ptr<VelMorlFrame> parent)
+{
+    CallDepthGuard depth;
+    if (depth.exceeded())
+        return scriptError("RangeError: Maximum call stack size exceeded");
+    const VelMorlFunction &fn = m_ast.functions[function];
+    const VelMorlCodeFrame layout = m_unit.functionFrames[function];
+    auto frame = std::make_shared<VelMorlFrame>();
+    frame->slots.resize(layout.slots);
+    frame->parent = std::move(parent);
+    for (std::size_t i = 0; i < args.size() && i < layout.params; ++i)
+        frame->slots[i] = args[i];
+    std::shared_ptr<VelMorlFrame> saved = std::exchange(m_frame, frame);
+    VelMorlValue result;
+    if (fn.body != VelMorlNoIndex) {
+        VelMorlValue savedReturn = std::exchange(m_returnValue, VelMorlValue());
+        exec(fn.body);
+        result = std::exchange(m_returnValue, std::move(savedReturn));
+    } else {
+        result = eval(fn.expression);
+    }
+    m_frame = std::move(saved);
+    return result;
+}
+
+VelMorlValue &VelMorlInterpreter::local(const VelMorlResolvedName &resolved)
+{
+    VelMorlFrame *frame = m_frame.get();
+    for (int d = resolved.depth; d > 0 && frame; --d)
+        frame = frame->parent.get();
+    static VelMorlValue missing;
+    if (!frame || resolved.index < 0 || std::size_t(resolved.index) >= frame->slots.size()) {
+        missing = VelMorlValue();
+        return missing;
+    }
+    return frame->slots[std::size_t(resolved.index)];
+}
+
+VelMorlValue VelMorlInterpreter::eval(VelMorlNodeId id)
+{
+    const VelMorlExpr &e = m_ast.expr(id);
+    switch (e.kind) {
+    case E::Number: return VelMorlValue(e.number);
+    case E::String: return stringValue(e.str);
+    case E::Boolean: return VelMorlValue(e.boolean);
+    case E::Null: return VelMorlValue::null();
+    case E::Identifier: return identifier(id);
+    case E::Array: {
+        std::vector<VelMorlValue> items;
+        for (std::uint32_t item : m_ast.items(e.list))
+            items.push_back(eval(item));
+        return VelMorlValue::fromArray(std::move(items));
+    }
+    case E::Object: return scriptError("TypeError: object literals are not supported");
+    case E::Function: return closure(e.function);
+    case E::Member: return member(id);
+    case E::Index: return index(id);
+    case E::Call: return callExpression(id);
+    case E::Unary: return unary(e);
+    case E::Update: return update(e);
+    case E::Binary: return binary(e);
+    case E::Logical: {
+        VelMorlValue left = eval(e.a);
+        switch (e.op) {
+        case Op::And: return velMorlToBoolean(left) ? eval(e.b) : left;
+        case Op::Or: return velMorlToBoolean(left) ? left : eval(e.b);
+        default: return left.isNullOrUndefined() ? eval(e.b) : left;
+        }
+    }
+    case E::Conditional: return velMorlToBoolean(eval(e.a)) ? eval(e.b) : eval(e.c);
+    case E::Assign: return assign(e);
+    case E::Sequence: {
+        VelMorlValue last;
+        for (std::uint32_t item : m_ast.items(e.list))
+            last = eval(item);
+        return last;
+    }
+    }
+    return {};
+}
+
+VelMorlValue VelMorlInterpreter::identifier(VelMorlNodeId id)
+{
+    const VelMorlResolvedName &r = m_unit.name(id);
+    switch (r.kind) {
+    case Kind::Local: return local(r);
+    case Kind::ScopeProperty: return m_ctx.property(m_ctx.scopeObject(), *r.property);
+    case Kind::RootProperty: {
+        VelObject *root = m_ctx.rootObject();
+        return root ? m_ctx.property(root, *r.property) : scriptError("TypeError: the document root was destroyed");
+    }
+    case Kind::Id: {
+        VelMorlContext *context = m_ctx.context();
+        return VelMorlValue::fromObject(context ? context->idObject(r.depth, r.index) : nullptr);
+    }
+    case Kind::ScopeParent: {
+        VelObject *scope = m_ctx.scopeObject();
+        static const int parentChanged = VelObject::staticMetaObject.indexOfSignal("parentChanged");
+        m_ctx.addDependency(scope, parentChanged);
+        return VelMorlValue::fromObject(scope->parent());
+    }
+    case Kind::AttachedOfScope: return VelMorlValue::fromObject(m_ctx.attachedObject(m_ctx.scopeObject(), r.type));
+    case Kind::Singleton: return VelMorlValue::fromObject(m_ctx.singleton(r.type));
+    case Kind::Constant: return VelMorlValue(r.number);
+    case Kind::Callable: return VelMorlValue::fromCallable(r.callable);
+    case Kind::Undefined: return {};
+    case Kind::ScopeFunction:
+    case Kind::RootFunction: {
+        VelObject *object = r.kind == Kind::ScopeFunction ? m_ctx.scopeObject() : m_ctx.rootObject();
+        VelMorlObjectData *data = velMorlObjectData(object);
+        if (!data)
+            return scriptError("TypeError: no function here");
+        auto function = std::make_unique<VelMorlScriptFunction>(r.document, std::uint32_t(r.index), object,
+                                                                 layerContext(object, r.document, r.node), nullptr);
+        VelMorlValue value = VelMorlValue::fromCallable(function.get());
+        data->callables.push_back(std::move(function));
+        return value;
+    }
+    case Kind::ContextProperty: {
+        const std::string_view name = m_ast.string(m_ast.expr(id).str);
+        const VelVariant *value = m_ctx.context() ? m_ctx.context()->contextProperty(name) : nullptr;
+        if (!value)
+            return scriptError("ReferenceError: " + std::string(name) + " is not defined");
+        return VelMorlValue::fromVariant(*value);
+    }
+    case Kind::ScopeMethod:
+    case Kind::RootMethod:
+    case Kind::Type:
+    case Kind::Qualifier:
+    case Kind::MathObject:
+    case Kind::ConsoleObject:
+    case Kind::ConsoleFunction:
+    case Kind::AttachedMember:
+    case Kind::None: break;
+    }
+    return scriptError("TypeError: " + std::string(m_ast.string(m_ast.expr(id).str)) + " cannot be used as a value");
+}
+
+VelMorlValue VelMorlInterpreter::member(VelMorlNodeId id)
+{
+    const VelMorlResolvedName &r = m_unit.name(id);
+    switch (r.kind) {
+    case Kind::Constant: return VelMorlValue(r.number);
+    case Kind::Callable: return VelMorlValue::fromCallable(r.callable);
+    case Kind::Undefined: return {};
+    case Kind::AttachedOfScope: return VelMorlValue::fromObject(m_ctx.attachedObject(m_ctx.scopeObject(), r.type));
+    case Kind::Singleton: return VelMorlValue::fromObject(m_ctx.singleton(r.type));
+    default: break;
+    }
+    const VelMorlExpr &e = m_ast.expr(id);
+    const VelMorlValue base = eval(e.a);
+    if (m_ctx.hasError())
+        return {};
+    return memberOf(base, m_ast.string(e.str), r);
+}
+
+VelMorlValue VelMorlInterpreter::memberOf(const VelMorlValue &base, std::string_view name,
+                                          const VelMorlResolvedName &r)
+{
+    using T = VelMorlValue::Type;
+    switch (base.type()) {
+    case T::Object: {
+        VelObject *object = base.object();
+        const VelMetaObject *mo = object->effectiveMetaObject();
+        if (r.cacheMetaObject != mo) {
+            const int index = mo->indexOfProperty(name);
+            r.cacheMetaObject = mo;
+            r.cacheProperty = index >= 0 ? &mo->property(index) : nullptr;
+        }
+        if (r.cacheProperty)
+            return m_ctx.property(object, *r.cacheProperty);
+        if (r.kind == Kind::AttachedMember)
+            return VelMorlValue::fromObject(m_ctx.attachedObject(object, r.type));
+        if (name == "parent") {
+            static const int parentChanged = VelObject::staticMetaObject.indexOfSignal("parentChanged");
+            m_ctx.addDependency(object, parentChanged);
+            return VelMorlValue::fromObject(object->parent());
+        }
+        return {};
+    }
+    case T::Array:
+        if (name == "length")
+            return VelMorlValue(double(base.array().size()));
+        return {};
+    case T::String:
+        if (name == "length")
+            return VelMorlValue(utf16Length(base.string()));
+        return {};
+    case T::Variant:
+    case T::Color:
+        if (auto field = velMorlReadValueField(base, name))
+            return *field;
+        return {};
+    case T::Undefined:
+    case T::Null:
+        return scriptError("TypeError: Cannot read property " + quotedName(name) + " of " +
+                         (base.isNull() ? "null" : "undefined"));
+    default: return {};
+    }
+}
+
+VelMorlValue VelMorlInterpreter::index(VelMorlNodeId id)
+{
+    const VelMorlExpr &e = m_ast.expr(id);
+    const VelMorlValue base = eval(e.a);
+    const VelMorlValue key = eval(e.b);
+    if (m_ctx.hasError())
+        return {};
+    if (base.isArray() && key.isNumber()) {
+        const double i = key.number();
+        const auto &items = base.array();
+        if (i >= 0 && i < double(items.size()) && i == double(std::size_t(i)))
+            return items[std::size_t(i)];
+        return {};
+    }
+    if (base.isString() && key.isNumber()) {
+        const double i = key.number();
+        const std::string_view text = base.string();
+        if (i >= 0 && i < double(text.size()) && i == double(std::size_t(i)) && (unsigned char)(text[0]) < 0x80)
+            return VelMorlValue(text.substr(std::size_t(i), 1));
+        return {};
+    }
+    static const VelMorlResolvedName dynamic;
+    const std::string name = velMorlToString(key);
+    if (base.isObject()) {
+        const int p = base.object()->effectiveMetaObject()->indexOfProperty(name);
+        return p >= 0 ? m_ctx.property(base.object(), p) : VelMorlValue();
+    }
+    return memberOf(base, name, dynamic);
+}
+
+VelMorlValue VelMorlInterpreter::callDocumentFunction(VelObject *object, VelMorlDocumentType *document, int node,
+                                                      std::uint32_t function, std::span<const VelMorlValue> args)
+{
+    if (!object)
+        return scriptError("TypeError: Cannot call a function of null");
+    std::shared_ptr<VelMorlContext> context = layerContext(object, document, node);
+    VelMorlBindingContext ctx(m_ctx.engine(), document, context.get(), object, m_capture);
+    const VelMorlAssignSite site{&document->url(), document->ast().functions[function].loc};
+    VelMorlInterpreter inner(ctx, document->script(), site, m_capture);
+    VelMorlValue result = inner.call(function, args, nullptr);
+    if (ctx.hasError())
+        m_ctx.setError(ctx.error());
+    return result;
+}
+
+VelMorlValue VelMorlInterpreter::callValue(const VelMorlValue &callee, std::span<const VelMorlValue> args)
+{
+    if (!callee.isFunction())
+        return scriptError("TypeError: " + velMorlToString(callee) + " is not a function");
+    VelMorlCallable *callable = callee.callable();
+    if (callable->kind() == VelMorlCallable::Kind::Document) {
+        std::string error;
+        VelMorlValue result = static_cast<VelMorlScriptFunction *>(callable)->invoke(args, m_capture, error);
+        if (!error.empty())
+            m_ctx.setError(std::move(error));
+        return result;
+    }
+    return callable->call(VelMorlValue(), args);
+}
+
+VelMorlValue VelMorlInterpreter::callMember(const VelMorlValue &base, std::string_view name,
+                                            std::span<const VelMorlValue> args)
+{
+    switch (base.type()) {
+    case VelMorlValue::Type::Object: {
+        VelObject *object = base.object();
+        if (VelMorlObjectData *data = velMorlObjectData(object)) {
+            const VelMorlObjectLayer &layer = data->outermost();
+            if (auto function = layer.document->findFunction(layer.node, name))
+                return callDocumentFunction(object, function->document, function->node, function->index, args);
+        }
+        const int method = velMorlFindMethod(object->effectiveMetaObject(), name, args.size());
+        if (method >= 0) {
+            std::string error;
+            VelMorlValue result = velMorlInvokeMethod(object, method, args, error);
+            if (!error.empty())
+                m_ctx.setError(std::move(error));
+            return result;
+        }
+        static const VelMorlResolvedName dynamic;
+        const VelMorlValue value = memberOf(base, name, dynamic);
+        if (value.isFunction())
+            return callValue(value, args);
+        return scriptError("TypeError: Property " + quotedName(name) + " of object " +
+                         object->effectiveMetaObject()->className() + " is not a function");
+    }
+    case VelMorlValue::Type::Array: {
+        const auto &items = base.array();
+        if (name == "push") {
+            for (const VelMorlValue &arg : args)
+                base.mutableArray().push_back(arg);
+            return VelMorlValue(double(items.size()));
+        }
+        if (name == "indexOf") {
+            for (std::size_t i = 0; i < items.size(); ++i)
+                if (!args.empty() && velMorlStrictEquals(items[i], args[0]))
+                    return VelMorlValue(double(i));
+            return VelMorlValue(-1.0);
+        }
+        if (name == "join") {
+            std::string out;
+            const std::string separator = args.empty() || args[0].isUndefined() ? "," : velMorlToString(args[0]);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (i)
+                    out += separator;
+                if (!items[i].isNullOrUndefined())
+                    out += velMorlToString(items[i]);
+            }
+            return VelMorlValue(out);
+        }
+        break;
+    }
+    case VelMorlValue::Type::Undefined:
+    case VelMorlValue::Type::Null:
+        return scriptError("TypeError: Cannot call method " + quotedName(name) + " of " +
+                         (base.isNull() ? "null" : "undefined"));
+    default: break;
+    }
+    if (name == "toString")
+        return velMorlToStringValue(base);
+    return scriptError("TypeError: " + quotedName(name) + " is not a function");
+}
+
+VelMorlValue VelMorlInterpreter::callExpression(VelMorlNodeId id)
+{
+    const VelMorlExpr &e = m_ast.expr(id);
+    const auto argIds = m_ast.items(e.list);
+    ArgumentList args;
+    const VelMorlExpr &callee = m_ast.expr(e.a);
+    const VelMorlResolvedName &r = m_unit.name(e.a);
+    const auto evalArgs = [&] {
+        for (std::uint32_t arg : argIds)
+            args.push_back(eval(arg));
+        return !m_ctx.hasError();
+    };
+
+    switch (r.kind) {
+    case Kind::ScopeFunction:
+    case Kind::RootFunction:
+        if (!evalArgs())
+            return {};
+        return callDocumentFunction(r.kind == Kind::ScopeFunction ? m_ctx.scopeObject() : m_ctx.rootObject(),
+                                    r.document, r.node, std::uint32_t(r.index), args);
+    case Kind::ScopeMethod:
+    case Kind::RootMethod: {
+        if (!evalArgs())
+            return {};
+        VelObject *object = r.kind == Kind::ScopeMethod ? m_ctx.scopeObject() : m_ctx.rootObject();
+        if (!object)
+            return scriptError("TypeError: the document root was destroyed");
+        const std::string_view name = m_ast.string(callee.str);
+        const int method = velMorlFindMethod(object->effectiveMetaObject(), name, args.size());
+        std::string error;
+        VelMorlValue result = velMorlInvokeMethod(object, method < 0 ? r.index : method, args, error);
+        if (!error.empty())
+            m_ctx.setError(std::move(error));
+        return result;
+    }
+    case Kind::Callable:
+        if (!evalArgs())
+            return {};
+        return r.callable->call(VelMorlValue(), args);
+    case Kind::ConsoleFunction:
+        if (!evalArgs())
+            return {};
+        velMorlConsoleMessage(r.index, args);
+        return {};
+    default: break;
+    }
+    if (callee.kind == E::Member && r.kind == Kind::None) {
+        const VelMorlValue base = eval(callee.a);
+        if (m_ctx.hasError() || !evalArgs())
+            return {};
+        return callMember(base, m_ast.string(callee.str), args);
+    }
+    const VelMorlValue function = eval(e.a);
+    if (m_ctx.hasError() || !evalArgs())
+        return {};
+    return callValue(function, args);
+}
+
+VelMorlValue VelMorlInterpreter::closure(std::uint32_t function)
+{
+    VelObject *scope = m_ctx.scopeObject();
+    VelMorlObjectData *data = velMorlObjectData(scope);
+    if (!data || !m_ctx.document() || &m_ctx.document()->script() != &m_unit)
+        return scriptError("TypeError: functions can only be declared in documents");
+    std::shared_ptr<VelMorlContext> context;
+    for (const VelMorlObjectLayer &layer : data->layers)
+        if (layer.context.get() == m_ctx.context())
+            context = layer.context;
+    auto fn = std::make_unique<VelMorlScriptFunction>(m_ctx.document(), function, scope, std::move(context), m_frame);
+    VelMorlValue value = VelMorlValue::fromCallable(fn.get());
+    data->callables.push_back(std::move(fn));
+    return value;
+}
+
+VelMorlValue VelMorlInterpreter::unary(const VelMorlExpr &e)
+{
+    const VelMorlValue v = eval(e.a);
+    switch (e.op) {
+    case Op::Not: return VelMorlValue(velMorlNot(v));
+    case Op::Negate: return VelMorlValue(velMorlNegate(v));
+    case Op::Plus: return VelMorlValue(velMorlUnaryPlus(v));
+    case Op::BitNot: return VelMorlValue(double(velMorlBitNot(v)));
+    case Op::Typeof: return VelMorlValue(velMorlTypeof(v));
+    case Op::Void: return {};
+    default: return scriptError("TypeError: unsupported operator");
+    }
+}
+
+namespace {
+
+VelMorlValue applyBinary(Op op, const VelMorlValue &a, const VelMorlValue &b, bool &supported)
+{
+    supported = true;
+    switch (op) {
+    case Op::Add: return velMorlAdd(a, b);
+    case Op::Sub: return VelMorlValue(velMorlSubtract(a, b));
+    case Op::Mul: return VelMorlValue(velMorlMultiply(a, b));
+    case Op::Div: return VelMorlValue(velMorlDivide(a, b));
+    case Op::Mod: return VelMorlValue(velMorlRemainder(a, b));
+    case Op::Shl: return VelMorlValue(double(velMorlShiftLeft(a, b)));
+    case Op::Shr: return VelMorlValue(double(velMorlShiftRight(a, b)));
+    case Op::UShr: return VelMorlValue(double(velMorlShiftRightUnsigned(a, b)));
+    case Op::Less: return VelMorlValue(velMorlLessThan(a, b));
+    case Op::Greater: return VelMorlValue(velMorlGreaterThan(a, b));
+    case Op::LessEqual: return VelMorlValue(velMorlLessEqual(a, b));
+    case Op::GreaterEqual: return VelMorlValue(velMorlGreaterEqual(a, b));
+    case Op::Equal: return VelMorlValue(velMorlLooseEquals(a, b));
+    case Op::NotEqual: return VelMorlValue(!velMorlLooseEquals(a, b));
+    case Op::StrictEqual: return VelMorlValue(velMorlStrictEquals(a, b));
+    case Op::StrictNotEqual: return VelMorlValue(!velMorlStrictEquals(a, b));
+    case Op::BitAnd: return VelMorlValue(double(velMorlBitAnd(a, b)));
+    case Op::BitXor: return VelMorlValue(double(velMorlBitXor(a, b)));
+    case Op::BitOr: return VelMorlValue(double(velMorlBitOr(a, b)));
+    default: supported = false; return {};
+    }
+}
+
+} // namespace
+
+VelMorlValue VelMorlInterpreter::binary(const VelMorlExpr &e)
+{
+    const VelMorlValue a = eval(e.a);
+    const VelMorlValue b = eval(e.b);
+    bool supported = true;
+    VelMorlValue result = applyBinary(e.op, a, b, supported);
+    if (!supported)
+        return scriptError("TypeError: unsupported operator");
+    return result;
+}
+
+VelMorlInterpreter::Reference VelMorlInterpreter::reference(VelMorlNodeId id)
+{
+    Reference ref;
+    const VelMorlExpr &e = m_ast.expr(id);
+    const VelMorlResolvedName &r = m_unit.name(id);
+    if (e.kind == E::Identifier) {
+        switch (r.kind) {
+        case Kind::Local:
+            ref.kind = Reference::Kind::Local;
+            ref.slot = &local(r);
+            return ref;
+        case Kind::ScopeProperty:
+        case Kind::RootProperty:
+            ref.kind = Reference::Kind::Property;
+            ref.object = r.kind == Kind::ScopeProperty ? m_ctx.scopeObject() : m_ctx.rootObject();
+            ref.property = r.property;
+            return ref;
+        default:
+            scriptError("TypeError: Invalid assignment to " + std::string(m_ast.string(e.str)));
+            return ref;
+        }
+    }
+    if (e.kind == E::Member) {
+        const VelMorlValue base = eval(e.a);
+        if (m_ctx.hasError())
+            return ref;
+        const std::string_view name = m_ast.string(e.str);
+        if (base.isObject()) {
+            const int p = base.object()->effectiveMetaObject()->indexOfProperty(name);
+            if (p < 0) {
+                scriptError("TypeError: Cannot assign to non-existent property " + quotedName(name));
+                return ref;
+            }
+            ref.kind = Reference::Kind::Property;
+            ref.object = base.object();
+            ref.property = &base.object()->effectiveMetaObject()->property(p);
+            return ref;
+        }
+        if (velMorlValueTypeHasField(velMorlValueTypeOf(base), name)) {
+            Reference whole = reference(e.a);
+            if (whole.kind == Reference::Kind::Property && whole.field.empty()) {
+                whole.field = std::string(name);
+                return whole;
+            }
+        }
+        scriptError("TypeError: Cannot assign to property " + quotedName(name) + " of " + velMorlValueTypeName(base));
+        return ref;
+    }
+    if (e.kind == E::Index) {
+        const VelMorlValue base = eval(e.a);
+        const VelMorlValue key = eval(e.b);
+        if (base.isArray() && key.isNumber() && key.number() >= 0 && key.number() == double(std::size_t(key.number()))) {
+            ref.kind = Reference::Kind::Array;
+            ref.array = base;
+            ref.index = std::size_t(key.number());
+            return ref;
+        }
+    }
+    scriptError("TypeError: Invalid assignment target");
+    return ref;
+}
+
+VelMorlValue VelMorlInterpreter::read(const Reference &ref)
+{
+    switch (ref.kind) {
+    case Reference::Kind::Local: return *ref.slot;
+    case Reference::Kind::Property: {
+        if (!ref.object)
+            return {};
+        const VelMorlValue whole = m_ctx.property(ref.object, *ref.property);
+        if (ref.field.empty())
+            return whole;
+        static const VelMorlResolvedName dynamic;
+        return memberOf(whole, ref.field, dynamic);
+    }
+    case Reference::Kind::Array:
+        return ref.index < ref.array.array().size() ? ref.array.array()[ref.index] : VelMorlValue();
+    case Reference::Kind::None: break;
+    }
+    return {};
+}
+
+void VelMorlInterpreter::write(const Reference &ref, const VelMorlValue &value)
+{
+    switch (ref.kind) {
+    case Reference::Kind::Local: *ref.slot = value; return;
+    case Reference::Kind::Property: {
+        if (!ref.object) {
+            scriptError("TypeError: the object was destroyed");
+            return;
+        }
+        std::string error;
+        if (!velMorlScriptAssign(ref.object, *ref.property, ref.field, value, m_site, error) && !error.empty())
+            scriptError(std::move(error));
+        return;
+    }
+    case Reference::Kind::Array: {
+        auto &items = ref.array.mutableArray();
+        if (ref.index >= items.size())
+            items.resize(ref.index + 1);
+        items[ref.index] = value;
+        return;
+    }
+    case Reference::Kind::None: return;
+    }
+}
+
+VelMorlValue VelMorlInterpreter::assign(const VelMorlExpr &e)
+{
+    const Reference ref = reference(e.a);
+    if (m_ctx.hasError())
+        return {};
+    VelMorlValue value;
+    if (e.op == Op::None) {
+        value = eval(e.b);
+    } else if (e.op == Op::And || e.op == Op::Or || e.op == Op::Coalesce) {
+        const VelMorlValue current = read(ref);
+        const bool keep = e.op == Op::And ? !velMorlToBoolean(current)
+                          : e.op == Op::Or ? velMorlToBoolean(current)
+                                           : !current.isNullOrUndefined();
+        if (keep)
+            return current;
+        value = eval(e.b);
+    } else {
+        const VelMorlValue current = read(ref);
+        const VelMorlValue operand = eval(e.b);
+        bool supported = true;
+        value = applyBinary(e.op, current, operand, supported);
+        if (!supported)
+            return scriptError("TypeError: unsupported operator");
+    }
+    if (m_ctx.hasError())
+        return {};
+    write(ref, value);
+    return value;
+}
+
+VelMorlValue VelMorlInterpreter::update(const VelMorlExpr &e)
+{
+    const Reference ref = reference(e.a);
+    if (m_ctx.hasError())
+        return {};
+    const double old = velMorlToNumber(read(ref));
+    const double now = e.op == Op::Increment ? old + 1 : old - 1;
+    write(ref, VelMorlValue(now));
+    return VelMorlValue(e.prefix ? now : old);
+}
+
+VelMorlInterpreter::Flow VelMorlInterpreter::exec(VelMorlNodeId id)
+{
+    if (id == VelMorlNoIndex || m_ctx.hasError())
+        return Flow::Normal;
+    const VelMorlStmt &s = m_ast.stmt(id);
+    switch (s.kind) {
+    case VelMorlStmtKind::Block:
+        for (std::uint32_t item : m_ast.items(s.list)) {
+            const Flow flow = exec(item);
+            if (flow != Flow::Normal)
+                return flow;
+            if (m_ctx.hasError())
+                return Flow::Return;
+        }
+        return Flow::Normal;
+    case VelMorlStmtKind::Var: {
+        const auto items = m_ast.items(s.list);
+        for (std::size_t i = 0; i + 1 < items.size(); i += 2)
+            local(m_unit.name(items[i])) = items[i + 1] == VelMorlNoIndex ? VelMorlValue() : eval(items[i + 1]);
+        return Flow::Normal;
+    }
+    case VelMorlStmtKind::Expression: eval(s.a); return Flow::Normal;
+    case VelMorlStmtKind::If:
+        if (velMorlToBoolean(eval(s.a)))
+            return exec(s.b);
+        return exec(s.c);
+    case VelMorlStmtKind::For:
+    case VelMorlStmtKind::While: {
+        const bool isFor = s.kind == VelMorlStmtKind::For;
+        if (isFor)
+            exec(s.a);
+        const VelMorlNodeId test = isFor ? s.b : s.a;
+        const VelMorlNodeId body = isFor ? s.d : s.b;
+        for (std::uint64_t n = 0;; ++n) {
+            if (n >= maxLoopIterations) {
+                scriptError("RangeError: loop ran too long");
+                return Flow::Return;
+            }
+            if (m_ctx.hasError() || (test != VelMorlNoIndex && !velMorlToBoolean(eval(test))))
+                break;
+            const Flow flow = exec(body);
+            if (flow == Flow::Return)
+                return flow;
+            if (flow == Flow::Break)
+                break;
+            if (isFor && s.c != VelMorlNoIndex)
+                eval(s.c);
+        }
+        return Flow::Normal;
+    }
+    case VelMorlStmtKind::Return:
+        m_returnValue = s.a == VelMorlNoIndex ? VelMorlValue() : eval(s.a);
+        return Flow::Return;
+    case VelMorlStmtKind::Break: return Flow::Break;
+    case VelMorlStmtKind::Continue: return Flow::Continue;
+    case VelMorlStmtKind::Empty: return Flow::Normal;
+    }
+    return Flow::Normal;
+}
