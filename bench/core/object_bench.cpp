@@ -17,10 +17,12 @@ public:
         if (value == m_value)
             return;
         m_value = value;
-        velEmit(this, 0);
+        velEmit(this, ValueChanged);
     }
 
 private:
+#define VEL_BENCH_OBJECT_SIGNALS(X) X(ValueChanged, valueChanged)
+    enum Signal { VEL_BENCH_OBJECT_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     int m_value = 0;
 };
 
@@ -28,7 +30,7 @@ private:
 
 const VelMetaObject VelBenchObject::staticMetaObject =
     VelMetaObjectBuilder<VelBenchObject>("VelBenchObject", &VelObject::staticMetaObject)
-        .signal("valueChanged")
+        .signals({VEL_BENCH_OBJECT_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("value", &VelBenchObject::value, &VelBenchObject::setValue, "valueChanged")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelBenchObject, VelObject)

@@ -4,8 +4,7 @@
 
 const VelMetaObject VelSkivButton::staticMetaObject =
     VelMetaObjectBuilder<VelSkivButton>("VelSkivButton", &VelSkivAbstractButton::staticMetaObject)
-        .signal("flatChanged")
-        .signal("highlightedChanged")
+        .signals({VEL_SKIV_BUTTON_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("flat", &VelSkivButton::isFlat, &VelSkivButton::setFlat, "flatChanged")
         .property("highlighted", &VelSkivButton::isHighlighted, &VelSkivButton::setHighlighted,
                   "highlightedChanged")

@@ -4,11 +4,7 @@
 
 const VelMetaObject VelSkivIcon::staticMetaObject =
     VelMetaObjectBuilder<VelSkivIcon>("VelSkivIcon", &VelObject::staticMetaObject)
-        .signal("nameChanged")
-        .signal("sourceChanged")
-        .signal("widthChanged")
-        .signal("heightChanged")
-        .signal("colorChanged")
+        .signals({VEL_SKIV_ICON_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("name", &VelSkivIcon::name, &VelSkivIcon::setName, "nameChanged")
         .property("source", &VelSkivIcon::source, &VelSkivIcon::setSource, "sourceChanged")
         .property("width", &VelSkivIcon::width, &VelSkivIcon::setWidth, "widthChanged")

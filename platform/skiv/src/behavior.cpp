@@ -7,9 +7,7 @@
 const VelMetaObject VelSkivBehavior::staticMetaObject =
     VelMetaObjectBuilder<VelSkivBehavior>("VelSkivBehavior", &VelObject::staticMetaObject)
         .classInfo("DefaultProperty", "animation")
-        .signal("animationChanged")
-        .signal("enabledChanged")
-        .signal("targetValueChanged")
+        .signals({VEL_SKIV_BEHAVIOR_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("animation", &VelSkivBehavior::animation, &VelSkivBehavior::setAnimation, "animationChanged")
         .property("enabled", &VelSkivBehavior::isEnabled, &VelSkivBehavior::setEnabled, "enabledChanged")
         .readOnlyProperty("targetValue", &VelSkivBehavior::targetValue, "targetValueChanged")

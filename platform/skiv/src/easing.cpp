@@ -20,7 +20,7 @@ const VelMetaObject VelSkivEasingCurve::staticMetaObject =
                               {"InExpo", InExpo},         {"OutExpo", OutExpo},       {"InOutExpo", InOutExpo},
                               {"OutInExpo", OutInExpo},   {"InCirc", InCirc},         {"OutCirc", OutCirc},
                               {"InOutCirc", InOutCirc},   {"OutInCirc", OutInCirc}})
-        .signal("typeChanged")
+        .signals({VEL_SKIV_EASING_CURVE_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("type", &VelSkivEasingCurve::type, &VelSkivEasingCurve::setType, "typeChanged", 0, "Type")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivEasingCurve, VelObject)

@@ -6,7 +6,7 @@
 
 const VelMetaObject VelSkivPauseAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivPauseAnimation>("VelSkivPauseAnimation", &VelSkivAbstractAnimation::staticMetaObject)
-        .signal("durationChanged")
+        .signals({VEL_SKIV_PAUSE_ANIMATION_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("duration", &VelSkivPauseAnimation::duration, &VelSkivPauseAnimation::setDuration,
                   "durationChanged")
         .build();

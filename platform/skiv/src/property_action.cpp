@@ -4,7 +4,7 @@
 
 const VelMetaObject VelSkivPropertyAction::staticMetaObject =
     VelMetaObjectBuilder<VelSkivPropertyAction>("VelSkivPropertyAction", &VelSkivTargetedAnimation::staticMetaObject)
-        .signal("valueChanged")
+        .signals({VEL_SKIV_PROPERTY_ACTION_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("value", &VelSkivPropertyAction::value, &VelSkivPropertyAction::setValue, "valueChanged")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivPropertyAction, VelSkivTargetedAnimation)

@@ -9,9 +9,7 @@
 const VelMetaObject VelSkivPropertyAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivPropertyAnimation>("VelSkivPropertyAnimation",
                                                    &VelSkivTargetedAnimation::staticMetaObject)
-        .signal("durationChanged")
-        .signal("fromChanged")
-        .signal("toChanged")
+        .signals({VEL_SKIV_PROPERTY_ANIMATION_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("duration", &VelSkivPropertyAnimation::duration, &VelSkivPropertyAnimation::setDuration,
                   "durationChanged")
         .readOnlyProperty("easing", &VelSkivPropertyAnimation::easing, nullptr, VelMetaProperty::Constant)
@@ -37,7 +35,7 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivColorAnimation, VelSkivPropertyAnimation)
 const VelMetaObject VelSkivSmoothedAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivSmoothedAnimation>("VelSkivSmoothedAnimation",
                                                    &VelSkivNumberAnimation::staticMetaObject)
-        .signal("velocityChanged")
+        .signals({VEL_SKIV_SMOOTHED_ANIMATION_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("velocity", &VelSkivSmoothedAnimation::velocity, &VelSkivSmoothedAnimation::setVelocity,
                   "velocityChanged")
         .build();

@@ -4,8 +4,7 @@
 
 const VelMetaObject VelSkivBorder::staticMetaObject =
     VelMetaObjectBuilder<VelSkivBorder>("VelSkivBorder", &VelObject::staticMetaObject)
-        .signal("widthChanged")
-        .signal("colorChanged")
+        .signals({VEL_SKIV_BORDER_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("width", &VelSkivBorder::width, &VelSkivBorder::setWidth, "widthChanged")
         .property("color", &VelSkivBorder::color, &VelSkivBorder::setColor, "colorChanged")
         .build();
@@ -42,9 +41,7 @@ void VelSkivBorder::setColor(VelColor color)
 
 const VelMetaObject VelSkivRectangle::staticMetaObject =
     VelMetaObjectBuilder<VelSkivRectangle>("VelSkivRectangle", &VelSkivItem::staticMetaObject)
-        .signal("colorChanged")
-        .signal("radiusChanged")
-        .signal("hasBorderChanged")
+        .signals({VEL_SKIV_RECTANGLE_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("color", &VelSkivRectangle::color, &VelSkivRectangle::setColor, "colorChanged")
         .property("radius", &VelSkivRectangle::radius, &VelSkivRectangle::setRadius, "radiusChanged")
         .readOnlyProperty("border", &VelSkivRectangle::border, nullptr, VelMetaProperty::Constant)

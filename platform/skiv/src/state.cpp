@@ -5,8 +5,7 @@
 
 const VelMetaObject VelSkivState::staticMetaObject =
     VelMetaObjectBuilder<VelSkivState>("VelSkivState", &VelObject::staticMetaObject)
-        .signal("nameChanged")
-        .signal("whenChanged")
+        .signals({VEL_SKIV_STATE_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("name", &VelSkivState::name, &VelSkivState::setName, "nameChanged")
         .property("when", &VelSkivState::when, &VelSkivState::setWhen, "whenChanged")
         .build();

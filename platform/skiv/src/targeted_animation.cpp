@@ -8,9 +8,7 @@
 const VelMetaObject VelSkivTargetedAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivTargetedAnimation>("VelSkivTargetedAnimation",
                                                    &VelSkivAbstractAnimation::staticMetaObject)
-        .signal("targetChanged")
-        .signal("propertyChanged")
-        .signal("propertiesChanged")
+        .signals({VEL_SKIV_TARGETED_ANIMATION_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("target", &VelSkivTargetedAnimation::target,
                   static_cast<void (VelSkivTargetedAnimation::*)(VelObject *)>(&VelSkivTargetedAnimation::setTarget),
                   "targetChanged")

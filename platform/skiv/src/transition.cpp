@@ -6,11 +6,7 @@
 const VelMetaObject VelSkivTransition::staticMetaObject =
     VelMetaObjectBuilder<VelSkivTransition>("VelSkivTransition", &VelObject::staticMetaObject)
         .classInfo("DefaultProperty", "animations")
-        .signal("fromChanged")
-        .signal("toChanged")
-        .signal("reversibleChanged")
-        .signal("enabledChanged")
-        .signal("runningChanged")
+        .signals({VEL_SKIV_TRANSITION_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("from", &VelSkivTransition::from, &VelSkivTransition::setFrom, "fromChanged")
         .property("to", &VelSkivTransition::to, &VelSkivTransition::setTo, "toChanged")
         .property("reversible", &VelSkivTransition::reversible, &VelSkivTransition::setReversible,

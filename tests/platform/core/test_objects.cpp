@@ -7,7 +7,7 @@ const VelMetaObject VelTestLeaf::staticMetaObject =
     VelMetaObjectBuilder<VelTestLeaf>("VelTestLeaf", &VelTestMiddle::staticMetaObject)
         .classInfo("Level", "leaf")
         .enumeration("Shade", {{"Light", Light}, {"Dark", Dark}})
-        .signal("shadeChanged")
+        .signals({VEL_TEST_LEAF_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("scale", &VelTestLeaf::scale, {"factor", "mode"})
         .property("shade", &VelTestLeaf::shade, &VelTestLeaf::setShade, "shadeChanged", VelMetaProperty::Final,
                   "Shade")
@@ -22,7 +22,7 @@ const VelMetaObject VelTestMiddle::staticMetaObject =
     VelMetaObjectBuilder<VelTestMiddle>("VelTestMiddle", &VelTestBase::staticMetaObject)
         .classInfo("Level", "middle")
         .classInfo("Middle", "yes")
-        .signal("modeChanged")
+        .signals({VEL_TEST_MIDDLE_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("describe", &VelTestMiddle::describe)
         .property("mode", &VelTestMiddle::mode, &VelTestMiddle::setMode, "modeChanged", 0, "Mode")
         .property("label", &VelTestMiddle::label, &VelTestMiddle::setLabel, "countChanged")
@@ -33,8 +33,7 @@ const VelMetaObject VelTestBase::staticMetaObject =
     VelMetaObjectBuilder<VelTestBase>("VelTestBase", &VelObject::staticMetaObject)
         .classInfo("Level", "base")
         .enumeration("Mode", {{"Off", Off}, {"On", On}, {"Auto", Auto}})
-        .signal("countChanged")
-        .signal<int>("value", {"v"})
+        .signals({VEL_TEST_BASE_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("add", &VelTestBase::add, {"a", "b"})
         .property("count", &VelTestBase::count, &VelTestBase::setCount, &VelTestBase::resetCount, "countChanged")
         .build();

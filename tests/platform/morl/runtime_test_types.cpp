@@ -53,8 +53,7 @@ bool change(T &field, V value)
 
 const VelMetaObject VelRuntimeTestBorder::staticMetaObject =
     VelMetaObjectBuilder<VelRuntimeTestBorder>("VelRuntimeTestBorder", &VelObject::staticMetaObject)
-        .signal("widthChanged")
-        .signal("colorChanged")
+        .signals({VEL_RUNTIME_TEST_BORDER_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("width", &VelRuntimeTestBorder::width, &VelRuntimeTestBorder::setWidth, "widthChanged")
         .property("color", &VelRuntimeTestBorder::color, &VelRuntimeTestBorder::setColor, "colorChanged")
         .build();
@@ -63,42 +62,23 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelRuntimeTestBorder, VelObject)
 void VelRuntimeTestBorder::setWidth(double width)
 {
     if (change(m_width, width))
-        velEmit(this, 0);
+        velEmit(this, WidthChanged);
 }
 
 void VelRuntimeTestBorder::setColor(VelColor color)
 {
     if (change(m_color, color))
-        velEmit(this, 1);
+        velEmit(this, ColorChanged);
 }
 
 // ---- Item ----
-
-namespace {
-enum ItemSignal {
-    WidthChanged, HeightChanged, CountChanged, LabelChanged, FlagChanged, TintChanged, SourceChanged,
-    FontChanged, ModeChanged, OtherChanged, ControlChanged, Clicked
-};
-
-} // namespace
 
 const VelMetaObject VelRuntimeTestItem::staticMetaObject = [] {
     VelMetaObjectBuilder<VelRuntimeTestItem> builder("VelRuntimeTestItem", &VelObject::staticMetaObject);
     builder
         .classInfo("DefaultProperty", "data")
         .enumeration("Mode", {{"Low", Low}, {"High", High}})
-        .signal("widthChanged")
-        .signal("heightChanged")
-        .signal("countChanged")
-        .signal("labelChanged")
-        .signal("flagChanged")
-        .signal("tintChanged")
-        .signal("sourceChanged")
-        .signal("fontChanged")
-        .signal("modeChanged")
-        .signal("otherChanged")
-        .signal("controlChanged")
-        .signal<int>("clicked", {"button"})
+        .signals({VEL_RUNTIME_TEST_ITEM_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("tick", &VelRuntimeTestItem::tick)
         .method("twice", &VelRuntimeTestItem::twice, {"value"})
         .method("click", &VelRuntimeTestItem::click, {"button"})
@@ -218,7 +198,7 @@ void VelRuntimeTestItem::componentComplete()
 const VelMetaObject VelRuntimeTestTag::staticMetaObject =
     VelMetaObjectBuilder<VelRuntimeTestTag>("VelRuntimeTestTag", &VelObject::staticMetaObject)
         .enumeration("Mode", {{"Low", 0}, {"High", 5}})
-        .signal("levelChanged")
+        .signals({VEL_RUNTIME_TEST_TAG_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("level", &VelRuntimeTestTag::level, &VelRuntimeTestTag::setLevel, &VelRuntimeTestTag::resetLevel,
                   "levelChanged")
         .build();
@@ -233,7 +213,7 @@ VelObject *VelRuntimeTestTag::attach(VelObject *object)
 void VelRuntimeTestTag::setLevel(int level)
 {
     if (change(m_level, level))
-        velEmit(this, 0);
+        velEmit(this, LevelChanged);
 }
 
 // ---- Helper ----
@@ -254,7 +234,7 @@ VelObject *VelRuntimeTestHelper::create(VelMorlEngine *)
 
 const VelMetaObject VelRuntimeTestFollow::staticMetaObject =
     VelMetaObjectBuilder<VelRuntimeTestFollow>("VelRuntimeTestFollow", &VelObject::staticMetaObject)
-        .signal("toChanged")
+        .signals({VEL_RUNTIME_TEST_FOLLOW_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("to", &VelRuntimeTestFollow::to, &VelRuntimeTestFollow::setTo, "toChanged")
         .build();
 VEL_TEST_OBJECT_FUNCTIONS(VelRuntimeTestFollow)
@@ -274,7 +254,7 @@ void VelRuntimeTestFollow::setTo(double to)
 {
     if (!change(m_to, to))
         return;
-    velEmit(this, 0);
+    velEmit(this, ToChanged);
     if (VelObject *target = m_target.data())
         target->effectiveMetaObject()->property(m_property).write(target, VelVariant(to));
 }
@@ -306,7 +286,7 @@ void VelRuntimeTestDoubler::write(const VelVariant &value)
 
 const VelMetaObject VelRuntimeTestLoader::staticMetaObject =
     VelMetaObjectBuilder<VelRuntimeTestLoader>("VelRuntimeTestLoader", &VelObject::staticMetaObject)
-        .signal("itemChanged")
+        .signals({VEL_RUNTIME_TEST_LOADER_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("load", &VelRuntimeTestLoader::load, {"index"})
         .classInfo("DefaultProperty", "delegate")
         .property("delegate", &VelRuntimeTestLoader::delegate, &VelRuntimeTestLoader::setDelegate)
@@ -321,7 +301,7 @@ void VelRuntimeTestLoader::load(int index)
     delete m_item.data();
     m_item = m_delegate->create(this, {{"index", VelVariant(index)}},
                                 {{"modelData", VelVariant("entry " + std::to_string(index))}});
-    velEmit(this, 0);
+    velEmit(this, ItemChanged);
 }
 
 // ---- Shelf ----
@@ -329,8 +309,7 @@ void VelRuntimeTestLoader::load(int index)
 const VelMetaObject VelRuntimeTestShelf::staticMetaObject =
     VelMetaObjectBuilder<VelRuntimeTestShelf>("VelRuntimeTestShelf", &VelObject::staticMetaObject)
         .classInfo("DefaultProperty", "items")
-        .signal("itemsChanged")
-        .signal("plainChanged")
+        .signals({VEL_RUNTIME_TEST_SHELF_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("contents", &VelRuntimeTestShelf::contents)
         .readOnlyProperty("items", &VelRuntimeTestShelf::items, "itemsChanged")
         .readOnlyProperty("plain", &VelRuntimeTestShelf::plain, "plainChanged")
@@ -352,7 +331,7 @@ VelMorlListProperty<VelRuntimeTestItem> VelRuntimeTestShelf::items() const
                 VelRuntimeTestShelf *self = shelf(list);
                 self->m_items.emplace_back(item);
                 velRuntimeTestLog().push_back("append " + std::to_string(self->m_items.size()));
-                velEmit(self, 0);
+                velEmit(self, ItemsChanged);
             },
         .count = [](const List &list) { return int(shelf(list)->m_items.size()); },
         .at = [](const List &list, int index) { return shelf(list)->m_items[std::size_t(index)].data(); },
@@ -360,7 +339,7 @@ VelMorlListProperty<VelRuntimeTestItem> VelRuntimeTestShelf::items() const
             [](const List &list) {
                 shelf(list)->m_items.clear();
                 velRuntimeTestLog().push_back("clear");
-                velEmit(shelf(list), 0);
+                velEmit(shelf(list), ItemsChanged);
             },
     };
     return List(const_cast<VelRuntimeTestShelf *>(this), functions);

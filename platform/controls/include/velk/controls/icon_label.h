@@ -77,20 +77,21 @@ public:
     void componentComplete() override;
 
 protected:
-    enum Signal {
-        IconChanged,
-        TextChanged,
-        FontChanged,
-        ColorChanged,
-        DisplayChanged,
-        SpacingChanged,
-        MirroredChanged,
-        AlignmentChanged,
-        TopPaddingChanged,
-        LeftPaddingChanged,
-        RightPaddingChanged,
-        BottomPaddingChanged,
-    };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_ICON_LABEL_SIGNALS(X)            \
+    X(IconChanged, iconChanged)                   \
+    X(TextChanged, textChanged)                   \
+    X(FontChanged, fontChanged)                   \
+    X(ColorChanged, colorChanged)                 \
+    X(DisplayChanged, displayChanged)             \
+    X(SpacingChanged, spacingChanged)             \
+    X(MirroredChanged, mirroredChanged)           \
+    X(AlignmentChanged, alignmentChanged)         \
+    X(TopPaddingChanged, topPaddingChanged)       \
+    X(LeftPaddingChanged, leftPaddingChanged)     \
+    X(RightPaddingChanged, rightPaddingChanged)   \
+    X(BottomPaddingChanged, bottomPaddingChanged)
+    enum Signal { VEL_SKIV_ICON_LABEL_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void geometryChange(unsigned changed) override;
 

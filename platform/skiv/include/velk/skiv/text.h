@@ -58,21 +58,22 @@ public:
     void componentComplete() override;
 
 protected:
-    enum Signal {
-        TextChanged,
-        FontChanged,
-        ColorChanged,
-        HorizontalAlignmentChanged,
-        VerticalAlignmentChanged,
-        ElideChanged,
-        WrapModeChanged,
-        RenderTypeChanged,
-        TextFormatChanged,
-        LineCountChanged,
-        ContentSizeChanged,
-        TruncatedChanged,
-        EffectiveHorizontalAlignmentChanged,
-    };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_TEXT_SIGNALS(X)                                                \
+    X(TextChanged, textChanged)                                                 \
+    X(FontChanged, fontChanged)                                                 \
+    X(ColorChanged, colorChanged)                                               \
+    X(HorizontalAlignmentChanged, horizontalAlignmentChanged)                   \
+    X(VerticalAlignmentChanged, verticalAlignmentChanged)                       \
+    X(ElideChanged, elideChanged)                                               \
+    X(WrapModeChanged, wrapModeChanged)                                         \
+    X(RenderTypeChanged, renderTypeChanged)                                     \
+    X(TextFormatChanged, textFormatChanged)                                     \
+    X(LineCountChanged, lineCountChanged)                                       \
+    X(ContentSizeChanged, contentSizeChanged)                                   \
+    X(TruncatedChanged, truncatedChanged)                                       \
+    X(EffectiveHorizontalAlignmentChanged, effectiveHorizontalAlignmentChanged)
+    enum Signal { VEL_SKIV_TEXT_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void geometryChange(unsigned changed) override;
     void itemChange(Change change, VelSkivItem *other) override;
