@@ -2,6 +2,7 @@
 
 #include <velk/metaobject_builder.h>
 #include <velk/object.h>
+#include <velk/property_update.h>
 
 namespace {
 
@@ -12,13 +13,7 @@ class VelBenchObject : public VelObject
 public:
     using VelObject::VelObject;
     int value() const { return m_value; }
-    void setValue(int value)
-    {
-        if (value == m_value)
-            return;
-        m_value = value;
-        velEmit(this, ValueChanged);
-    }
+    void setValue(int value) { velUpdateProperty(this, ValueChanged, m_value, value); }
 
 private:
 #define VEL_BENCH_OBJECT_SIGNALS(X) X(ValueChanged, valueChanged)

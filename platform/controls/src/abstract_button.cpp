@@ -2,6 +2,7 @@
 
 #include <velk/controls/icon.h>
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/namespace.h>
 
@@ -54,18 +55,12 @@ VelSkivAbstractButton::~VelSkivAbstractButton()
 
 void VelSkivAbstractButton::setText(const std::string &text)
 {
-    if (text == m_text)
-        return;
-    m_text = text;
-    velEmit(this, TextChanged);
+    velUpdateProperty(this, TextChanged, m_text, text);
 }
 
 void VelSkivAbstractButton::setDisplay(Display display)
 {
-    if (display == m_display)
-        return;
-    m_display = display;
-    velEmit(this, DisplayChanged);
+    velUpdateProperty(this, DisplayChanged, m_display, display);
 }
 
 void VelSkivAbstractButton::setDown(bool down)
@@ -112,18 +107,12 @@ void VelSkivAbstractButton::setChecked(bool checked)
 
 void VelSkivAbstractButton::setCheckable(bool checkable)
 {
-    if (checkable == m_checkable)
-        return;
-    m_checkable = checkable;
-    velEmit(this, CheckableChanged);
+    velUpdateProperty(this, CheckableChanged, m_checkable, checkable);
 }
 
 void VelSkivAbstractButton::setAutoExclusive(bool autoExclusive)
 {
-    if (autoExclusive == m_autoExclusive)
-        return;
-    m_autoExclusive = autoExclusive;
-    velEmit(this, AutoExclusiveChanged);
+    velUpdateProperty(this, AutoExclusiveChanged, m_autoExclusive, autoExclusive);
 }
 
 void VelSkivAbstractButton::uncheckSiblings()

@@ -1,9 +1,9 @@
 #include <velk/controls/control.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/namespace.h>
 
@@ -59,15 +59,6 @@ const VelMetaObject VelSkivControl::staticMetaObject =
         .readOnlyProperty("focusReason", &VelSkivControl::focusReason, "focusReasonChanged")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivControl, VelSkivItem)
-
-namespace {
-
-bool sameValue(double a, double b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
-} // namespace
 
 VelSkivControl::VelSkivControl(VelSkivItem *parent) : VelSkivControl(VelSkivTheme::System, parent) {}
 
@@ -132,15 +123,15 @@ double VelSkivControl::bottomPadding() const
 void VelSkivControl::paddingsChanged(const Paddings &before)
 {
     const Paddings after = paddings();
-    if (!sameValue(before.horizontal, after.horizontal))
+    if (!velSameValue(before.horizontal, after.horizontal))
         velEmit(this, HorizontalPaddingChanged);
-    if (!sameValue(before.vertical, after.vertical))
+    if (!velSameValue(before.vertical, after.vertical))
         velEmit(this, VerticalPaddingChanged);
     bool sideChanged = false;
     static constexpr Signal sideSignals[] = {TopPaddingChanged, LeftPaddingChanged, RightPaddingChanged,
                                              BottomPaddingChanged};
     for (int side = Top; side <= Bottom; ++side) {
-        if (!sameValue(before.side[side], after.side[side])) {
+        if (!velSameValue(before.side[side], after.side[side])) {
             sideChanged = true;
             velEmit(this, sideSignals[side]);
         }
@@ -153,7 +144,7 @@ void VelSkivControl::paddingsChanged(const Paddings &before)
 
 void VelSkivControl::setPadding(double padding)
 {
-    if (sameValue(padding, m_padding))
+    if (velSameValue(padding, m_padding))
         return;
     const Paddings before = paddings();
     m_padding = padding;
@@ -214,7 +205,7 @@ void VelSkivControl::resetBottomPadding() { setSide(Bottom, std::nullopt); }
 
 void VelSkivControl::setInset(Side side, double inset)
 {
-    if (sameValue(m_insets[side], inset))
+    if (velSameValue(m_insets[side], inset))
         return;
     m_insets[side] = inset;
     static constexpr Signal insetSignals[] = {TopInsetChanged, LeftInsetChanged, RightInsetChanged,
@@ -234,10 +225,7 @@ void VelSkivControl::resetBottomInset() { setInset(Bottom, 0); }
 
 void VelSkivControl::setSpacing(double spacing)
 {
-    if (sameValue(spacing, m_spacing))
-        return;
-    m_spacing = spacing;
-    velEmit(this, SpacingChanged);
+    velUpdateProperty(this, SpacingChanged, m_spacing, spacing);
 }
 
 void VelSkivControl::resetSpacing()
@@ -252,8 +240,8 @@ void VelSkivControl::updateAvailableSize()
     const Paddings p = paddings();
     const double width = std::max(0.0, this->width() - p.side[Left] - p.side[Right]);
     const double height = std::max(0.0, this->height() - p.side[Top] - p.side[Bottom]);
-    const bool widthChanged = !sameValue(width, m_availableWidth);
-    const bool heightChanged = !sameValue(height, m_availableHeight);
+    const bool widthChanged = !velSameValue(width, m_availableWidth);
+    const bool heightChanged = !velSameValue(height, m_availableHeight);
     m_availableWidth = width;
     m_availableHeight = height;
     if (widthChanged)
@@ -372,7 +360,7 @@ void VelSkivControl::updateImplicitPartSizes()
     static constexpr Signal signals[4] = {ImplicitContentWidthChanged, ImplicitContentHeightChanged,
                                           ImplicitBackgroundWidthChanged, ImplicitBackgroundHeightChanged};
     for (int i = 0; i < 4; ++i) {
-        if (!sameValue(sizes[i], m_implicitPartSizes[i])) {
+        if (!velSameValue(sizes[i], m_implicitPartSizes[i])) {
             m_implicitPartSizes[i] = sizes[i];
             velEmit(this, signals[i]);
         }
@@ -467,18 +455,13 @@ void VelSkivControl::resetFont()
 void VelSkivControl::updateHovered()
 {
     const bool hovered = m_hoverEnabled && isUnderPointer() && isEnabled() && isVisible();
-    if (hovered == m_hovered)
-        return;
-    m_hovered = hovered;
-    velEmit(this, HoveredChanged);
+    velUpdateProperty(this, HoveredChanged, m_hovered, hovered);
 }
 
 void VelSkivControl::setHoverEnabled(bool enabled)
 {
-    if (enabled == m_hoverEnabled)
+    if (!velUpdateProperty(this, HoverEnabledChanged, m_hoverEnabled, enabled))
         return;
-    m_hoverEnabled = enabled;
-    velEmit(this, HoverEnabledChanged);
     updateHovered();
 }
 
@@ -494,18 +477,12 @@ void VelSkivControl::updateVisualFocus()
                               reason == VelSkivNamespace::BacktabFocusReason ||
                               reason == VelSkivNamespace::ShortcutFocusReason;
     const bool visualFocus = hasActiveFocus() && fromKeyboard;
-    if (visualFocus == m_visualFocus)
-        return;
-    m_visualFocus = visualFocus;
-    velEmit(this, VisualFocusChanged);
+    velUpdateProperty(this, VisualFocusChanged, m_visualFocus, visualFocus);
 }
 
 void VelSkivControl::setFocusPolicy(int policy)
 {
-    if (policy == m_focusPolicy)
-        return;
-    m_focusPolicy = policy;
-    velEmit(this, FocusPolicyChanged);
+    velUpdateProperty(this, FocusPolicyChanged, m_focusPolicy, policy);
 }
 
 void VelSkivControl::itemChange(Change change, VelSkivItem *other)

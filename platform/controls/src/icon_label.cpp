@@ -5,6 +5,7 @@
 
 #include <velk/controls/icon.h>
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/skiv/namespace.h>
 
 const VelMetaObject VelSkivIconLabel::staticMetaObject =
@@ -99,10 +100,7 @@ void VelSkivIconLabel::setFont(const VelFont &font)
 
 void VelSkivIconLabel::setColor(VelColor color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    velEmit(this, ColorChanged);
+    velUpdateProperty(this, ColorChanged, m_color, color);
 }
 
 void VelSkivIconLabel::setDisplay(Display display)

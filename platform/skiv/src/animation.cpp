@@ -9,6 +9,7 @@
 #include <velk/metaobject_builder.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/test_clock.h>
+#include <velk/property_update.h>
 
 // --- ticker ---
 
@@ -103,10 +104,7 @@ double VelSkivAbstractAnimation::totalDuration() const
 
 void VelSkivAbstractAnimation::setLoops(int loops)
 {
-    if (loops == m_loops)
-        return;
-    m_loops = loops;
-    velEmit(this, LoopsChanged);
+    velUpdateProperty(this, LoopsChanged, m_loops, loops);
 }
 
 void VelSkivAbstractAnimation::setRunning(bool running)

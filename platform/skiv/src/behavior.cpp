@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivBehavior::staticMetaObject =
     VelMetaObjectBuilder<VelSkivBehavior>("VelSkivBehavior", &VelObject::staticMetaObject)
@@ -32,10 +33,7 @@ void VelSkivBehavior::setAnimation(VelSkivAbstractAnimation *animation)
 
 void VelSkivBehavior::setEnabled(bool enabled)
 {
-    if (enabled == m_enabled)
-        return;
-    m_enabled = enabled;
-    velEmit(this, EnabledChanged);
+    velUpdateProperty(this, EnabledChanged, m_enabled, enabled);
 }
 
 void VelSkivBehavior::setTarget(VelObject *object, int propertyIndex)

@@ -7,6 +7,7 @@
 
 #include <velk/log.h>
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivEasingCurve::staticMetaObject =
     VelMetaObjectBuilder<VelSkivEasingCurve>("VelSkivEasingCurve", &VelObject::staticMetaObject)
@@ -33,10 +34,7 @@ void VelSkivEasingCurve::setType(Type type)
         velWarning("Easing: unknown easing type " + std::to_string(int(type)));
         return;
     }
-    if (type == m_type)
-        return;
-    m_type = type;
-    velEmit(this, TypeChanged);
+    velUpdateProperty(this, TypeChanged, m_type, type);
 }
 
 namespace {

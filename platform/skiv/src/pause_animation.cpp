@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivPauseAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivPauseAnimation>("VelSkivPauseAnimation", &VelSkivAbstractAnimation::staticMetaObject)
@@ -14,10 +15,7 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivPauseAnimation, VelSkivAbstractAnimation)
 
 void VelSkivPauseAnimation::setDuration(int duration)
 {
-    if (duration == m_duration)
-        return;
-    m_duration = duration;
-    velEmit(this, DurationChanged);
+    velUpdateProperty(this, DurationChanged, m_duration, duration);
 }
 
 double VelSkivPauseAnimation::loopDuration() const

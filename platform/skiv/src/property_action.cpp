@@ -1,6 +1,7 @@
 #include <velk/skiv/property_action.h>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivPropertyAction::staticMetaObject =
     VelMetaObjectBuilder<VelSkivPropertyAction>("VelSkivPropertyAction", &VelSkivTargetedAnimation::staticMetaObject)
@@ -11,10 +12,7 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivPropertyAction, VelSkivTargetedAnimation)
 
 void VelSkivPropertyAction::setValue(const VelVariant &value)
 {
-    if (value == m_value)
-        return;
-    m_value = value;
-    velEmit(this, ValueChanged);
+    velUpdateProperty(this, ValueChanged, m_value, value);
 }
 
 std::optional<VelVariant> VelSkivPropertyAction::endValue() const

@@ -1,6 +1,7 @@
 #include <velk/skiv/rectangle.h>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivBorder::staticMetaObject =
     VelMetaObjectBuilder<VelSkivBorder>("VelSkivBorder", &VelObject::staticMetaObject)
@@ -63,16 +64,10 @@ VelSkivRectangle::~VelSkivRectangle() = default;
 
 void VelSkivRectangle::setColor(VelColor color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    velEmit(this, ColorChanged);
+    velUpdateProperty(this, ColorChanged, m_color, color);
 }
 
 void VelSkivRectangle::setRadius(double radius)
 {
-    if (radius == m_radius)
-        return;
-    m_radius = radius;
-    velEmit(this, RadiusChanged);
+    velUpdateProperty(this, RadiusChanged, m_radius, radius);
 }

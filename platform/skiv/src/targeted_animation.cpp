@@ -4,6 +4,7 @@
 
 #include <velk/log.h>
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivTargetedAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivTargetedAnimation>("VelSkivTargetedAnimation",
@@ -40,18 +41,12 @@ VelMorlListProperty<VelObject> VelSkivTargetedAnimation::targets() const
 
 void VelSkivTargetedAnimation::setProperty(const std::string &property)
 {
-    if (m_property == property)
-        return;
-    m_property = property;
-    velEmit(this, PropertyChanged);
+    velUpdateProperty(this, PropertyChanged, m_property, property);
 }
 
 void VelSkivTargetedAnimation::setProperties(const std::string &properties)
 {
-    if (m_properties == properties)
-        return;
-    m_properties = properties;
-    velEmit(this, PropertiesChanged);
+    velUpdateProperty(this, PropertiesChanged, m_properties, properties);
 }
 
 namespace {

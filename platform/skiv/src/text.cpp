@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivText::staticMetaObject =
     VelMetaObjectBuilder<VelSkivText>("VelSkivText", &VelSkivItem::staticMetaObject)
@@ -69,18 +70,13 @@ void VelSkivText::setFont(const VelFont &font)
 
 void VelSkivText::setColor(VelColor color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    velEmit(this, ColorChanged);
+    velUpdateProperty(this, ColorChanged, m_color, color);
 }
 
 void VelSkivText::setHorizontalAlignment(HAlignment alignment)
 {
-    if (alignment == m_hAlign)
+    if (!velUpdateProperty(this, HorizontalAlignmentChanged, m_hAlign, alignment))
         return;
-    m_hAlign = alignment;
-    velEmit(this, HorizontalAlignmentChanged);
     velEmit(this, EffectiveHorizontalAlignmentChanged);
 }
 
@@ -91,10 +87,7 @@ VelSkivText::HAlignment VelSkivText::effectiveHorizontalAlignment() const
 
 void VelSkivText::setVerticalAlignment(VAlignment alignment)
 {
-    if (alignment == m_vAlign)
-        return;
-    m_vAlign = alignment;
-    velEmit(this, VerticalAlignmentChanged);
+    velUpdateProperty(this, VerticalAlignmentChanged, m_vAlign, alignment);
 }
 
 void VelSkivText::setElide(TextElideMode elide)
@@ -117,18 +110,12 @@ void VelSkivText::setWrapMode(WrapMode mode)
 
 void VelSkivText::setRenderType(RenderType type)
 {
-    if (type == m_renderType)
-        return;
-    m_renderType = type;
-    velEmit(this, RenderTypeChanged);
+    velUpdateProperty(this, RenderTypeChanged, m_renderType, type);
 }
 
 void VelSkivText::setTextFormat(TextFormat format)
 {
-    if (format == m_textFormat)
-        return;
-    m_textFormat = format;
-    velEmit(this, TextFormatChanged);
+    velUpdateProperty(this, TextFormatChanged, m_textFormat, format);
 }
 
 void VelSkivText::geometryChange(unsigned changed)

@@ -1,8 +1,7 @@
 #include <velk/skiv/window.h>
 
-#include <cmath>
-
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/skiv/item.h>
 
 const VelMetaObject VelSkivWindow::staticMetaObject =
@@ -57,7 +56,7 @@ VelSkivWindow *VelSkivWindow::windowOf(const VelObject *object)
 
 void VelSkivWindow::setWidth(double width)
 {
-    if (m_width == width || (std::isnan(m_width) && std::isnan(width)))
+    if (velSameValue(m_width, width))
         return;
     m_width = width;
     m_contentItem->setLayoutWidth(width);
@@ -66,7 +65,7 @@ void VelSkivWindow::setWidth(double width)
 
 void VelSkivWindow::setHeight(double height)
 {
-    if (m_height == height || (std::isnan(m_height) && std::isnan(height)))
+    if (velSameValue(m_height, height))
         return;
     m_height = height;
     m_contentItem->setLayoutHeight(height);
@@ -75,26 +74,17 @@ void VelSkivWindow::setHeight(double height)
 
 void VelSkivWindow::setVisible(bool visible)
 {
-    if (m_visible == visible)
-        return;
-    m_visible = visible;
-    velEmit(this, VisibleChanged);
+    velUpdateProperty(this, VisibleChanged, m_visible, visible);
 }
 
 void VelSkivWindow::setTitle(const std::string &title)
 {
-    if (m_title == title)
-        return;
-    m_title = title;
-    velEmit(this, TitleChanged);
+    velUpdateProperty(this, TitleChanged, m_title, title);
 }
 
 void VelSkivWindow::setColor(VelColor color)
 {
-    if (m_color == color)
-        return;
-    m_color = color;
-    velEmit(this, ColorChanged);
+    velUpdateProperty(this, ColorChanged, m_color, color);
 }
 
 VelMorlListProperty<VelObject> VelSkivWindow::data() const

@@ -1,6 +1,7 @@
 #include "test_objects.h"
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 // Derived first on purpose: building a meta-object must not read its base.
 const VelMetaObject VelTestLeaf::staticMetaObject =
@@ -46,10 +47,7 @@ VelTestBase::~VelTestBase()
 
 void VelTestBase::setCount(int count)
 {
-    if (count == m_count)
-        return;
-    m_count = count;
-    countChanged();
+    velUpdateProperty(this, CountChanged, m_count, count);
 }
 
 bool VelTestBase::event(VelEvent *event)
@@ -77,16 +75,10 @@ void VelTestBase::customEvent(VelEvent *event)
 
 void VelTestMiddle::setMode(Mode mode)
 {
-    if (mode == m_mode)
-        return;
-    m_mode = mode;
-    velEmit(this, ModeChanged);
+    velUpdateProperty(this, ModeChanged, m_mode, mode);
 }
 
 void VelTestLeaf::setShade(Shade shade)
 {
-    if (shade == m_shade)
-        return;
-    m_shade = shade;
-    velEmit(this, ShadeChanged);
+    velUpdateProperty(this, ShadeChanged, m_shade, shade);
 }

@@ -6,6 +6,7 @@
 #include <velk/morl/list_property.h>
 #include <velk/morl/module_registration.h>
 #include <velk/morl/type_registration.h>
+#include <velk/property_update.h>
 
 std::vector<std::string> &velRuntimeTestLog()
 {
@@ -38,15 +39,6 @@ void *castTo(Self *self, const char *className)
         return effectiveMetaObject()->metacall(this, call, index, args);                       \
     }
 
-template <typename T, typename V>
-bool change(T &field, V value)
-{
-    if (field == value)
-        return false;
-    field = std::move(value);
-    return true;
-}
-
 } // namespace
 
 // ---- Border ----
@@ -61,14 +53,12 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelRuntimeTestBorder, VelObject)
 
 void VelRuntimeTestBorder::setWidth(double width)
 {
-    if (change(m_width, width))
-        velEmit(this, WidthChanged);
+    velUpdateProperty(this, WidthChanged, m_width, width);
 }
 
 void VelRuntimeTestBorder::setColor(VelColor color)
 {
-    if (change(m_color, color))
-        velEmit(this, ColorChanged);
+    velUpdateProperty(this, ColorChanged, m_color, color);
 }
 
 // ---- Item ----
@@ -121,48 +111,39 @@ VelRuntimeTestItem::VelRuntimeTestItem(VelObject *parent)
 
 void VelRuntimeTestItem::setWidth(double width)
 {
-    if (change(m_width, width))
-        velEmit(this, WidthChanged);
+    velUpdateProperty(this, WidthChanged, m_width, width);
 }
 void VelRuntimeTestItem::setHeight(double height)
 {
-    if (change(m_height, height))
-        velEmit(this, HeightChanged);
+    velUpdateProperty(this, HeightChanged, m_height, height);
 }
 void VelRuntimeTestItem::setCount(int count)
 {
-    if (change(m_count, count))
-        velEmit(this, CountChanged);
+    velUpdateProperty(this, CountChanged, m_count, count);
 }
 void VelRuntimeTestItem::setLabel(std::string label)
 {
-    if (change(m_label, std::move(label)))
-        velEmit(this, LabelChanged);
+    velUpdateProperty(this, LabelChanged, m_label, std::move(label));
 }
 void VelRuntimeTestItem::setFlag(bool flag)
 {
-    if (change(m_flag, flag))
-        velEmit(this, FlagChanged);
+    velUpdateProperty(this, FlagChanged, m_flag, flag);
 }
 void VelRuntimeTestItem::setTint(VelColor tint)
 {
-    if (change(m_tint, tint))
-        velEmit(this, TintChanged);
+    velUpdateProperty(this, TintChanged, m_tint, tint);
 }
 void VelRuntimeTestItem::setSource(VelUrl source)
 {
-    if (change(m_source, std::move(source)))
-        velEmit(this, SourceChanged);
+    velUpdateProperty(this, SourceChanged, m_source, std::move(source));
 }
 void VelRuntimeTestItem::setFont(VelFont font)
 {
-    if (change(m_font, std::move(font)))
-        velEmit(this, FontChanged);
+    velUpdateProperty(this, FontChanged, m_font, std::move(font));
 }
 void VelRuntimeTestItem::setMode(Mode mode)
 {
-    if (change(m_mode, mode))
-        velEmit(this, ModeChanged);
+    velUpdateProperty(this, ModeChanged, m_mode, mode);
 }
 void VelRuntimeTestItem::setOther(VelRuntimeTestItem *other)
 {
@@ -212,8 +193,7 @@ VelObject *VelRuntimeTestTag::attach(VelObject *object)
 
 void VelRuntimeTestTag::setLevel(int level)
 {
-    if (change(m_level, level))
-        velEmit(this, LevelChanged);
+    velUpdateProperty(this, LevelChanged, m_level, level);
 }
 
 // ---- Helper ----
@@ -252,9 +232,8 @@ void VelRuntimeTestFollow::setTarget(VelObject *object, int propertyIndex)
 
 void VelRuntimeTestFollow::setTo(double to)
 {
-    if (!change(m_to, to))
+    if (!velUpdateProperty(this, ToChanged, m_to, to))
         return;
-    velEmit(this, ToChanged);
     if (VelObject *target = m_target.data())
         target->effectiveMetaObject()->property(m_property).write(target, VelVariant(to));
 }
