@@ -211,18 +211,8 @@ void VelSkivAbstractButton::updateIndicatorSize()
 
 void VelSkivAbstractButton::setIndicator(VelSkivItem *indicator)
 {
-    if (indicator == m_indicator)
+    if (!replacePart(m_indicator, indicator))
         return;
-    if (VelSkivItem *old = m_indicator) {
-        old->removeChangeListener(this);
-        if (old->parentItem() == this)
-            old->setParentItem(nullptr);
-    }
-    m_indicator = indicator;
-    if (indicator) {
-        indicator->addChangeListener(this);
-        indicator->setParentItem(this);
-    }
     velEmit(this, IndicatorChanged);
     updateIndicatorSize();
 }

@@ -311,44 +311,41 @@ double VelSkivControl::implicitBackgroundHeight() const
     return m_background ? m_background->implicitHeight() : 0;
 }
 
-void VelSkivControl::setContentItem(VelSkivItem *item)
+bool VelSkivControl::replacePart(VelSkivItem *&slot, VelSkivItem *item, double defaultZ)
 {
-    if (item == m_contentItem)
-        return;
-    // The item replaced stays with its owner but leaves the control's looks.
-    if (VelSkivItem *old = m_contentItem) {
+    if (item == slot)
+        return false;
+    if (VelSkivItem *old = slot) {
         old->removeChangeListener(this);
         if (old->parentItem() == this)
             old->setParentItem(nullptr);
     }
-    m_contentItem = item;
+    slot = item;
     if (item) {
         item->addChangeListener(this);
+        if (defaultZ != 0 && item->z() == 0)
+            item->setZ(defaultZ);
         item->setParentItem(this);
-        layoutContent();
     }
+    return true;
+}
+
+void VelSkivControl::setContentItem(VelSkivItem *item)
+{
+    if (!replacePart(m_contentItem, item))
+        return;
+    if (item)
+        layoutContent();
     velEmit(this, ContentItemChanged);
     updateImplicitPartSizes();
 }
 
 void VelSkivControl::setBackground(VelSkivItem *item)
 {
-    if (item == m_background)
+    // Behind the content unless told otherwise.
+    if (!replacePart(m_background, item, -1))
         return;
-    if (VelSkivItem *old = m_background) {
-        old->removeChangeListener(this);
-        if (old->parentItem() == this)
-            old->setParentItem(nullptr);
-    }
-    m_background = item;
-    if (item) {
-        item->addChangeListener(this);
-        // Behind the content unless told otherwise.
-        if (item->z() == 0)
-            item->setZ(-1);
-        item->setParentItem(this);
-        layoutBackground();
-    }
+    layoutBackground();
     velEmit(this, BackgroundChanged);
     updateImplicitPartSizes();
 }
