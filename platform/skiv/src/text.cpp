@@ -51,26 +51,24 @@ VelSkivText::~VelSkivText() = default;
 
 void VelSkivText::setText(const std::string &text)
 {
-    if (text == m_text)
+    if (!m_properties.setText(text))
         return;
-    m_text = text;
     relayout();
     velEmit(this, TextChanged);
 }
 
 void VelSkivText::setFont(const VelFont &font)
 {
-    if (font == m_font)
+    if (!m_properties.setFont(font))
         return;
-    m_font = font;
-    m_metrics.reset();
     relayout();
     velEmit(this, FontChanged);
 }
 
 void VelSkivText::setColor(VelColor color)
 {
-    velUpdateProperty(this, ColorChanged, m_color, color);
+    if (m_properties.setColor(color))
+        velEmit(this, ColorChanged);
 }
 
 void VelSkivText::setHorizontalAlignment(HAlignment alignment)
@@ -143,28 +141,28 @@ void VelSkivText::relayout()
     // While a document builds the item its properties arrive one by one: lay out once, at the end.
     if (!isComponentComplete())
         return;
-    if (!m_metrics)
-        m_metrics = std::make_unique<VelSkivTextMetrics>(m_font);
-    const double lineHeight = m_metrics->lineHeight();
-    const std::vector<std::string> natural = m_metrics->lines(m_text, NoWrap, 0);
+    const VelSkivTextMetrics &metrics = m_properties.metrics();
+    const std::string &text = m_properties.text();
+    const double lineHeight = metrics.lineHeight();
+    const std::vector<std::string> natural = metrics.lines(text, NoWrap, 0);
     double naturalWidth = 0;
     for (const std::string &line : natural)
-        naturalWidth = std::max(naturalWidth, m_metrics->advance(line));
+        naturalWidth = std::max(naturalWidth, metrics.advance(line));
 
     const bool bounded = isWidthValid();
-    std::vector<std::string> lines = bounded && m_wrapMode != NoWrap ? m_metrics->lines(m_text, m_wrapMode, width())
-                                                                      : natural;
+    std::vector<std::string> lines = bounded && m_wrapMode != NoWrap ? metrics.lines(text, m_wrapMode, width())
+                                                                     : natural;
     bool truncated = false;
     double contentWidth = 0;
     for (std::string &line : lines) {
         if (bounded && m_elide != ElideNone) {
-            std::string cut = m_metrics->elided(line, m_elide, width());
+            std::string cut = metrics.elided(line, m_elide, width());
             if (cut != line) {
                 truncated = true;
                 line = std::move(cut);
             }
         }
-        contentWidth = std::max(contentWidth, m_metrics->advance(line));
+        contentWidth = std::max(contentWidth, metrics.advance(line));
     }
     const double contentHeight = double(lines.size()) * lineHeight;
     const bool countChanged = lines.size() != m_lines.size();
