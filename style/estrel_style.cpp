@@ -12,7 +12,7 @@
 
 namespace {
 
-VelMetaObject buildMetaObject()
+VelMetaObject buildMetaObject(std::initializer_list<VelSignalEntry> signals)
 {
     using S = VelSkivEstrelStyle;
     constexpr unsigned configurable = VelMetaProperty::Final | VelMetaProperty::StdCppSet;
@@ -30,11 +30,7 @@ VelMetaObject buildMetaObject()
                                {"Orange", S::Orange},   {"Amber", S::Amber},   {"Yellow", S::Yellow},
                                {"Brown", S::Brown},     {"Olive", S::Olive},   {"Steel", S::Steel},
                                {"Mauve", S::Mauve},     {"Taupe", S::Taupe}})
-        .signal("themeChanged")
-        .signal("accentChanged")
-        .signal("foregroundChanged")
-        .signal("backgroundChanged")
-        .signal("paletteChanged")
+        .signals(signals)
         .method("color", &S::color, {"color"})
         .property("theme", &S::theme, &S::setTheme, &S::resetTheme, "themeChanged", configurable, "Theme")
         .property("accent", &S::accent, &S::setAccent, &S::resetAccent, "accentChanged", configurable)
@@ -52,7 +48,8 @@ VelMetaObject buildMetaObject()
 
 } // namespace
 
-const VelMetaObject VelSkivEstrelStyle::staticMetaObject = buildMetaObject();
+const VelMetaObject VelSkivEstrelStyle::staticMetaObject =
+    buildMetaObject({VEL_SKIV_ESTREL_STYLE_SIGNALS(VEL_SIGNAL_ENTRY)});
 
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivEstrelStyle, VelSkivAttachedPropertyPropagator)
 

@@ -58,8 +58,14 @@ public:
     void attachedParentUpdated(VelSkivAttachedPropertyPropagator *newParent) override;
 
 private:
-    // Own signals, in the order the meta-object declares them.
-    enum Signal { ThemeChanged, AccentChanged, ForegroundChanged, BackgroundChanged, PaletteChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_ESTREL_STYLE_SIGNALS(X)                                                                              \
+    X(ThemeChanged, themeChanged)                                                                                      \
+    X(AccentChanged, accentChanged)                                                                                    \
+    X(ForegroundChanged, foregroundChanged)                                                                            \
+    X(BackgroundChanged, backgroundChanged)                                                                            \
+    X(PaletteChanged, paletteChanged)
+    enum Signal { VEL_SKIV_ESTREL_STYLE_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     // The accent, foreground and background share their handling; see the definitions.
     struct ColorField;
     static const ColorField accentField;

@@ -2,6 +2,7 @@
 
 #include <velk/metaobject_builder.h>
 #include <velk/object.h>
+#include <velk/property_update.h>
 
 namespace {
 
@@ -12,15 +13,11 @@ class VelBenchObject : public VelObject
 public:
     using VelObject::VelObject;
     int value() const { return m_value; }
-    void setValue(int value)
-    {
-        if (value == m_value)
-            return;
-        m_value = value;
-        velEmit(this, 0);
-    }
+    void setValue(int value) { velUpdateProperty(this, ValueChanged, m_value, value); }
 
 private:
+#define VEL_BENCH_OBJECT_SIGNALS(X) X(ValueChanged, valueChanged)
+    enum Signal { VEL_BENCH_OBJECT_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     int m_value = 0;
 };
 
@@ -28,7 +25,7 @@ private:
 
 const VelMetaObject VelBenchObject::staticMetaObject =
     VelMetaObjectBuilder<VelBenchObject>("VelBenchObject", &VelObject::staticMetaObject)
-        .signal("valueChanged")
+        .signals({VEL_BENCH_OBJECT_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("value", &VelBenchObject::value, &VelBenchObject::setValue, "valueChanged")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelBenchObject, VelObject)

@@ -4,6 +4,7 @@
 // documents hand it at the opacities they use.
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -112,11 +113,11 @@ const std::pair<const char *, const char *> transparentCases[] = {
     {"Color.transparent(light.Estrel.foreground, 0.5)", "#80000000"},
 };
 
-TEST(ColorOfTheDocuments, GivesTheColourAtTheOpacity)
+using ColorOfTheDocuments = VelTestDocument;
+
+TEST_F(ColorOfTheDocuments, GivesTheColourAtTheOpacity)
 {
-    VelLogCapture log;
-    VelMorlEngine engine({VELK_BUILD_DIR "/imports"});
-    VelMorlComponent component(&engine, R"(import VelkSkiv
+    const char *source = R"(import VelkSkiv
 import VelkSkiv.Controls.impl
 import VelkSkiv.Controls.Estrel
 
@@ -124,16 +125,13 @@ Item {
     Item { id: light }
     Item { id: dark; Estrel.theme: Estrel.Dark }
 }
-)",
-                               VelUrl("file:///estrel-test/Colors.morl"));
-    ASSERT_FALSE(component.isError()) << testing::PrintToString(component.errorStrings());
-    std::unique_ptr<VelObject> root(component.create());
-    ASSERT_NE(root, nullptr);
-    for (const auto &[expression, expected] : transparentCases) {
-        const VelMorlEvaluation result = engine.evaluate(root.get(), expression);
-        EXPECT_EQ(result.ok() ? VelMorlEngine::printForm(result.value) : result.error->message, expected)
-            << expression;
-    }
+)";
+    ASSERT_NE(instantiate(std::make_unique<VelMorlEngine>(std::vector<std::string>{VELK_BUILD_DIR "/imports"}),
+                          VelUrl("file:///estrel-test/Colors.morl"), source),
+              nullptr)
+        << testing::PrintToString(errors());
+    for (const auto &[expression, expected] : transparentCases)
+        EXPECT_EQ(eval(expression), expected) << expression;
     EXPECT_THAT(log.messages(), testing::ElementsAre());
 }
 

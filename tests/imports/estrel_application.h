@@ -5,20 +5,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include <velk/log_capture.h>
 #include <velk/url.h>
 #include <velk/controls/control.h>
-#include <velk/morl/component.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/input_simulator.h>
 #include <velk/morl/value.h>
 #include <velk/skiv/text_metrics.h>
 
 #include "../platform/controls/scoped_environment.h"
+#include "../support/document_fixture.h"
 
 // What an application document holds around its one Button: the module it imports for the button, lines
 // for its root item (id `app`) and lines for the button (id `button`, text "Save", the icon "star").
@@ -38,7 +38,7 @@ struct EstrelTextSize
 
 // An engine on the build's import directory, the application document instantiated in it, and the button
 // read back as `morl --eval` reads it. Nothing of the style is configured: no environment, a light system.
-class EstrelApplication : public testing::Test
+class EstrelApplication : public VelTestDocument
 {
 protected:
     void SetUp() override
@@ -55,9 +55,7 @@ protected:
         // The simulated pointer is process-wide: take it off the button before the button goes.
         if (VelObject *pressed = button())
             VelMorlInputSimulator::instance()->unhover(pressed);
-        root.reset();
-        component.reset();
-        engine.reset();
+        VelTestDocument::TearDown();
     }
 
     static std::string documentText(const EstrelApplicationSource &source)
@@ -71,19 +69,14 @@ protected:
     // Creates the application; false when it does not instantiate (errors() tells why).
     bool load(const EstrelApplicationSource &source)
     {
-        engine = std::make_unique<VelMorlEngine>(std::vector<std::string>{VELK_BUILD_DIR "/imports"});
+        auto application = std::make_unique<VelMorlEngine>(std::vector<std::string>{VELK_BUILD_DIR "/imports"});
         if (std::string_view(source.import) == "VelkSkiv.Controls")
-            engine->setStyleName("Estrel");
-        component = std::make_unique<VelMorlComponent>(engine.get(), documentText(source),
-                                                       VelUrl("file:///estrel-test/Application.morl"));
-        if (!component->isError())
-            root.reset(component->create());
-        return root != nullptr;
+            application->setStyleName("Estrel");
+        return instantiate(std::move(application), VelUrl("file:///estrel-test/Application.morl"),
+                           documentText(source)) != nullptr;
     }
 
-    std::vector<std::string> errors() const { return component->errorStrings(); }
-
-    VelObject *button() const { return root ? engine->objectById(root.get(), "button") : nullptr; }
+    VelObject *button() const { return object("button"); }
     VelSkivControl *control() const { return velobject_cast<VelSkivControl>(button()); }
 
     // The button's text "Save" measured in the button's font.
@@ -91,13 +84,6 @@ protected:
     {
         const VelSkivTextMetrics metrics(control()->font());
         return {metrics.advance("Save"), metrics.lineHeight()};
-    }
-
-    // The expression's value in the application's context as the runner prints it, or "error: MESSAGE".
-    std::string eval(std::string_view expression)
-    {
-        const VelMorlEvaluation result = engine->evaluate(root.get(), expression);
-        return result.ok() ? VelMorlEngine::printForm(result.value) : "error: " + result.error->message;
     }
 
     // One step towards a state: "hover", "unhover", "press" and "release" move the simulated pointer on the
@@ -127,11 +113,6 @@ protected:
     }
     static std::string number(double value) { return VelMorlEngine::printForm(VelMorlValue(value)); }
     static std::string boolean(bool value) { return value ? "true" : "false"; }
-
-    VelLogCapture log;
-    std::unique_ptr<VelMorlEngine> engine;
-    std::unique_ptr<VelMorlComponent> component;
-    std::unique_ptr<VelObject> root;
 
 private:
     ScopedEnvironment m_environment;

@@ -4,24 +4,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include <velk/log_capture.h>
 #include <velk/url.h>
-#include <velk/morl/component.h>
 #include <velk/morl/engine.h>
 
 #include "../platform/controls/scoped_environment.h"
+#include "../support/document_fixture.h"
 
 // The URL the fixture's documents are compiled under; warnings about their objects begin with it.
 inline constexpr const char styleDocumentUrl[] = "file:///style-test/main.morl";
 
-// An engine on the build's import directory, where it finds the plugin through the module listing, and one
-// document made from source text, read back as the runner reads it. Nothing of the control set or the style
-// is configured and the system is light, whatever the environment of the test run says.
-class StyleDocument : public ::testing::Test
+// A document made from source text in an engine on the build's import directory, where it finds the plugin
+// through the module listing. Nothing of the control set or the style is configured and the system is light,
+// whatever the environment of the test run says.
+class StyleDocument : public VelTestDocument
 {
 protected:
     void SetUp() override
@@ -32,37 +30,15 @@ protected:
               "VELK_SKIV_CONTROLS_ESTREL_FOREGROUND", "VELK_SKIV_CONTROLS_ESTREL_BACKGROUND"})
             env.set(variable, std::nullopt);
     }
-    void TearDown() override
-    {
-        root.reset();
-        component.reset();
-        engine.reset();
-    }
 
     // Compiles and creates the document in an engine whose selected style is style (the runner's --style;
     // empty: none); null when it does not (errors() tells why).
     VelObject *load(std::string_view source, const std::string &style = {})
     {
-        engine = std::make_unique<VelMorlEngine>(std::vector<std::string>{VELK_BUILD_DIR "/imports"});
-        engine->setStyleName(style);
-        component = std::make_unique<VelMorlComponent>(engine.get(), source, VelUrl(styleDocumentUrl));
-        if (!component->isError())
-            root.reset(component->create());
-        return root.get();
-    }
-
-    std::vector<std::string> errors() const { return component->errorStrings(); }
-
-    // The expression's value in the root's context as the runner prints it, or "error: MESSAGE".
-    std::string eval(std::string_view expression)
-    {
-        const VelMorlEvaluation result = engine->evaluate(root.get(), expression);
-        return result.ok() ? VelMorlEngine::printForm(result.value) : "error: " + result.error->message;
+        auto styled = std::make_unique<VelMorlEngine>(std::vector<std::string>{VELK_BUILD_DIR "/imports"});
+        styled->setStyleName(style);
+        return instantiate(std::move(styled), VelUrl(styleDocumentUrl), source);
     }
 
     ScopedEnvironment env;
-    VelLogCapture log;
-    std::unique_ptr<VelMorlEngine> engine;
-    std::unique_ptr<VelMorlComponent> component;
-    std::unique_ptr<VelObject> root;
 };

@@ -5,6 +5,7 @@
 #include <velk/log_capture.h>
 #include <velk/morl/warning.h>
 
+#include "../support/property_notification.h"
 #include "estrel_style_fixture.h"
 
 namespace {
@@ -116,6 +117,11 @@ TEST_F(EstrelStyleAssignment, EqualValueNotifiesNothingButBecomesOwn)
     EXPECT_THAT(signals.events, IsEmpty());
     // Present now: the theme does not decide the foreground any more.
     EXPECT_EQ(colorProperty(m_style, "foreground"), 0xFF000000u);
+}
+
+TEST_F(EstrelStyleAssignment, EachPropertyNotifiesUnderItsOwnName)
+{
+    EXPECT_THAT(velTestSilentProperties(*m_style), IsEmpty());
 }
 
 TEST_F(EstrelStyleAssignment, ThemeTakesAnyValueSilently)

@@ -2,6 +2,7 @@
 
 #include <velk/controls/icon.h>
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/namespace.h>
 
@@ -9,21 +10,7 @@ const VelMetaObject VelSkivAbstractButton::staticMetaObject =
     VelMetaObjectBuilder<VelSkivAbstractButton>("VelSkivAbstractButton", &VelSkivControl::staticMetaObject)
         .enumeration("Display", {{"IconOnly", IconOnly}, {"TextOnly", TextOnly}, {"TextBesideIcon", TextBesideIcon},
                                  {"TextUnderIcon", TextUnderIcon}})
-        .signal("textChanged")
-        .signal("displayChanged")
-        .signal("downChanged")
-        .signal("pressedChanged")
-        .signal("checkedChanged")
-        .signal("checkableChanged")
-        .signal("autoExclusiveChanged")
-        .signal("indicatorChanged")
-        .signal("implicitIndicatorWidthChanged")
-        .signal("implicitIndicatorHeightChanged")
-        .signal("pressed")
-        .signal("released")
-        .signal("canceled")
-        .signal("clicked")
-        .signal("toggled")
+        .signals({VEL_SKIV_ABSTRACT_BUTTON_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("toggle", &VelSkivAbstractButton::toggle)
         .method("click", &VelSkivAbstractButton::click)
         .property("text", &VelSkivAbstractButton::text, &VelSkivAbstractButton::setText, "textChanged")
@@ -68,18 +55,12 @@ VelSkivAbstractButton::~VelSkivAbstractButton()
 
 void VelSkivAbstractButton::setText(const std::string &text)
 {
-    if (text == m_text)
-        return;
-    m_text = text;
-    velEmit(this, TextChanged);
+    velUpdateProperty(this, TextChanged, m_text, text);
 }
 
 void VelSkivAbstractButton::setDisplay(Display display)
 {
-    if (display == m_display)
-        return;
-    m_display = display;
-    velEmit(this, DisplayChanged);
+    velUpdateProperty(this, DisplayChanged, m_display, display);
 }
 
 void VelSkivAbstractButton::setDown(bool down)
@@ -126,18 +107,12 @@ void VelSkivAbstractButton::setChecked(bool checked)
 
 void VelSkivAbstractButton::setCheckable(bool checkable)
 {
-    if (checkable == m_checkable)
-        return;
-    m_checkable = checkable;
-    velEmit(this, CheckableChanged);
+    velUpdateProperty(this, CheckableChanged, m_checkable, checkable);
 }
 
 void VelSkivAbstractButton::setAutoExclusive(bool autoExclusive)
 {
-    if (autoExclusive == m_autoExclusive)
-        return;
-    m_autoExclusive = autoExclusive;
-    velEmit(this, AutoExclusiveChanged);
+    velUpdateProperty(this, AutoExclusiveChanged, m_autoExclusive, autoExclusive);
 }
 
 void VelSkivAbstractButton::uncheckSiblings()
@@ -236,18 +211,8 @@ void VelSkivAbstractButton::updateIndicatorSize()
 
 void VelSkivAbstractButton::setIndicator(VelSkivItem *indicator)
 {
-    if (indicator == m_indicator)
+    if (!replacePart(m_indicator, indicator))
         return;
-    if (VelSkivItem *old = m_indicator) {
-        old->removeChangeListener(this);
-        if (old->parentItem() == this)
-            old->setParentItem(nullptr);
-    }
-    m_indicator = indicator;
-    if (indicator) {
-        indicator->addChangeListener(this);
-        indicator->setParentItem(this);
-    }
     velEmit(this, IndicatorChanged);
     updateIndicatorSize();
 }

@@ -1,11 +1,11 @@
 #include <velk/controls/button.h>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivButton::staticMetaObject =
     VelMetaObjectBuilder<VelSkivButton>("VelSkivButton", &VelSkivAbstractButton::staticMetaObject)
-        .signal("flatChanged")
-        .signal("highlightedChanged")
+        .signals({VEL_SKIV_BUTTON_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("flat", &VelSkivButton::isFlat, &VelSkivButton::setFlat, "flatChanged")
         .property("highlighted", &VelSkivButton::isHighlighted, &VelSkivButton::setHighlighted,
                   "highlightedChanged")
@@ -18,16 +18,10 @@ VelSkivButton::~VelSkivButton() = default;
 
 void VelSkivButton::setFlat(bool flat)
 {
-    if (flat == m_flat)
-        return;
-    m_flat = flat;
-    velEmit(this, FlatChanged);
+    velUpdateProperty(this, FlatChanged, m_flat, flat);
 }
 
 void VelSkivButton::setHighlighted(bool highlighted)
 {
-    if (highlighted == m_highlighted)
-        return;
-    m_highlighted = highlighted;
-    velEmit(this, HighlightedChanged);
+    velUpdateProperty(this, HighlightedChanged, m_highlighted, highlighted);
 }

@@ -1,40 +1,15 @@
 #include <velk/controls/control.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/namespace.h>
 
 const VelMetaObject VelSkivControl::staticMetaObject =
     VelMetaObjectBuilder<VelSkivControl>("VelSkivControl", &VelSkivItem::staticMetaObject)
-        .signal("paddingChanged")
-        .signal("horizontalPaddingChanged")
-        .signal("verticalPaddingChanged")
-        .signal("topPaddingChanged")
-        .signal("leftPaddingChanged")
-        .signal("rightPaddingChanged")
-        .signal("bottomPaddingChanged")
-        .signal("topInsetChanged")
-        .signal("leftInsetChanged")
-        .signal("rightInsetChanged")
-        .signal("bottomInsetChanged")
-        .signal("spacingChanged")
-        .signal("availableWidthChanged")
-        .signal("availableHeightChanged")
-        .signal("contentItemChanged")
-        .signal("backgroundChanged")
-        .signal("implicitContentWidthChanged")
-        .signal("implicitContentHeightChanged")
-        .signal("implicitBackgroundWidthChanged")
-        .signal("implicitBackgroundHeightChanged")
-        .signal("fontChanged")
-        .signal("hoveredChanged")
-        .signal("hoverEnabledChanged")
-        .signal("visualFocusChanged")
-        .signal("focusPolicyChanged")
-        .signal("focusReasonChanged")
+        .signals({VEL_SKIV_CONTROL_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("padding", &VelSkivControl::padding, &VelSkivControl::setPadding, &VelSkivControl::resetPadding,
                   "paddingChanged")
         .property("horizontalPadding", &VelSkivControl::horizontalPadding, &VelSkivControl::setHorizontalPadding,
@@ -84,15 +59,6 @@ const VelMetaObject VelSkivControl::staticMetaObject =
         .readOnlyProperty("focusReason", &VelSkivControl::focusReason, "focusReasonChanged")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivControl, VelSkivItem)
-
-namespace {
-
-bool sameValue(double a, double b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
-} // namespace
 
 VelSkivControl::VelSkivControl(VelSkivItem *parent) : VelSkivControl(VelSkivTheme::System, parent) {}
 
@@ -157,15 +123,15 @@ double VelSkivControl::bottomPadding() const
 void VelSkivControl::paddingsChanged(const Paddings &before)
 {
     const Paddings after = paddings();
-    if (!sameValue(before.horizontal, after.horizontal))
+    if (!velSameValue(before.horizontal, after.horizontal))
         velEmit(this, HorizontalPaddingChanged);
-    if (!sameValue(before.vertical, after.vertical))
+    if (!velSameValue(before.vertical, after.vertical))
         velEmit(this, VerticalPaddingChanged);
     bool sideChanged = false;
     static constexpr Signal sideSignals[] = {TopPaddingChanged, LeftPaddingChanged, RightPaddingChanged,
                                              BottomPaddingChanged};
     for (int side = Top; side <= Bottom; ++side) {
-        if (!sameValue(before.side[side], after.side[side])) {
+        if (!velSameValue(before.side[side], after.side[side])) {
             sideChanged = true;
             velEmit(this, sideSignals[side]);
         }
@@ -178,7 +144,7 @@ void VelSkivControl::paddingsChanged(const Paddings &before)
 
 void VelSkivControl::setPadding(double padding)
 {
-    if (sameValue(padding, m_padding))
+    if (velSameValue(padding, m_padding))
         return;
     const Paddings before = paddings();
     m_padding = padding;
@@ -239,7 +205,7 @@ void VelSkivControl::resetBottomPadding() { setSide(Bottom, std::nullopt); }
 
 void VelSkivControl::setInset(Side side, double inset)
 {
-    if (sameValue(m_insets[side], inset))
+    if (velSameValue(m_insets[side], inset))
         return;
     m_insets[side] = inset;
     static constexpr Signal insetSignals[] = {TopInsetChanged, LeftInsetChanged, RightInsetChanged,
@@ -259,10 +225,7 @@ void VelSkivControl::resetBottomInset() { setInset(Bottom, 0); }
 
 void VelSkivControl::setSpacing(double spacing)
 {
-    if (sameValue(spacing, m_spacing))
-        return;
-    m_spacing = spacing;
-    velEmit(this, SpacingChanged);
+    velUpdateProperty(this, SpacingChanged, m_spacing, spacing);
 }
 
 void VelSkivControl::resetSpacing()
@@ -277,8 +240,8 @@ void VelSkivControl::updateAvailableSize()
     const Paddings p = paddings();
     const double width = std::max(0.0, this->width() - p.side[Left] - p.side[Right]);
     const double height = std::max(0.0, this->height() - p.side[Top] - p.side[Bottom]);
-    const bool widthChanged = !sameValue(width, m_availableWidth);
-    const bool heightChanged = !sameValue(height, m_availableHeight);
+    const bool widthChanged = !velSameValue(width, m_availableWidth);
+    const bool heightChanged = !velSameValue(height, m_availableHeight);
     m_availableWidth = width;
     m_availableHeight = height;
     if (widthChanged)
@@ -348,44 +311,41 @@ double VelSkivControl::implicitBackgroundHeight() const
     return m_background ? m_background->implicitHeight() : 0;
 }
 
-void VelSkivControl::setContentItem(VelSkivItem *item)
+bool VelSkivControl::replacePart(VelSkivItem *&slot, VelSkivItem *item, double defaultZ)
 {
-    if (item == m_contentItem)
-        return;
-    // The item replaced stays with its owner but leaves the control's looks.
-    if (VelSkivItem *old = m_contentItem) {
+    if (item == slot)
+        return false;
+    if (VelSkivItem *old = slot) {
         old->removeChangeListener(this);
         if (old->parentItem() == this)
             old->setParentItem(nullptr);
     }
-    m_contentItem = item;
+    slot = item;
     if (item) {
         item->addChangeListener(this);
+        if (defaultZ != 0 && item->z() == 0)
+            item->setZ(defaultZ);
         item->setParentItem(this);
-        layoutContent();
     }
+    return true;
+}
+
+void VelSkivControl::setContentItem(VelSkivItem *item)
+{
+    if (!replacePart(m_contentItem, item))
+        return;
+    if (item)
+        layoutContent();
     velEmit(this, ContentItemChanged);
     updateImplicitPartSizes();
 }
 
 void VelSkivControl::setBackground(VelSkivItem *item)
 {
-    if (item == m_background)
+    // Behind the content unless told otherwise.
+    if (!replacePart(m_background, item, -1))
         return;
-    if (VelSkivItem *old = m_background) {
-        old->removeChangeListener(this);
-        if (old->parentItem() == this)
-            old->setParentItem(nullptr);
-    }
-    m_background = item;
-    if (item) {
-        item->addChangeListener(this);
-        // Behind the content unless told otherwise.
-        if (item->z() == 0)
-            item->setZ(-1);
-        item->setParentItem(this);
-        layoutBackground();
-    }
+    layoutBackground();
     velEmit(this, BackgroundChanged);
     updateImplicitPartSizes();
 }
@@ -397,7 +357,7 @@ void VelSkivControl::updateImplicitPartSizes()
     static constexpr Signal signals[4] = {ImplicitContentWidthChanged, ImplicitContentHeightChanged,
                                           ImplicitBackgroundWidthChanged, ImplicitBackgroundHeightChanged};
     for (int i = 0; i < 4; ++i) {
-        if (!sameValue(sizes[i], m_implicitPartSizes[i])) {
+        if (!velSameValue(sizes[i], m_implicitPartSizes[i])) {
             m_implicitPartSizes[i] = sizes[i];
             velEmit(this, signals[i]);
         }
@@ -492,18 +452,13 @@ void VelSkivControl::resetFont()
 void VelSkivControl::updateHovered()
 {
     const bool hovered = m_hoverEnabled && isUnderPointer() && isEnabled() && isVisible();
-    if (hovered == m_hovered)
-        return;
-    m_hovered = hovered;
-    velEmit(this, HoveredChanged);
+    velUpdateProperty(this, HoveredChanged, m_hovered, hovered);
 }
 
 void VelSkivControl::setHoverEnabled(bool enabled)
 {
-    if (enabled == m_hoverEnabled)
+    if (!velUpdateProperty(this, HoverEnabledChanged, m_hoverEnabled, enabled))
         return;
-    m_hoverEnabled = enabled;
-    velEmit(this, HoverEnabledChanged);
     updateHovered();
 }
 
@@ -519,18 +474,12 @@ void VelSkivControl::updateVisualFocus()
                               reason == VelSkivNamespace::BacktabFocusReason ||
                               reason == VelSkivNamespace::ShortcutFocusReason;
     const bool visualFocus = hasActiveFocus() && fromKeyboard;
-    if (visualFocus == m_visualFocus)
-        return;
-    m_visualFocus = visualFocus;
-    velEmit(this, VisualFocusChanged);
+    velUpdateProperty(this, VisualFocusChanged, m_visualFocus, visualFocus);
 }
 
 void VelSkivControl::setFocusPolicy(int policy)
 {
-    if (policy == m_focusPolicy)
-        return;
-    m_focusPolicy = policy;
-    velEmit(this, FocusPolicyChanged);
+    velUpdateProperty(this, FocusPolicyChanged, m_focusPolicy, policy);
 }
 
 void VelSkivControl::itemChange(Change change, VelSkivItem *other)

@@ -1,14 +1,11 @@
 #include <velk/controls/icon.h>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivIcon::staticMetaObject =
     VelMetaObjectBuilder<VelSkivIcon>("VelSkivIcon", &VelObject::staticMetaObject)
-        .signal("nameChanged")
-        .signal("sourceChanged")
-        .signal("widthChanged")
-        .signal("heightChanged")
-        .signal("colorChanged")
+        .signals({VEL_SKIV_ICON_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("name", &VelSkivIcon::name, &VelSkivIcon::setName, "nameChanged")
         .property("source", &VelSkivIcon::source, &VelSkivIcon::setSource, "sourceChanged")
         .property("width", &VelSkivIcon::width, &VelSkivIcon::setWidth, "widthChanged")
@@ -21,40 +18,25 @@ VelSkivIcon::VelSkivIcon(VelObject *parent) : VelObject(parent) {}
 
 void VelSkivIcon::setName(const std::string &name)
 {
-    if (name == m_name)
-        return;
-    m_name = name;
-    velEmit(this, NameChanged);
+    velUpdateProperty(this, NameChanged, m_name, name);
 }
 
 void VelSkivIcon::setSource(const VelUrl &source)
 {
-    if (source == m_source)
-        return;
-    m_source = source;
-    velEmit(this, SourceChanged);
+    velUpdateProperty(this, SourceChanged, m_source, source);
 }
 
 void VelSkivIcon::setWidth(int width)
 {
-    if (width == m_width)
-        return;
-    m_width = width;
-    velEmit(this, WidthChanged);
+    velUpdateProperty(this, WidthChanged, m_width, width);
 }
 
 void VelSkivIcon::setHeight(int height)
 {
-    if (height == m_height)
-        return;
-    m_height = height;
-    velEmit(this, HeightChanged);
+    velUpdateProperty(this, HeightChanged, m_height, height);
 }
 
 void VelSkivIcon::setColor(VelColor color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    velEmit(this, ColorChanged);
+    velUpdateProperty(this, ColorChanged, m_color, color);
 }

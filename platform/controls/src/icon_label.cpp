@@ -11,18 +11,7 @@ const VelMetaObject VelSkivIconLabel::staticMetaObject =
     VelMetaObjectBuilder<VelSkivIconLabel>("VelSkivIconLabel", &VelSkivItem::staticMetaObject)
         .enumeration("Display", {{"IconOnly", IconOnly}, {"TextOnly", TextOnly}, {"TextBesideIcon", TextBesideIcon},
                                  {"TextUnderIcon", TextUnderIcon}})
-        .signal("iconChanged")
-        .signal("textChanged")
-        .signal("fontChanged")
-        .signal("colorChanged")
-        .signal("displayChanged")
-        .signal("spacingChanged")
-        .signal("mirroredChanged")
-        .signal("alignmentChanged")
-        .signal("topPaddingChanged")
-        .signal("leftPaddingChanged")
-        .signal("rightPaddingChanged")
-        .signal("bottomPaddingChanged")
+        .signals({VEL_SKIV_ICON_LABEL_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("icon", &VelSkivIconLabel::icon, &VelSkivIconLabel::setIcon, "iconChanged")
         .property("text", &VelSkivIconLabel::text, &VelSkivIconLabel::setText, "textChanged")
         .property("font", &VelSkivIconLabel::font, &VelSkivIconLabel::setFont, "fontChanged")
@@ -91,29 +80,24 @@ void VelSkivIconLabel::setIcon(VelSkivIcon *icon)
 
 void VelSkivIconLabel::setText(const std::string &text)
 {
-    if (text == m_text)
+    if (!m_textProperties.setText(text))
         return;
-    m_text = text;
     relayout();
     velEmit(this, TextChanged);
 }
 
 void VelSkivIconLabel::setFont(const VelFont &font)
 {
-    if (font == m_font)
+    if (!m_textProperties.setFont(font))
         return;
-    m_font = font;
-    m_metrics.reset();
     relayout();
     velEmit(this, FontChanged);
 }
 
 void VelSkivIconLabel::setColor(VelColor color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    velEmit(this, ColorChanged);
+    if (m_textProperties.setColor(color))
+        velEmit(this, ColorChanged);
 }
 
 void VelSkivIconLabel::setDisplay(Display display)
@@ -186,7 +170,8 @@ void VelSkivIconLabel::relayout()
         return;
     const VelSkivIcon *icon = this->icon();
     const bool showIcon = m_display != TextOnly && !icon->isEmpty();
-    const bool showText = m_display != IconOnly && !m_text.empty();
+    const std::string &text = m_textProperties.text();
+    const bool showText = m_display != IconOnly && !text.empty();
 
     double iconWidth = 0;
     double iconHeight = 0;
@@ -203,10 +188,8 @@ void VelSkivIconLabel::relayout()
     double textWidth = 0;
     double textHeight = 0;
     if (showText) {
-        if (!m_metrics)
-            m_metrics = std::make_unique<VelSkivTextMetrics>(m_font);
-        textWidth = m_metrics->advance(m_text);
-        textHeight = m_metrics->lineHeight();
+        textWidth = m_textProperties.metrics().advance(text);
+        textHeight = m_textProperties.metrics().lineHeight();
     }
     const bool both = showIcon && showText;
     const bool beside = both && m_display == TextBesideIcon;
@@ -228,9 +211,9 @@ void VelSkivIconLabel::relayout()
     const double roomWidth = std::max(0.0, width() - left - right);
     const double roomHeight = std::max(0.0, height() - top - bottom);
     const double textRoom = std::max(0.0, beside ? roomWidth - iconWidth - m_spacing : roomWidth);
-    m_displayedText = showText ? m_text : std::string();
+    m_displayedText = showText ? text : std::string();
     if (showText && textWidth > textRoom) {
-        m_displayedText = m_metrics->elided(m_text, VelSkivNamespace::ElideRight, textRoom);
+        m_displayedText = m_textProperties.metrics().elided(text, VelSkivNamespace::ElideRight, textRoom);
         textWidth = textRoom;
     }
     const double blockWidth = contentWidth(textWidth);

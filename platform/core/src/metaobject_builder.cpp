@@ -1,5 +1,8 @@
 #include <velk/metaobject.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 VelMetaObjectBuilderBase::VelMetaObjectBuilderBase(const char *className, const VelMetaObject *superClass)
 {
     m_mo.m_className = className;
@@ -14,6 +17,18 @@ void VelMetaObjectBuilderBase::addClassInfo(const char *key, const char *value)
 void VelMetaObjectBuilderBase::addEnum(VelMetaEnum e)
 {
     m_mo.m_enums.push_back(std::make_unique<VelMetaEnum>(std::move(e)));
+}
+
+void VelMetaObjectBuilderBase::addSignal(int number, const char *name, std::vector<int> types,
+                                         std::vector<std::string> names)
+{
+    // Found while the meta-objects are built, before main: a mismatch would otherwise emit the wrong signal.
+    if (number != int(m_mo.m_methods.size())) {
+        std::fprintf(stderr, "%s: signal %s has number %d but is own method %d\n", m_mo.m_className.c_str(), name,
+                     number, int(m_mo.m_methods.size()));
+        std::abort();
+    }
+    addSignal(name, std::move(types), std::move(names));
 }
 
 void VelMetaObjectBuilderBase::addSignal(const char *name, std::vector<int> types, std::vector<std::string> names)

@@ -9,15 +9,16 @@
 #include "connection_data.h"
 
 namespace {
-// Own methods of VelObject, in the order of its meta-object.
-enum { DestroyedSignal, ObjectNameChangedSignal, ParentChangedSignal };
+#define VEL_OBJECT_SIGNALS(X)                                                                                         \
+    X(DestroyedSignal, destroyed, VEL_SIGNAL_PARAMETERS(VelObject *), "object")                                       \
+    X(ObjectNameChangedSignal, objectNameChanged)                                                                      \
+    X(ParentChangedSignal, parentChanged)
+enum { VEL_OBJECT_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 } // namespace
 
 const VelMetaObject VelObject::staticMetaObject =
     VelMetaObjectBuilder<VelObject>("VelObject", nullptr)
-        .signal<VelObject *>("destroyed", {"object"})
-        .signal("objectNameChanged")
-        .signal("parentChanged")
+        .signals({VEL_OBJECT_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("objectName", &VelObject::objectName, &VelObject::setObjectName, "objectNameChanged")
         .build();
 

@@ -9,6 +9,7 @@
 #include <velk/metaobject_builder.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/test_clock.h>
+#include <velk/property_update.h>
 
 // --- ticker ---
 
@@ -78,11 +79,7 @@ void VelSkivAnimationTicker::stop()
 const VelMetaObject VelSkivAbstractAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivAbstractAnimation>("VelSkivAbstractAnimation", &VelObject::staticMetaObject)
         .enumeration("Loops", {{"Infinite", Infinite}})
-        .signal("runningChanged")
-        .signal("loopsChanged")
-        .signal("started")
-        .signal("stopped")
-        .signal("finished")
+        .signals({VEL_SKIV_ABSTRACT_ANIMATION_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("start", &VelSkivAbstractAnimation::start)
         .method("stop", &VelSkivAbstractAnimation::stop)
         .method("complete", &VelSkivAbstractAnimation::complete)
@@ -107,10 +104,7 @@ double VelSkivAbstractAnimation::totalDuration() const
 
 void VelSkivAbstractAnimation::setLoops(int loops)
 {
-    if (loops == m_loops)
-        return;
-    m_loops = loops;
-    velEmit(this, LoopsChanged);
+    velUpdateProperty(this, LoopsChanged, m_loops, loops);
 }
 
 void VelSkivAbstractAnimation::setRunning(bool running)

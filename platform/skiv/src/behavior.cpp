@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivBehavior::staticMetaObject =
     VelMetaObjectBuilder<VelSkivBehavior>("VelSkivBehavior", &VelObject::staticMetaObject)
         .classInfo("DefaultProperty", "animation")
-        .signal("animationChanged")
-        .signal("enabledChanged")
-        .signal("targetValueChanged")
+        .signals({VEL_SKIV_BEHAVIOR_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("animation", &VelSkivBehavior::animation, &VelSkivBehavior::setAnimation, "animationChanged")
         .property("enabled", &VelSkivBehavior::isEnabled, &VelSkivBehavior::setEnabled, "enabledChanged")
         .readOnlyProperty("targetValue", &VelSkivBehavior::targetValue, "targetValueChanged")
@@ -34,10 +33,7 @@ void VelSkivBehavior::setAnimation(VelSkivAbstractAnimation *animation)
 
 void VelSkivBehavior::setEnabled(bool enabled)
 {
-    if (enabled == m_enabled)
-        return;
-    m_enabled = enabled;
-    velEmit(this, EnabledChanged);
+    velUpdateProperty(this, EnabledChanged, m_enabled, enabled);
 }
 
 void VelSkivBehavior::setTarget(VelObject *object, int propertyIndex)

@@ -7,6 +7,7 @@
 
 #include <velk/log.h>
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivEasingCurve::staticMetaObject =
     VelMetaObjectBuilder<VelSkivEasingCurve>("VelSkivEasingCurve", &VelObject::staticMetaObject)
@@ -20,7 +21,7 @@ const VelMetaObject VelSkivEasingCurve::staticMetaObject =
                               {"InExpo", InExpo},         {"OutExpo", OutExpo},       {"InOutExpo", InOutExpo},
                               {"OutInExpo", OutInExpo},   {"InCirc", InCirc},         {"OutCirc", OutCirc},
                               {"InOutCirc", InOutCirc},   {"OutInCirc", OutInCirc}})
-        .signal("typeChanged")
+        .signals({VEL_SKIV_EASING_CURVE_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("type", &VelSkivEasingCurve::type, &VelSkivEasingCurve::setType, "typeChanged", 0, "Type")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivEasingCurve, VelObject)
@@ -33,10 +34,7 @@ void VelSkivEasingCurve::setType(Type type)
         velWarning("Easing: unknown easing type " + std::to_string(int(type)));
         return;
     }
-    if (type == m_type)
-        return;
-    m_type = type;
-    velEmit(this, TypeChanged);
+    velUpdateProperty(this, TypeChanged, m_type, type);
 }
 
 namespace {

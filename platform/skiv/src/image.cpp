@@ -6,8 +6,7 @@
 
 const VelMetaObject VelSkivImageSourceSize::staticMetaObject =
     VelMetaObjectBuilder<VelSkivImageSourceSize>("VelSkivImageSourceSize", &VelObject::staticMetaObject)
-        .signal("widthChanged")
-        .signal("heightChanged")
+        .signals({VEL_SKIV_IMAGE_SOURCE_SIZE_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("width", &VelSkivImageSourceSize::width, &VelSkivImageSourceSize::setWidth,
                   &VelSkivImageSourceSize::resetWidth, "widthChanged")
         .property("height", &VelSkivImageSourceSize::height, &VelSkivImageSourceSize::setHeight,
@@ -97,10 +96,7 @@ const VelMetaObject VelSkivImage::staticMetaObject =
                                   {"TileVertically", TileVertically},
                                   {"TileHorizontally", TileHorizontally},
                                   {"Pad", Pad}})
-        .signal("sourceChanged")
-        .signal("statusChanged")
-        .signal("fillModeChanged")
-        .signal("mirrorChanged")
+        .signals({VEL_SKIV_IMAGE_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("source", &VelSkivImage::source, &VelSkivImage::setSource, "sourceChanged")
         .readOnlyProperty("status", &VelSkivImage::status, "statusChanged", 0, "Status")
         .readOnlyProperty("sourceSize", &VelSkivImage::sourceSize, nullptr, VelMetaProperty::Constant)

@@ -1,10 +1,10 @@
 #include <velk/skiv/item.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include <velk/log.h>
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/state.h>
 #include <velk/skiv/transition.h>
@@ -20,24 +20,7 @@ void VelSkivItemChangeListener::itemDestroyed(VelSkivItem *) {}
 const VelMetaObject VelSkivItem::staticMetaObject =
     VelMetaObjectBuilder<VelSkivItem>("VelSkivItem", &VelObject::staticMetaObject)
         .classInfo("DefaultProperty", "data")
-        .signal("xChanged")
-        .signal("yChanged")
-        .signal("zChanged")
-        .signal("widthChanged")
-        .signal("heightChanged")
-        .signal("implicitWidthChanged")
-        .signal("implicitHeightChanged")
-        .signal("childrenChanged")
-        .signal("visibleChanged")
-        .signal("enabledChanged")
-        .signal("opacityChanged")
-        .signal("scaleChanged")
-        .signal("clipChanged")
-        .signal("focusChanged")
-        .signal("activeFocusChanged")
-        .signal("stateChanged")
-        .signal("windowChanged")
-        .signal("mirroredChanged")
+        .signals({VEL_SKIV_ITEM_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("forceActiveFocus", static_cast<void (VelSkivItem::*)()>(&VelSkivItem::forceActiveFocus))
         .property("x", &VelSkivItem::x, &VelSkivItem::setX, "xChanged")
         .property("y", &VelSkivItem::y, &VelSkivItem::setY, "yChanged")
@@ -68,11 +51,6 @@ const VelMetaObject VelSkivItem::staticMetaObject =
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivItem, VelObject, VelMorlParserStatus)
 
 namespace {
-
-bool sameValue(double a, double b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
 
 // The order in which items join their parents, for stacking equal z.
 std::uint64_t nextOrder()
@@ -135,7 +113,7 @@ void VelSkivItem::setGeometryValue(double &field, double value, unsigned bit)
 {
     if (bit & Listener::Size)
         m_sizeValid |= bit;
-    if (sameValue(field, value))
+    if (velSameValue(field, value))
         return;
     field = value;
     notifyListeners(bit);
@@ -189,7 +167,7 @@ void VelSkivItem::resetWidth()
 {
     m_userSet &= ~unsigned(Listener::Width);
     m_sizeValid &= ~unsigned(Listener::Width);
-    if (!sameValue(m_width, m_implicitWidth)) {
+    if (!velSameValue(m_width, m_implicitWidth)) {
         m_width = m_implicitWidth;
         notifyListeners(Listener::Width);
     }
@@ -199,7 +177,7 @@ void VelSkivItem::resetHeight()
 {
     m_userSet &= ~unsigned(Listener::Height);
     m_sizeValid &= ~unsigned(Listener::Height);
-    if (!sameValue(m_height, m_implicitHeight)) {
+    if (!velSameValue(m_height, m_implicitHeight)) {
         m_height = m_implicitHeight;
         notifyListeners(Listener::Height);
     }
@@ -218,11 +196,11 @@ void VelSkivItem::setImplicitHeight(double height)
 void VelSkivItem::setImplicitSize(double width, double height)
 {
     unsigned implicitChanged = 0;
-    if (!sameValue(width, m_implicitWidth)) {
+    if (!velSameValue(width, m_implicitWidth)) {
         m_implicitWidth = width;
         implicitChanged |= Listener::Width;
     }
-    if (!sameValue(height, m_implicitHeight)) {
+    if (!velSameValue(height, m_implicitHeight)) {
         m_implicitHeight = height;
         implicitChanged |= Listener::Height;
     }
@@ -231,11 +209,11 @@ void VelSkivItem::setImplicitSize(double width, double height)
     // The size that follows the implicit one changes first, so that whoever hears of the implicit change
     // reads the new size too.
     unsigned sizeChanged = 0;
-    if ((implicitChanged & Listener::Width) && !(m_sizeValid & Listener::Width) && !sameValue(m_width, width)) {
+    if ((implicitChanged & Listener::Width) && !(m_sizeValid & Listener::Width) && !velSameValue(m_width, width)) {
         m_width = width;
         sizeChanged |= Listener::Width;
     }
-    if ((implicitChanged & Listener::Height) && !(m_sizeValid & Listener::Height) && !sameValue(m_height, height)) {
+    if ((implicitChanged & Listener::Height) && !(m_sizeValid & Listener::Height) && !velSameValue(m_height, height)) {
         m_height = height;
         sizeChanged |= Listener::Height;
     }
@@ -252,7 +230,7 @@ void VelSkivItem::setImplicitSize(double width, double height)
 
 void VelSkivItem::setZ(double z)
 {
-    if (sameValue(m_z, z))
+    if (velSameValue(m_z, z))
         return;
     m_z = z;
     if (m_parentItem)
@@ -264,26 +242,17 @@ void VelSkivItem::setZ(double z)
 
 void VelSkivItem::setOpacity(double opacity)
 {
-    if (sameValue(m_opacity, opacity))
-        return;
-    m_opacity = opacity;
-    velEmit(this, OpacityChanged);
+    velUpdateProperty(this, OpacityChanged, m_opacity, opacity);
 }
 
 void VelSkivItem::setScale(double scale)
 {
-    if (sameValue(m_scale, scale))
-        return;
-    m_scale = scale;
-    velEmit(this, ScaleChanged);
+    velUpdateProperty(this, ScaleChanged, m_scale, scale);
 }
 
 void VelSkivItem::setClip(bool clip)
 {
-    if (m_clip == clip)
-        return;
-    m_clip = clip;
-    velEmit(this, ClipChanged);
+    velUpdateProperty(this, ClipChanged, m_clip, clip);
 }
 
 void VelSkivItem::geometryChange(unsigned) {}

@@ -7,8 +7,7 @@
 const VelMetaObject VelSkivLayoutMirroringAttached::staticMetaObject =
     VelMetaObjectBuilder<VelSkivLayoutMirroringAttached>("VelSkivLayoutMirroringAttached",
                                                          &VelObject::staticMetaObject)
-        .signal("enabledChanged")
-        .signal("childrenInheritChanged")
+        .signals({VEL_SKIV_LAYOUT_MIRRORING_ATTACHED_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("enabled", &VelSkivLayoutMirroringAttached::isEnabled,
                   &VelSkivLayoutMirroringAttached::setEnabled, &VelSkivLayoutMirroringAttached::resetEnabled,
                   "enabledChanged")

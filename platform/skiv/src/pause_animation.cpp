@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivPauseAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivPauseAnimation>("VelSkivPauseAnimation", &VelSkivAbstractAnimation::staticMetaObject)
-        .signal("durationChanged")
+        .signals({VEL_SKIV_PAUSE_ANIMATION_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("duration", &VelSkivPauseAnimation::duration, &VelSkivPauseAnimation::setDuration,
                   "durationChanged")
         .build();
@@ -14,10 +15,7 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivPauseAnimation, VelSkivAbstractAnimation)
 
 void VelSkivPauseAnimation::setDuration(int duration)
 {
-    if (duration == m_duration)
-        return;
-    m_duration = duration;
-    velEmit(this, DurationChanged);
+    velUpdateProperty(this, DurationChanged, m_duration, duration);
 }
 
 double VelSkivPauseAnimation::loopDuration() const

@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/skiv/easing.h>
 
 const VelMetaObject VelSkivPropertyAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivPropertyAnimation>("VelSkivPropertyAnimation",
                                                    &VelSkivTargetedAnimation::staticMetaObject)
-        .signal("durationChanged")
-        .signal("fromChanged")
-        .signal("toChanged")
+        .signals({VEL_SKIV_PROPERTY_ANIMATION_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("duration", &VelSkivPropertyAnimation::duration, &VelSkivPropertyAnimation::setDuration,
                   "durationChanged")
         .readOnlyProperty("easing", &VelSkivPropertyAnimation::easing, nullptr, VelMetaProperty::Constant)
@@ -37,7 +36,7 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivColorAnimation, VelSkivPropertyAnimation)
 const VelMetaObject VelSkivSmoothedAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivSmoothedAnimation>("VelSkivSmoothedAnimation",
                                                    &VelSkivNumberAnimation::staticMetaObject)
-        .signal("velocityChanged")
+        .signals({VEL_SKIV_SMOOTHED_ANIMATION_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("velocity", &VelSkivSmoothedAnimation::velocity, &VelSkivSmoothedAnimation::setVelocity,
                   "velocityChanged")
         .build();
@@ -52,10 +51,7 @@ VelSkivPropertyAnimation::~VelSkivPropertyAnimation() = default;
 
 void VelSkivPropertyAnimation::setDuration(int duration)
 {
-    if (duration == m_duration)
-        return;
-    m_duration = duration;
-    velEmit(this, DurationChanged);
+    velUpdateProperty(this, DurationChanged, m_duration, duration);
 }
 
 void VelSkivPropertyAnimation::setFrom(const VelVariant &from)
@@ -70,18 +66,12 @@ void VelSkivPropertyAnimation::setTo(const VelVariant &to)
 
 void VelSkivPropertyAnimation::changeFrom(const VelVariant &from)
 {
-    if (from == m_from)
-        return;
-    m_from = from;
-    velEmit(this, FromChanged);
+    velUpdateProperty(this, FromChanged, m_from, from);
 }
 
 void VelSkivPropertyAnimation::changeTo(const VelVariant &to)
 {
-    if (to == m_to)
-        return;
-    m_to = to;
-    velEmit(this, ToChanged);
+    velUpdateProperty(this, ToChanged, m_to, to);
 }
 
 std::optional<VelVariant> VelSkivPropertyAnimation::endValue() const
@@ -167,10 +157,7 @@ VelSkivSmoothedAnimation::VelSkivSmoothedAnimation(VelObject *parent) : VelSkivN
 
 void VelSkivSmoothedAnimation::setVelocity(double velocity)
 {
-    if (velocity == m_velocity)
-        return;
-    m_velocity = velocity;
-    velEmit(this, VelocityChanged);
+    velUpdateProperty(this, VelocityChanged, m_velocity, velocity);
 }
 
 double VelSkivSmoothedAnimation::runLength() const

@@ -1,11 +1,11 @@
 #include <velk/skiv/rectangle.h>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivBorder::staticMetaObject =
     VelMetaObjectBuilder<VelSkivBorder>("VelSkivBorder", &VelObject::staticMetaObject)
-        .signal("widthChanged")
-        .signal("colorChanged")
+        .signals({VEL_SKIV_BORDER_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("width", &VelSkivBorder::width, &VelSkivBorder::setWidth, "widthChanged")
         .property("color", &VelSkivBorder::color, &VelSkivBorder::setColor, "colorChanged")
         .build();
@@ -42,9 +42,7 @@ void VelSkivBorder::setColor(VelColor color)
 
 const VelMetaObject VelSkivRectangle::staticMetaObject =
     VelMetaObjectBuilder<VelSkivRectangle>("VelSkivRectangle", &VelSkivItem::staticMetaObject)
-        .signal("colorChanged")
-        .signal("radiusChanged")
-        .signal("hasBorderChanged")
+        .signals({VEL_SKIV_RECTANGLE_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("color", &VelSkivRectangle::color, &VelSkivRectangle::setColor, "colorChanged")
         .property("radius", &VelSkivRectangle::radius, &VelSkivRectangle::setRadius, "radiusChanged")
         .readOnlyProperty("border", &VelSkivRectangle::border, nullptr, VelMetaProperty::Constant)
@@ -66,16 +64,10 @@ VelSkivRectangle::~VelSkivRectangle() = default;
 
 void VelSkivRectangle::setColor(VelColor color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    velEmit(this, ColorChanged);
+    velUpdateProperty(this, ColorChanged, m_color, color);
 }
 
 void VelSkivRectangle::setRadius(double radius)
 {
-    if (radius == m_radius)
-        return;
-    m_radius = radius;
-    velEmit(this, RadiusChanged);
+    velUpdateProperty(this, RadiusChanged, m_radius, radius);
 }

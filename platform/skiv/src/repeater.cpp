@@ -11,11 +11,7 @@
 const VelMetaObject VelSkivRepeater::staticMetaObject =
     VelMetaObjectBuilder<VelSkivRepeater>("VelSkivRepeater", &VelSkivItem::staticMetaObject)
         .classInfo("DefaultProperty", "delegate")
-        .signal("modelChanged")
-        .signal("delegateChanged")
-        .signal("countChanged")
-        .signal<int, VelSkivItem *>("itemAdded", {"index", "item"})
-        .signal<int, VelSkivItem *>("itemRemoved", {"index", "item"})
+        .signals({VEL_SKIV_REPEATER_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("itemAt", &VelSkivRepeater::itemAt, {"index"})
         .property("model", &VelSkivRepeater::model, &VelSkivRepeater::setModel, "modelChanged")
         .property("delegate", &VelSkivRepeater::delegate, &VelSkivRepeater::setDelegate, "delegateChanged")

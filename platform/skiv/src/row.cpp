@@ -6,9 +6,7 @@
 
 const VelMetaObject VelSkivRow::staticMetaObject =
     VelMetaObjectBuilder<VelSkivRow>("VelSkivRow", &VelSkivItem::staticMetaObject)
-        .signal("spacingChanged")
-        .signal("layoutDirectionChanged")
-        .signal("effectiveLayoutDirectionChanged")
+        .signals({VEL_SKIV_ROW_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("spacing", &VelSkivRow::spacing, &VelSkivRow::setSpacing, "spacingChanged")
         .property("layoutDirection", &VelSkivRow::layoutDirection, &VelSkivRow::setLayoutDirection,
                   "layoutDirectionChanged")

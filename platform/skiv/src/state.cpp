@@ -1,12 +1,12 @@
 #include <velk/skiv/state.h>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/skiv/item.h>
 
 const VelMetaObject VelSkivState::staticMetaObject =
     VelMetaObjectBuilder<VelSkivState>("VelSkivState", &VelObject::staticMetaObject)
-        .signal("nameChanged")
-        .signal("whenChanged")
+        .signals({VEL_SKIV_STATE_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("name", &VelSkivState::name, &VelSkivState::setName, "nameChanged")
         .property("when", &VelSkivState::when, &VelSkivState::setWhen, "whenChanged")
         .build();
@@ -18,18 +18,13 @@ VelSkivState::~VelSkivState() = default;
 
 void VelSkivState::setName(const std::string &name)
 {
-    if (name == m_name)
-        return;
-    m_name = name;
-    velEmit(this, NameChanged);
+    velUpdateProperty(this, NameChanged, m_name, name);
 }
 
 void VelSkivState::setWhen(bool when)
 {
-    if (when == m_when)
+    if (!velUpdateProperty(this, WhenChanged, m_when, when))
         return;
-    m_when = when;
-    velEmit(this, WhenChanged);
     if (VelSkivItem *item = m_item.data())
         item->updateAutoState();
 }

@@ -4,13 +4,12 @@
 
 #include <velk/log.h>
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivTargetedAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivTargetedAnimation>("VelSkivTargetedAnimation",
                                                    &VelSkivAbstractAnimation::staticMetaObject)
-        .signal("targetChanged")
-        .signal("propertyChanged")
-        .signal("propertiesChanged")
+        .signals({VEL_SKIV_TARGETED_ANIMATION_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("target", &VelSkivTargetedAnimation::target,
                   static_cast<void (VelSkivTargetedAnimation::*)(VelObject *)>(&VelSkivTargetedAnimation::setTarget),
                   "targetChanged")
@@ -42,18 +41,12 @@ VelMorlListProperty<VelObject> VelSkivTargetedAnimation::targets() const
 
 void VelSkivTargetedAnimation::setProperty(const std::string &property)
 {
-    if (m_property == property)
-        return;
-    m_property = property;
-    velEmit(this, PropertyChanged);
+    velUpdateProperty(this, PropertyChanged, m_property, property);
 }
 
 void VelSkivTargetedAnimation::setProperties(const std::string &properties)
 {
-    if (m_properties == properties)
-        return;
-    m_properties = properties;
-    velEmit(this, PropertiesChanged);
+    velUpdateProperty(this, PropertiesChanged, m_properties, properties);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivText::staticMetaObject =
     VelMetaObjectBuilder<VelSkivText>("VelSkivText", &VelSkivItem::staticMetaObject)
@@ -18,19 +19,7 @@ const VelMetaObject VelSkivText::staticMetaObject =
                                     {"CurveRendering", CurveRendering}})
         .enumeration("TextFormat", {{"PlainText", PlainText}, {"RichText", RichText}, {"AutoText", AutoText},
                                     {"MarkdownText", MarkdownText}, {"StyledText", StyledText}})
-        .signal("textChanged")
-        .signal("fontChanged")
-        .signal("colorChanged")
-        .signal("horizontalAlignmentChanged")
-        .signal("verticalAlignmentChanged")
-        .signal("elideChanged")
-        .signal("wrapModeChanged")
-        .signal("renderTypeChanged")
-        .signal("textFormatChanged")
-        .signal("lineCountChanged")
-        .signal("contentSizeChanged")
-        .signal("truncatedChanged")
-        .signal("effectiveHorizontalAlignmentChanged")
+        .signals({VEL_SKIV_TEXT_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("text", &VelSkivText::text, &VelSkivText::setText, "textChanged")
         .property("font", &VelSkivText::font, &VelSkivText::setFont, "fontChanged")
         .property("color", &VelSkivText::color, &VelSkivText::setColor, "colorChanged")
@@ -62,37 +51,30 @@ VelSkivText::~VelSkivText() = default;
 
 void VelSkivText::setText(const std::string &text)
 {
-    if (text == m_text)
+    if (!m_properties.setText(text))
         return;
-    m_text = text;
     relayout();
     velEmit(this, TextChanged);
 }
 
 void VelSkivText::setFont(const VelFont &font)
 {
-    if (font == m_font)
+    if (!m_properties.setFont(font))
         return;
-    m_font = font;
-    m_metrics.reset();
     relayout();
     velEmit(this, FontChanged);
 }
 
 void VelSkivText::setColor(VelColor color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    velEmit(this, ColorChanged);
+    if (m_properties.setColor(color))
+        velEmit(this, ColorChanged);
 }
 
 void VelSkivText::setHorizontalAlignment(HAlignment alignment)
 {
-    if (alignment == m_hAlign)
+    if (!velUpdateProperty(this, HorizontalAlignmentChanged, m_hAlign, alignment))
         return;
-    m_hAlign = alignment;
-    velEmit(this, HorizontalAlignmentChanged);
     velEmit(this, EffectiveHorizontalAlignmentChanged);
 }
 
@@ -103,10 +85,7 @@ VelSkivText::HAlignment VelSkivText::effectiveHorizontalAlignment() const
 
 void VelSkivText::setVerticalAlignment(VAlignment alignment)
 {
-    if (alignment == m_vAlign)
-        return;
-    m_vAlign = alignment;
-    velEmit(this, VerticalAlignmentChanged);
+    velUpdateProperty(this, VerticalAlignmentChanged, m_vAlign, alignment);
 }
 
 void VelSkivText::setElide(TextElideMode elide)
@@ -129,18 +108,12 @@ void VelSkivText::setWrapMode(WrapMode mode)
 
 void VelSkivText::setRenderType(RenderType type)
 {
-    if (type == m_renderType)
-        return;
-    m_renderType = type;
-    velEmit(this, RenderTypeChanged);
+    velUpdateProperty(this, RenderTypeChanged, m_renderType, type);
 }
 
 void VelSkivText::setTextFormat(TextFormat format)
 {
-    if (format == m_textFormat)
-        return;
-    m_textFormat = format;
-    velEmit(this, TextFormatChanged);
+    velUpdateProperty(this, TextFormatChanged, m_textFormat, format);
 }
 
 void VelSkivText::geometryChange(unsigned changed)
@@ -168,28 +141,28 @@ void VelSkivText::relayout()
     // While a document builds the item its properties arrive one by one: lay out once, at the end.
     if (!isComponentComplete())
         return;
-    if (!m_metrics)
-        m_metrics = std::make_unique<VelSkivTextMetrics>(m_font);
-    const double lineHeight = m_metrics->lineHeight();
-    const std::vector<std::string> natural = m_metrics->lines(m_text, NoWrap, 0);
+    const VelSkivTextMetrics &metrics = m_properties.metrics();
+    const std::string &text = m_properties.text();
+    const double lineHeight = metrics.lineHeight();
+    const std::vector<std::string> natural = metrics.lines(text, NoWrap, 0);
     double naturalWidth = 0;
     for (const std::string &line : natural)
-        naturalWidth = std::max(naturalWidth, m_metrics->advance(line));
+        naturalWidth = std::max(naturalWidth, metrics.advance(line));
 
     const bool bounded = isWidthValid();
-    std::vector<std::string> lines = bounded && m_wrapMode != NoWrap ? m_metrics->lines(m_text, m_wrapMode, width())
-                                                                      : natural;
+    std::vector<std::string> lines = bounded && m_wrapMode != NoWrap ? metrics.lines(text, m_wrapMode, width())
+                                                                     : natural;
     bool truncated = false;
     double contentWidth = 0;
     for (std::string &line : lines) {
         if (bounded && m_elide != ElideNone) {
-            std::string cut = m_metrics->elided(line, m_elide, width());
+            std::string cut = metrics.elided(line, m_elide, width());
             if (cut != line) {
                 truncated = true;
                 line = std::move(cut);
             }
         }
-        contentWidth = std::max(contentWidth, m_metrics->advance(line));
+        contentWidth = std::max(contentWidth, metrics.advance(line));
     }
     const double contentHeight = double(lines.size()) * lineHeight;
     const bool countChanged = lines.size() != m_lines.size();

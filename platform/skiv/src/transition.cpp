@@ -1,16 +1,13 @@
 #include <velk/skiv/transition.h>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/skiv/animation_group.h>
 
 const VelMetaObject VelSkivTransition::staticMetaObject =
     VelMetaObjectBuilder<VelSkivTransition>("VelSkivTransition", &VelObject::staticMetaObject)
         .classInfo("DefaultProperty", "animations")
-        .signal("fromChanged")
-        .signal("toChanged")
-        .signal("reversibleChanged")
-        .signal("enabledChanged")
-        .signal("runningChanged")
+        .signals({VEL_SKIV_TRANSITION_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("from", &VelSkivTransition::from, &VelSkivTransition::setFrom, "fromChanged")
         .property("to", &VelSkivTransition::to, &VelSkivTransition::setTo, "toChanged")
         .property("reversible", &VelSkivTransition::reversible, &VelSkivTransition::setReversible,
@@ -27,34 +24,22 @@ VelSkivTransition::~VelSkivTransition() = default;
 
 void VelSkivTransition::setFrom(const std::string &from)
 {
-    if (from == m_from)
-        return;
-    m_from = from;
-    velEmit(this, FromChanged);
+    velUpdateProperty(this, FromChanged, m_from, from);
 }
 
 void VelSkivTransition::setTo(const std::string &to)
 {
-    if (to == m_to)
-        return;
-    m_to = to;
-    velEmit(this, ToChanged);
+    velUpdateProperty(this, ToChanged, m_to, to);
 }
 
 void VelSkivTransition::setReversible(bool reversible)
 {
-    if (reversible == m_reversible)
-        return;
-    m_reversible = reversible;
-    velEmit(this, ReversibleChanged);
+    velUpdateProperty(this, ReversibleChanged, m_reversible, reversible);
 }
 
 void VelSkivTransition::setEnabled(bool enabled)
 {
-    if (enabled == m_enabled)
-        return;
-    m_enabled = enabled;
-    velEmit(this, EnabledChanged);
+    velUpdateProperty(this, EnabledChanged, m_enabled, enabled);
 }
 
 VelMorlListProperty<VelSkivAbstractAnimation> VelSkivTransition::animations() const
@@ -103,10 +88,7 @@ VelSkivTransition::Match VelSkivTransition::matches(const std::string &fromState
 
 void VelSkivTransition::setRunning(bool running)
 {
-    if (running == m_running)
-        return;
-    m_running = running;
-    velEmit(this, RunningChanged);
+    velUpdateProperty(this, RunningChanged, m_running, running);
 }
 
 void VelSkivTransition::run(const VelSkivAnimationActions &actions, bool reversed)

@@ -1,19 +1,13 @@
 #include <velk/skiv/window.h>
 
-#include <cmath>
-
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/skiv/item.h>
 
 const VelMetaObject VelSkivWindow::staticMetaObject =
     VelMetaObjectBuilder<VelSkivWindow>("VelSkivWindow", &VelObject::staticMetaObject)
         .classInfo("DefaultProperty", "data")
-        .signal("widthChanged")
-        .signal("heightChanged")
-        .signal("visibleChanged")
-        .signal("titleChanged")
-        .signal("colorChanged")
-        .signal("activeFocusItemChanged")
+        .signals({VEL_SKIV_WINDOW_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("width", &VelSkivWindow::width, &VelSkivWindow::setWidth, "widthChanged")
         .property("height", &VelSkivWindow::height, &VelSkivWindow::setHeight, "heightChanged")
         .property("visible", &VelSkivWindow::isVisible, &VelSkivWindow::setVisible, "visibleChanged")
@@ -62,7 +56,7 @@ VelSkivWindow *VelSkivWindow::windowOf(const VelObject *object)
 
 void VelSkivWindow::setWidth(double width)
 {
-    if (m_width == width || (std::isnan(m_width) && std::isnan(width)))
+    if (velSameValue(m_width, width))
         return;
     m_width = width;
     m_contentItem->setLayoutWidth(width);
@@ -71,7 +65,7 @@ void VelSkivWindow::setWidth(double width)
 
 void VelSkivWindow::setHeight(double height)
 {
-    if (m_height == height || (std::isnan(m_height) && std::isnan(height)))
+    if (velSameValue(m_height, height))
         return;
     m_height = height;
     m_contentItem->setLayoutHeight(height);
@@ -80,26 +74,17 @@ void VelSkivWindow::setHeight(double height)
 
 void VelSkivWindow::setVisible(bool visible)
 {
-    if (m_visible == visible)
-        return;
-    m_visible = visible;
-    velEmit(this, VisibleChanged);
+    velUpdateProperty(this, VisibleChanged, m_visible, visible);
 }
 
 void VelSkivWindow::setTitle(const std::string &title)
 {
-    if (m_title == title)
-        return;
-    m_title = title;
-    velEmit(this, TitleChanged);
+    velUpdateProperty(this, TitleChanged, m_title, title);
 }
 
 void VelSkivWindow::setColor(VelColor color)
 {
-    if (m_color == color)
-        return;
-    m_color = color;
-    velEmit(this, ColorChanged);
+    velUpdateProperty(this, ColorChanged, m_color, color);
 }
 
 VelMorlListProperty<VelObject> VelSkivWindow::data() const
@@ -147,10 +132,7 @@ void VelSkivWindow::setActiveFocusItem(VelSkivItem *item)
 
 const VelMetaObject VelSkivWindowAttached::staticMetaObject =
     VelMetaObjectBuilder<VelSkivWindowAttached>("VelSkivWindowAttached", &VelObject::staticMetaObject)
-        .signal("windowChanged")
-        .signal("widthChanged")
-        .signal("heightChanged")
-        .signal("activeFocusItemChanged")
+        .signals({VEL_SKIV_WINDOW_ATTACHED_SIGNALS(VEL_SIGNAL_ENTRY)})
         .readOnlyProperty("window", &VelSkivWindowAttached::window, "windowChanged")
         .readOnlyProperty("width", &VelSkivWindowAttached::width, "widthChanged")
         .readOnlyProperty("height", &VelSkivWindowAttached::height, "heightChanged")

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
 #include <velk/controls/control.h>
 #include <velk/controls/theme.h>
@@ -201,6 +202,63 @@ TEST(ControlParts, ReportTheirImplicitSizesAndTheirReplacement)
     EXPECT_EQ(control.implicitContentWidth(), 0);
     delete other;
     EXPECT_EQ(control.contentItem(), nullptr);
+}
+
+// Every part of a control is replaced the same way: the new item is placed under the control and watched, the
+// one replaced leaves the control (unless placed elsewhere meanwhile) and is no longer watched, and setting the
+// same item again changes nothing.
+struct PartCase
+{
+    const char *name;
+    void (*set)(VelSkivAbstractButton &, VelSkivItem *);
+    VelSkivItem *(*get)(const VelSkivAbstractButton &);
+    const char *changed;
+    const char *implicitWidthChanged;
+};
+
+const PartCase partCases[] = {
+    {"contentItem", [](VelSkivAbstractButton &b, VelSkivItem *i) { b.setContentItem(i); },
+     [](const VelSkivAbstractButton &b) { return b.contentItem(); }, "contentItemChanged",
+     "implicitContentWidthChanged"},
+    {"background", [](VelSkivAbstractButton &b, VelSkivItem *i) { b.setBackground(i); },
+     [](const VelSkivAbstractButton &b) { return b.background(); }, "backgroundChanged",
+     "implicitBackgroundWidthChanged"},
+    {"indicator", [](VelSkivAbstractButton &b, VelSkivItem *i) { b.setIndicator(i); },
+     [](const VelSkivAbstractButton &b) { return b.indicator(); }, "indicatorChanged",
+     "implicitIndicatorWidthChanged"},
+};
+
+TEST(ControlParts, EachPartIsReplacedAlike)
+{
+    for (const PartCase &c : partCases) {
+        SCOPED_TRACE(c.name);
+        VelSkivAbstractButton button;
+        VelSkivItem elsewhere;
+        auto *first = new VelSkivItem;
+        auto *second = new VelSkivItem;
+        first->setParent(&button);
+        second->setParent(&button);
+        SignalCounter counter(&button, {c.changed, c.implicitWidthChanged});
+
+        c.set(button, first);
+        EXPECT_EQ(first->parentItem(), &button);
+        first->setImplicitWidth(12);
+        c.set(button, first);
+        EXPECT_THAT(counter.fired(), testing::ElementsAre(c.changed, c.implicitWidthChanged));
+
+        counter.clear();
+        c.set(button, second);
+        EXPECT_EQ(c.get(button), second);
+        EXPECT_EQ(first->parentItem(), nullptr);
+        EXPECT_EQ(second->parentItem(), &button);
+        first->setImplicitWidth(30);
+        EXPECT_THAT(counter.fired(), testing::ElementsAre(c.changed, c.implicitWidthChanged));
+
+        second->setParentItem(&elsewhere);
+        c.set(button, nullptr);
+        EXPECT_EQ(second->parentItem(), &elsewhere) << "an item placed elsewhere stays there";
+        second->setParentItem(nullptr);
+    }
 }
 
 TEST(ControlFont, ComesFromTheThemeScopeOrTheNearestControlAbove)

@@ -177,6 +177,11 @@ TEST_F(IconLabelTest, TextWiderThanTheRoomIsElided)
     EXPECT_LE(label.textRect().width, tw / 2);
     EXPECT_THAT(label.displayedText(), testing::EndsWith("\u2026"));
     EXPECT_EQ(label.implicitWidth(), 28 + tw);
+    // Room again gives the whole text back, also after the text changed while cut.
+    label.setText("Save all");
+    label.setWidth(400);
+    EXPECT_EQ(label.displayedText(), "Save all");
+    EXPECT_EQ(label.textRect().width, info.horizontalAdvance("Save all"));
 }
 
 TEST_F(IconLabelTest, FollowsTheButtonsIconAndFallsBackToItsOwn)

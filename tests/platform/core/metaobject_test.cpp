@@ -120,7 +120,7 @@ TEST(VelMetaObjectBuilder, MovesRepointEveryMember)
 {
     VelMetaObjectBuilder<VelTestLeaf> builder("VelTestMoved", &leafMo);
     builder.enumeration("Kind", {{"A", 0}})
-        .signal("kindChanged")
+        .signals({VelSignalEntry(0, "kindChanged")})
         .property("shade", &VelTestLeaf::shade, &VelTestLeaf::setShade, "kindChanged", 0, "Kind");
     VelMetaObject first = builder.build();
     VelMetaObject moved(std::move(first));
@@ -138,6 +138,40 @@ TEST(VelMetaObjectBuilder, MovesRepointEveryMember)
     VelTestLeaf leaf;
     EXPECT_TRUE(shade.write(&leaf, VelVariant("A")));
     EXPECT_EQ(shade.read(&leaf), VelVariant(0));
+}
+
+TEST(VelMetaObjectBuilder, SignalListGivesEachSignalItsEnumeratorsNumber)
+{
+#define VEL_TEST_LISTED_SIGNALS(X)                                                                                    \
+    X(FirstChanged, firstChanged)                                                                                      \
+    X(Moved, moved, VEL_SIGNAL_PARAMETERS(int, VelObject *), "index", "object")
+    enum { VEL_TEST_LISTED_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
+    VelMetaObjectBuilder<VelTestLeaf> builder("VelTestListed", &leafMo);
+    const VelMetaObject listed = builder.signals({VEL_TEST_LISTED_SIGNALS(VEL_SIGNAL_ENTRY)}).build();
+
+    EXPECT_EQ(listed.indexOfSignal("firstChanged"), listed.methodOffset() + FirstChanged);
+    ASSERT_EQ(listed.indexOfSignal("moved"), listed.methodOffset() + Moved);
+    const VelMetaMethod &moved = listed.method(listed.indexOfSignal("moved"));
+    EXPECT_EQ(moved.methodType(), VelMetaMethod::Signal);
+    EXPECT_EQ(moved.parameterTypes(), (std::vector<int>{VelMetaType::Int, VelMetaType::ObjectStar}));
+    EXPECT_EQ(moved.parameterNames(), (std::vector<std::string>{"index", "object"}));
+}
+
+// Rows put out of order by hand would make every setter emit its neighbour's signal; the builder refuses them
+// while the meta-objects are built, naming the class and the signal.
+TEST(VelMetaObjectBuilderDeathTest, SignalOutOfItsPositionStopsTheProgram)
+{
+    const auto swapped = [] {
+        VelMetaObjectBuilder<VelTestLeaf>("VelTestSwapped", &leafMo)
+            .signals({VelSignalEntry(1, "topInsetChanged"), VelSignalEntry(0, "paddingChanged")});
+    };
+    EXPECT_DEATH(swapped(), "VelTestSwapped: signal topInsetChanged has number 1 but is own method 0");
+    const auto afterMethod = [] {
+        VelMetaObjectBuilder<VelTestLeaf>("VelTestLate", &leafMo)
+            .method("scale", &VelTestLeaf::scale)
+            .signals({VelSignalEntry(0, "shadeChanged")});
+    };
+    EXPECT_DEATH(afterMethod(), "VelTestLate: signal shadeChanged has number 0 but is own method 1");
 }
 
 TEST(VelMetaProperty, TypesAndFlags)

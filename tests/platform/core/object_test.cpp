@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <string>
 
 #include <velk/log_capture.h>
 #include <velk/metaobject_builder.h>
 #include <velk/object.h>
+#include <velk/property_update.h>
 
 #include "test_objects.h"
 
@@ -244,6 +248,37 @@ TEST(VelObjectProperties, ByNameThroughTheMetaObject)
     EXPECT_EQ(capture.messages().size(), 3u);
     EXPECT_FALSE(leaf.property("nothing").isValid());
     EXPECT_EQ(leaf.count(), 4);
+}
+
+// What every setter built on velUpdateProperty does: store and notify once for a real change only. NaN to NaN
+// is no change, or a binding giving NaN would notify on each evaluation; -0 and 0 are one value.
+TEST(VelObjectProperties, UpdateStoresAndNotifiesOnlyARealChange)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        double before, after;
+        bool changes;
+    };
+    const Case cases[] = {
+        {1, 1, false}, {1, 2, true}, {nan, nan, false}, {1, nan, true}, {nan, 1, true}, {0.0, -0.0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " -> " << c.after);
+        VelTestBase sender;
+        int notified = 0;
+        VelObject::connect(&sender, "countChanged", nullptr, [&](void **) { ++notified; });
+        double field = c.before;
+        EXPECT_EQ(velUpdateProperty(&sender, VelTestBase::CountChanged, field, c.after), c.changes);
+        EXPECT_EQ(notified, c.changes ? 1 : 0);
+        EXPECT_EQ(std::signbit(field), std::signbit(c.changes ? c.after : c.before));
+        EXPECT_TRUE(velSameValue(field, c.changes ? c.after : c.before));
+    }
+    std::string text = "a";
+    VelTestBase sender;
+    EXPECT_FALSE(velUpdateProperty(&sender, VelTestBase::CountChanged, text, "a"));
+    EXPECT_TRUE(velUpdateProperty(&sender, VelTestBase::CountChanged, text, std::string("b")));
+    EXPECT_EQ(text, "b");
 }
 
 TEST(VelObjectCasts, VelobjectCastAndMetacastByName)

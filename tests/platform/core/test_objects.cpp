@@ -1,13 +1,14 @@
 #include "test_objects.h"
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 
 // Derived first on purpose: building a meta-object must not read its base.
 const VelMetaObject VelTestLeaf::staticMetaObject =
     VelMetaObjectBuilder<VelTestLeaf>("VelTestLeaf", &VelTestMiddle::staticMetaObject)
         .classInfo("Level", "leaf")
         .enumeration("Shade", {{"Light", Light}, {"Dark", Dark}})
-        .signal("shadeChanged")
+        .signals({VEL_TEST_LEAF_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("scale", &VelTestLeaf::scale, {"factor", "mode"})
         .property("shade", &VelTestLeaf::shade, &VelTestLeaf::setShade, "shadeChanged", VelMetaProperty::Final,
                   "Shade")
@@ -22,7 +23,7 @@ const VelMetaObject VelTestMiddle::staticMetaObject =
     VelMetaObjectBuilder<VelTestMiddle>("VelTestMiddle", &VelTestBase::staticMetaObject)
         .classInfo("Level", "middle")
         .classInfo("Middle", "yes")
-        .signal("modeChanged")
+        .signals({VEL_TEST_MIDDLE_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("describe", &VelTestMiddle::describe)
         .property("mode", &VelTestMiddle::mode, &VelTestMiddle::setMode, "modeChanged", 0, "Mode")
         .property("label", &VelTestMiddle::label, &VelTestMiddle::setLabel, "countChanged")
@@ -33,8 +34,7 @@ const VelMetaObject VelTestBase::staticMetaObject =
     VelMetaObjectBuilder<VelTestBase>("VelTestBase", &VelObject::staticMetaObject)
         .classInfo("Level", "base")
         .enumeration("Mode", {{"Off", Off}, {"On", On}, {"Auto", Auto}})
-        .signal("countChanged")
-        .signal<int>("value", {"v"})
+        .signals({VEL_TEST_BASE_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("add", &VelTestBase::add, {"a", "b"})
         .property("count", &VelTestBase::count, &VelTestBase::setCount, &VelTestBase::resetCount, "countChanged")
         .build();
@@ -47,10 +47,7 @@ VelTestBase::~VelTestBase()
 
 void VelTestBase::setCount(int count)
 {
-    if (count == m_count)
-        return;
-    m_count = count;
-    countChanged();
+    velUpdateProperty(this, CountChanged, m_count, count);
 }
 
 bool VelTestBase::event(VelEvent *event)
@@ -78,16 +75,10 @@ void VelTestBase::customEvent(VelEvent *event)
 
 void VelTestMiddle::setMode(Mode mode)
 {
-    if (mode == m_mode)
-        return;
-    m_mode = mode;
-    velEmit(this, ModeChanged);
+    velUpdateProperty(this, ModeChanged, m_mode, mode);
 }
 
 void VelTestLeaf::setShade(Shade shade)
 {
-    if (shade == m_shade)
-        return;
-    m_shade = shade;
-    velEmit(this, ShadeChanged);
+    velUpdateProperty(this, ShadeChanged, m_shade, shade);
 }

@@ -18,8 +18,9 @@ class VelTestBase : public VelObject
     VEL_OBJECT(VelTestBase)
 public:
     enum Mode { Off, On, Auto };
-    // Own methods, in declaration order.
-    enum { CountChanged, Value, Add };
+    // Own methods: the signals, then add.
+#define VEL_TEST_BASE_SIGNALS(X) X(CountChanged, countChanged) X(Value, value, VEL_SIGNAL_PARAMETERS(int), "v")
+    enum { VEL_TEST_BASE_SIGNALS(VEL_SIGNAL_ENUMERATOR) Add };
 
     explicit VelTestBase(VelObject *parent = nullptr, VelTestLog *log = nullptr) : VelObject(parent), m_log(log) {}
     ~VelTestBase() override;
@@ -52,7 +53,8 @@ class VelTestMiddle : public VelTestBase
 {
     VEL_OBJECT(VelTestMiddle)
 public:
-    enum { ModeChanged, Describe };
+#define VEL_TEST_MIDDLE_SIGNALS(X) X(ModeChanged, modeChanged)
+    enum { VEL_TEST_MIDDLE_SIGNALS(VEL_SIGNAL_ENUMERATOR) Describe };
 
     using VelTestBase::VelTestBase;
 
@@ -72,7 +74,8 @@ class VelTestLeaf : public VelTestMiddle
     VEL_OBJECT(VelTestLeaf)
 public:
     enum Shade { Light = 0, Dark = 1 };
-    enum { ShadeChanged, Scale };
+#define VEL_TEST_LEAF_SIGNALS(X) X(ShadeChanged, shadeChanged)
+    enum { VEL_TEST_LEAF_SIGNALS(VEL_SIGNAL_ENUMERATOR) Scale };
 
     using VelTestMiddle::VelTestMiddle;
 

@@ -10,15 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include <velk/log_capture.h>
 #include <velk/url.h>
-#include <velk/morl/component.h>
 #include <velk/morl/engine.h>
 
+#include "../../support/document_fixture.h"
 #include "runtime_test_types.h"
 
-// An engine, a directory of documents written by the test, and the instance of the main one.
-class MorlRuntime : public ::testing::Test
+// A directory of documents written by the test, and the instance of the main one in an engine of its own.
+class MorlRuntime : public VelTestDocument
 {
 public:
     using Files = std::vector<std::pair<std::string, std::string>>;
@@ -39,9 +38,7 @@ protected:
 
     void TearDown() override
     {
-        root.reset();
-        component.reset();
-        engine.reset();
+        VelTestDocument::TearDown();
         std::filesystem::remove_all(directory);
     }
 
@@ -62,23 +59,8 @@ protected:
         for (const auto &[file, text] : others)
             write(file, text);
         write("main.morl", source);
-        engine = std::make_unique<VelMorlEngine>();
-        component = std::make_unique<VelMorlComponent>(engine.get(), VelUrl(urlOf("main.morl")));
-        if (!component->isError())
-            root.reset(component->create());
-        return root.get();
+        return instantiate(std::make_unique<VelMorlEngine>(), VelUrl(urlOf("main.morl")));
     }
-
-    std::vector<std::string> errors() const { return component ? component->errorStrings() : std::vector<std::string>{}; }
-
-    // The expression's value in the root's context as the runner prints it, or "error: MESSAGE".
-    std::string eval(std::string_view expression)
-    {
-        const VelMorlEvaluation result = engine->evaluate(root.get(), expression);
-        return result.ok() ? VelMorlEngine::printForm(result.value) : "error: " + result.error->message;
-    }
-
-    VelObject *object(std::string_view id) const { return engine->objectById(root.get(), id); }
 
     // The warnings logged so far, with the directory's URL shortened to "DIR/".
     std::vector<std::string> warnings() const
@@ -94,10 +76,6 @@ protected:
     }
 
     std::filesystem::path directory;
-    VelLogCapture log;
-    std::unique_ptr<VelMorlEngine> engine;
-    std::unique_ptr<VelMorlComponent> component;
-    std::unique_ptr<VelObject> root;
 };
 
 // A script step of a table case: run an assignment, or check an expression's printed value.

@@ -6,6 +6,7 @@
 #include <velk/morl/list_property.h>
 #include <velk/morl/module_registration.h>
 #include <velk/morl/type_registration.h>
+#include <velk/property_update.h>
 
 std::vector<std::string> &velRuntimeTestLog()
 {
@@ -38,23 +39,13 @@ void *castTo(Self *self, const char *className)
         return effectiveMetaObject()->metacall(this, call, index, args);                       \
     }
 
-template <typename T, typename V>
-bool change(T &field, V value)
-{
-    if (field == value)
-        return false;
-    field = std::move(value);
-    return true;
-}
-
 } // namespace
 
 // ---- Border ----
 
 const VelMetaObject VelRuntimeTestBorder::staticMetaObject =
     VelMetaObjectBuilder<VelRuntimeTestBorder>("VelRuntimeTestBorder", &VelObject::staticMetaObject)
-        .signal("widthChanged")
-        .signal("colorChanged")
+        .signals({VEL_RUNTIME_TEST_BORDER_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("width", &VelRuntimeTestBorder::width, &VelRuntimeTestBorder::setWidth, "widthChanged")
         .property("color", &VelRuntimeTestBorder::color, &VelRuntimeTestBorder::setColor, "colorChanged")
         .build();
@@ -62,43 +53,22 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelRuntimeTestBorder, VelObject)
 
 void VelRuntimeTestBorder::setWidth(double width)
 {
-    if (change(m_width, width))
-        velEmit(this, 0);
+    velUpdateProperty(this, WidthChanged, m_width, width);
 }
 
 void VelRuntimeTestBorder::setColor(VelColor color)
 {
-    if (change(m_color, color))
-        velEmit(this, 1);
+    velUpdateProperty(this, ColorChanged, m_color, color);
 }
 
 // ---- Item ----
-
-namespace {
-enum ItemSignal {
-    WidthChanged, HeightChanged, CountChanged, LabelChanged, FlagChanged, TintChanged, SourceChanged,
-    FontChanged, ModeChanged, OtherChanged, ControlChanged, Clicked
-};
-
-} // namespace
 
 const VelMetaObject VelRuntimeTestItem::staticMetaObject = [] {
     VelMetaObjectBuilder<VelRuntimeTestItem> builder("VelRuntimeTestItem", &VelObject::staticMetaObject);
     builder
         .classInfo("DefaultProperty", "data")
         .enumeration("Mode", {{"Low", Low}, {"High", High}})
-        .signal("widthChanged")
-        .signal("heightChanged")
-        .signal("countChanged")
-        .signal("labelChanged")
-        .signal("flagChanged")
-        .signal("tintChanged")
-        .signal("sourceChanged")
-        .signal("fontChanged")
-        .signal("modeChanged")
-        .signal("otherChanged")
-        .signal("controlChanged")
-        .signal<int>("clicked", {"button"})
+        .signals({VEL_RUNTIME_TEST_ITEM_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("tick", &VelRuntimeTestItem::tick)
         .method("twice", &VelRuntimeTestItem::twice, {"value"})
         .method("click", &VelRuntimeTestItem::click, {"button"})
@@ -141,48 +111,39 @@ VelRuntimeTestItem::VelRuntimeTestItem(VelObject *parent)
 
 void VelRuntimeTestItem::setWidth(double width)
 {
-    if (change(m_width, width))
-        velEmit(this, WidthChanged);
+    velUpdateProperty(this, WidthChanged, m_width, width);
 }
 void VelRuntimeTestItem::setHeight(double height)
 {
-    if (change(m_height, height))
-        velEmit(this, HeightChanged);
+    velUpdateProperty(this, HeightChanged, m_height, height);
 }
 void VelRuntimeTestItem::setCount(int count)
 {
-    if (change(m_count, count))
-        velEmit(this, CountChanged);
+    velUpdateProperty(this, CountChanged, m_count, count);
 }
 void VelRuntimeTestItem::setLabel(std::string label)
 {
-    if (change(m_label, std::move(label)))
-        velEmit(this, LabelChanged);
+    velUpdateProperty(this, LabelChanged, m_label, std::move(label));
 }
 void VelRuntimeTestItem::setFlag(bool flag)
 {
-    if (change(m_flag, flag))
-        velEmit(this, FlagChanged);
+    velUpdateProperty(this, FlagChanged, m_flag, flag);
 }
 void VelRuntimeTestItem::setTint(VelColor tint)
 {
-    if (change(m_tint, tint))
-        velEmit(this, TintChanged);
+    velUpdateProperty(this, TintChanged, m_tint, tint);
 }
 void VelRuntimeTestItem::setSource(VelUrl source)
 {
-    if (change(m_source, std::move(source)))
-        velEmit(this, SourceChanged);
+    velUpdateProperty(this, SourceChanged, m_source, std::move(source));
 }
 void VelRuntimeTestItem::setFont(VelFont font)
 {
-    if (change(m_font, std::move(font)))
-        velEmit(this, FontChanged);
+    velUpdateProperty(this, FontChanged, m_font, std::move(font));
 }
 void VelRuntimeTestItem::setMode(Mode mode)
 {
-    if (change(m_mode, mode))
-        velEmit(this, ModeChanged);
+    velUpdateProperty(this, ModeChanged, m_mode, mode);
 }
 void VelRuntimeTestItem::setOther(VelRuntimeTestItem *other)
 {
@@ -218,7 +179,7 @@ void VelRuntimeTestItem::componentComplete()
 const VelMetaObject VelRuntimeTestTag::staticMetaObject =
     VelMetaObjectBuilder<VelRuntimeTestTag>("VelRuntimeTestTag", &VelObject::staticMetaObject)
         .enumeration("Mode", {{"Low", 0}, {"High", 5}})
-        .signal("levelChanged")
+        .signals({VEL_RUNTIME_TEST_TAG_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("level", &VelRuntimeTestTag::level, &VelRuntimeTestTag::setLevel, &VelRuntimeTestTag::resetLevel,
                   "levelChanged")
         .build();
@@ -232,8 +193,7 @@ VelObject *VelRuntimeTestTag::attach(VelObject *object)
 
 void VelRuntimeTestTag::setLevel(int level)
 {
-    if (change(m_level, level))
-        velEmit(this, 0);
+    velUpdateProperty(this, LevelChanged, m_level, level);
 }
 
 // ---- Helper ----
@@ -254,7 +214,7 @@ VelObject *VelRuntimeTestHelper::create(VelMorlEngine *)
 
 const VelMetaObject VelRuntimeTestFollow::staticMetaObject =
     VelMetaObjectBuilder<VelRuntimeTestFollow>("VelRuntimeTestFollow", &VelObject::staticMetaObject)
-        .signal("toChanged")
+        .signals({VEL_RUNTIME_TEST_FOLLOW_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("to", &VelRuntimeTestFollow::to, &VelRuntimeTestFollow::setTo, "toChanged")
         .build();
 VEL_TEST_OBJECT_FUNCTIONS(VelRuntimeTestFollow)
@@ -272,9 +232,8 @@ void VelRuntimeTestFollow::setTarget(VelObject *object, int propertyIndex)
 
 void VelRuntimeTestFollow::setTo(double to)
 {
-    if (!change(m_to, to))
+    if (!velUpdateProperty(this, ToChanged, m_to, to))
         return;
-    velEmit(this, 0);
     if (VelObject *target = m_target.data())
         target->effectiveMetaObject()->property(m_property).write(target, VelVariant(to));
 }
@@ -306,7 +265,7 @@ void VelRuntimeTestDoubler::write(const VelVariant &value)
 
 const VelMetaObject VelRuntimeTestLoader::staticMetaObject =
     VelMetaObjectBuilder<VelRuntimeTestLoader>("VelRuntimeTestLoader", &VelObject::staticMetaObject)
-        .signal("itemChanged")
+        .signals({VEL_RUNTIME_TEST_LOADER_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("load", &VelRuntimeTestLoader::load, {"index"})
         .classInfo("DefaultProperty", "delegate")
         .property("delegate", &VelRuntimeTestLoader::delegate, &VelRuntimeTestLoader::setDelegate)
@@ -321,7 +280,7 @@ void VelRuntimeTestLoader::load(int index)
     delete m_item.data();
     m_item = m_delegate->create(this, {{"index", VelVariant(index)}},
                                 {{"modelData", VelVariant("entry " + std::to_string(index))}});
-    velEmit(this, 0);
+    velEmit(this, ItemChanged);
 }
 
 // ---- Shelf ----
@@ -329,8 +288,7 @@ void VelRuntimeTestLoader::load(int index)
 const VelMetaObject VelRuntimeTestShelf::staticMetaObject =
     VelMetaObjectBuilder<VelRuntimeTestShelf>("VelRuntimeTestShelf", &VelObject::staticMetaObject)
         .classInfo("DefaultProperty", "items")
-        .signal("itemsChanged")
-        .signal("plainChanged")
+        .signals({VEL_RUNTIME_TEST_SHELF_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("contents", &VelRuntimeTestShelf::contents)
         .readOnlyProperty("items", &VelRuntimeTestShelf::items, "itemsChanged")
         .readOnlyProperty("plain", &VelRuntimeTestShelf::plain, "plainChanged")
@@ -352,7 +310,7 @@ VelMorlListProperty<VelRuntimeTestItem> VelRuntimeTestShelf::items() const
                 VelRuntimeTestShelf *self = shelf(list);
                 self->m_items.emplace_back(item);
                 velRuntimeTestLog().push_back("append " + std::to_string(self->m_items.size()));
-                velEmit(self, 0);
+                velEmit(self, ItemsChanged);
             },
         .count = [](const List &list) { return int(shelf(list)->m_items.size()); },
         .at = [](const List &list, int index) { return shelf(list)->m_items[std::size_t(index)].data(); },
@@ -360,7 +318,7 @@ VelMorlListProperty<VelRuntimeTestItem> VelRuntimeTestShelf::items() const
             [](const List &list) {
                 shelf(list)->m_items.clear();
                 velRuntimeTestLog().push_back("clear");
-                velEmit(shelf(list), 0);
+                velEmit(shelf(list), ItemsChanged);
             },
     };
     return List(const_cast<VelRuntimeTestShelf *>(this), functions);

@@ -32,6 +32,9 @@ public:
     void setColor(VelColor color);
 
 private:
+#define VEL_RUNTIME_TEST_BORDER_SIGNALS(X) X(WidthChanged, widthChanged) X(ColorChanged, colorChanged)
+    enum Signal { VEL_RUNTIME_TEST_BORDER_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
+
     double m_width = 1;
     VelColor m_color;
 };
@@ -83,6 +86,21 @@ public:
     void componentComplete() override;
 
 private:
+#define VEL_RUNTIME_TEST_ITEM_SIGNALS(X)                                                                              \
+    X(WidthChanged, widthChanged)                                                                                      \
+    X(HeightChanged, heightChanged)                                                                                    \
+    X(CountChanged, countChanged)                                                                                      \
+    X(LabelChanged, labelChanged)                                                                                      \
+    X(FlagChanged, flagChanged)                                                                                        \
+    X(TintChanged, tintChanged)                                                                                        \
+    X(SourceChanged, sourceChanged)                                                                                    \
+    X(FontChanged, fontChanged)                                                                                        \
+    X(ModeChanged, modeChanged)                                                                                        \
+    X(OtherChanged, otherChanged)                                                                                      \
+    X(ControlChanged, controlChanged)                                                                                  \
+    X(Clicked, clicked, VEL_SIGNAL_PARAMETERS(int), "button")
+    enum Signal { VEL_RUNTIME_TEST_ITEM_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
+
     double m_width = naturalWidth;
     double m_height = 0;
     int m_count = 0;
@@ -112,6 +130,9 @@ public:
     void resetLevel() { setLevel(-1); }
 
 private:
+#define VEL_RUNTIME_TEST_TAG_SIGNALS(X) X(LevelChanged, levelChanged)
+    enum Signal { VEL_RUNTIME_TEST_TAG_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
+
     int m_level = -1;
 };
 
@@ -140,6 +161,9 @@ public:
     void setTarget(VelObject *object, int propertyIndex) override;
 
 private:
+#define VEL_RUNTIME_TEST_FOLLOW_SIGNALS(X) X(ToChanged, toChanged)
+    enum Signal { VEL_RUNTIME_TEST_FOLLOW_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
+
     double m_to = 0;
     VelPointer<VelObject> m_target;
     int m_property = -1;
@@ -181,6 +205,9 @@ public:
     void componentComplete() override;
 
 private:
+#define VEL_RUNTIME_TEST_SHELF_SIGNALS(X) X(ItemsChanged, itemsChanged) X(PlainChanged, plainChanged)
+    enum Signal { VEL_RUNTIME_TEST_SHELF_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
+
     std::vector<VelPointer<VelRuntimeTestItem>> m_items;
     std::vector<VelRuntimeTestItem *> m_plain;
 };
@@ -199,6 +226,9 @@ public:
     void load(int index);
 
 private:
+#define VEL_RUNTIME_TEST_LOADER_SIGNALS(X) X(ItemChanged, itemChanged)
+    enum Signal { VEL_RUNTIME_TEST_LOADER_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
+
     VelPointer<VelMorlComponent> m_delegate;
     VelPointer<VelObject> m_item;
 };

@@ -255,6 +255,10 @@ public:
     void addClassInfo(const char *key, const char *value);
     void addEnum(VelMetaEnum e);
     void addSignal(const char *name, std::vector<int> types = {}, std::vector<std::string> names = {});
+    // The same for a signal that velEmit knows as number, which must be the position it is added at among the
+    // own methods: any other number is a fault in the class's code, reported with the class and signal name
+    // before the program stops.
+    void addSignal(int number, const char *name, std::vector<int> types, std::vector<std::string> names);
     void addMethod(const char *name, int returnType, std::vector<int> types, std::vector<std::string> names,
                    unsigned flags, VelMetaMethod::Invoker invoker,
                    VelMetaMethod::MethodType type = VelMetaMethod::Method);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -17,8 +18,8 @@
 //       VelMetaObjectBuilder<VelThing>("VelThing", &VelObject::staticMetaObject)
 //           .classInfo("Key", "Value")
 //           .enumeration("Theme", {{"Light", 0}, {"Dark", 1}})
-//           .signal("themeChanged")                       // own method 0: velEmit(this, 0)
-//           .method("color", &VelThing::color, {"color"}) // own method 1
+//           .signals({VEL_THING_SIGNALS(VEL_SIGNAL_ENTRY)}) // own methods 0.. (velk/object.h)
+//           .method("color", &VelThing::color, {"color"})   // the own method after the signals
 //           .property("theme", &VelThing::theme, &VelThing::setTheme, &VelThing::resetTheme, "themeChanged",
 //                     VelMetaProperty::Final, "Theme")
 //           .readOnlyProperty("altHighColor", &VelThing::altHighColor, "paletteChanged")
@@ -135,6 +136,31 @@ template <typename F>
 concept MemberFunctionPointer = std::is_member_function_pointer_v<F>;
 } // namespace VelMetaBuilderPrivate
 
+// The parameter types of a signal in a signal list (velk/object.h).
+template <typename... Args>
+struct VelSignalParameters
+{
+};
+#define VEL_SIGNAL_PARAMETERS(...) VelSignalParameters<__VA_ARGS__>{}
+
+// One row of a signal list, as the builder registers it.
+struct VelSignalEntry
+{
+    VelSignalEntry(int number, const char *name) : number(number), name(name) {}
+    template <typename... Args, typename... Names>
+    VelSignalEntry(int number, const char *name, VelSignalParameters<Args...>, Names... parameterNames)
+        : number(number), name(name), types{VelMetaBuilderPrivate::typeIdOf<Args>()...},
+          parameterNames{parameterNames...}
+    {
+    }
+
+    int number;
+    const char *name;
+    std::vector<int> types;
+    std::vector<std::string> parameterNames;
+};
+#define VEL_SIGNAL_ENTRY(enumerator, name, ...) VelSignalEntry(enumerator, #name __VA_OPT__(, ) __VA_ARGS__),
+
 template <class C>
 class VelMetaObjectBuilder : public VelMetaObjectBuilderBase
 {
@@ -157,11 +183,12 @@ public:
         return *this;
     }
 
-    // A public signal with parameters of the types Args (named by names).
-    template <typename... Args>
-    VelMetaObjectBuilder &signal(const char *name, std::vector<std::string> names = {})
+    // The class's public signals, from its signal list, as its first own methods. Each row's number must be
+    // its position, which the list guarantees; a hand-written row that breaks this stops the program.
+    VelMetaObjectBuilder &signals(std::initializer_list<VelSignalEntry> entries)
     {
-        addSignal(name, {VelMetaBuilderPrivate::typeIdOf<Args>()...}, std::move(names));
+        for (const VelSignalEntry &entry : entries)
+            addSignal(entry.number, entry.name, entry.types, entry.parameterNames);
         return *this;
     }
 

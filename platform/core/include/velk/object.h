@@ -113,6 +113,16 @@ public:                                                                         
                                                                                     \
 private:
 
+// A class lists its own signals once, as a macro of rows X(Enumerator, name), or, for a signal with parameters,
+// X(Enumerator, name, VEL_SIGNAL_PARAMETERS(Types...), "parameterName"...):
+//
+//   #define VEL_THING_SIGNALS(X) X(ThemeChanged, themeChanged) X(Pressed, pressed, VEL_SIGNAL_PARAMETERS(int), "button")
+//
+// Its enumeration comes from that macro, enum Signal { VEL_THING_SIGNALS(VEL_SIGNAL_ENUMERATOR) }, and its builder
+// registers the same rows, .signals({VEL_THING_SIGNALS(VEL_SIGNAL_ENTRY)}) (velk/metaobject_builder.h), so the
+// number a setter emits and the name a binding connects to cannot drift apart.
+#define VEL_SIGNAL_ENUMERATOR(enumerator, ...) enumerator,
+
 // The object as each of the interfaces it implements (the engine's parser status, value source, value
 // interceptor, ...), looked up by the interface's name.
 template <class Class, class... Interfaces>

@@ -6,16 +6,18 @@
 #include <velk/morl/engine.h>
 
 namespace {
-enum Signal { IntervalChanged, RunningChanged, RepeatChanged, TriggeredOnStartChanged, Triggered };
+#define VEL_MORL_TIMER_SIGNALS(X)                                                                                     \
+    X(IntervalChanged, intervalChanged)                                                                                \
+    X(RunningChanged, runningChanged)                                                                                  \
+    X(RepeatChanged, repeatChanged)                                                                                    \
+    X(TriggeredOnStartChanged, triggeredOnStartChanged)                                                                \
+    X(Triggered, triggered)
+enum Signal { VEL_MORL_TIMER_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 }
 
 const VelMetaObject VelMorlTimer::staticMetaObject =
     VelMetaObjectBuilder<VelMorlTimer>("VelMorlTimer", &VelObject::staticMetaObject)
-        .signal("intervalChanged")
-        .signal("runningChanged")
-        .signal("repeatChanged")
-        .signal("triggeredOnStartChanged")
-        .signal("triggered")
+        .signals({VEL_MORL_TIMER_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("start", &VelMorlTimer::start)
         .method("stop", &VelMorlTimer::stop)
         .method("restart", &VelMorlTimer::restart)

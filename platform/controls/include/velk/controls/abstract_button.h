@@ -53,23 +53,24 @@ public:
     void click();
 
 protected:
-    enum Signal {
-        TextChanged,
-        DisplayChanged,
-        DownChanged,
-        PressedChanged,
-        CheckedChanged,
-        CheckableChanged,
-        AutoExclusiveChanged,
-        IndicatorChanged,
-        ImplicitIndicatorWidthChanged,
-        ImplicitIndicatorHeightChanged,
-        Pressed,
-        Released,
-        Canceled,
-        Clicked,
-        Toggled,
-    };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_ABSTRACT_BUTTON_SIGNALS(X)                           \
+    X(TextChanged, textChanged)                                       \
+    X(DisplayChanged, displayChanged)                                 \
+    X(DownChanged, downChanged)                                       \
+    X(PressedChanged, pressedChanged)                                 \
+    X(CheckedChanged, checkedChanged)                                 \
+    X(CheckableChanged, checkableChanged)                             \
+    X(AutoExclusiveChanged, autoExclusiveChanged)                     \
+    X(IndicatorChanged, indicatorChanged)                             \
+    X(ImplicitIndicatorWidthChanged, implicitIndicatorWidthChanged)   \
+    X(ImplicitIndicatorHeightChanged, implicitIndicatorHeightChanged) \
+    X(Pressed, pressed)                                               \
+    X(Released, released)                                             \
+    X(Canceled, canceled)                                             \
+    X(Clicked, clicked)                                               \
+    X(Toggled, toggled)
+    enum Signal { VEL_SKIV_ABSTRACT_BUTTON_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     VelSkivAbstractButton(VelSkivTheme::Scope fontScope, VelSkivItem *parent);
 

@@ -18,7 +18,9 @@ public:
     void setHighlighted(bool highlighted);
 
 private:
-    enum Signal { FlatChanged, HighlightedChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_BUTTON_SIGNALS(X) X(FlatChanged, flatChanged) X(HighlightedChanged, highlightedChanged)
+    enum Signal { VEL_SKIV_BUTTON_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     bool m_flat = false;
     bool m_highlighted = false;

@@ -90,38 +90,44 @@ public:
     void setFocusPolicy(int policy);
 
 protected:
-    // Own signals, in the order the meta-object declares them.
-    enum Signal {
-        PaddingChanged,
-        HorizontalPaddingChanged,
-        VerticalPaddingChanged,
-        TopPaddingChanged,
-        LeftPaddingChanged,
-        RightPaddingChanged,
-        BottomPaddingChanged,
-        TopInsetChanged,
-        LeftInsetChanged,
-        RightInsetChanged,
-        BottomInsetChanged,
-        SpacingChanged,
-        AvailableWidthChanged,
-        AvailableHeightChanged,
-        ContentItemChanged,
-        BackgroundChanged,
-        ImplicitContentWidthChanged,
-        ImplicitContentHeightChanged,
-        ImplicitBackgroundWidthChanged,
-        ImplicitBackgroundHeightChanged,
-        FontChanged,
-        HoveredChanged,
-        HoverEnabledChanged,
-        VisualFocusChanged,
-        FocusPolicyChanged,
-        FocusReasonChanged,
-    };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_CONTROL_SIGNALS(X)                                     \
+    X(PaddingChanged, paddingChanged)                                   \
+    X(HorizontalPaddingChanged, horizontalPaddingChanged)               \
+    X(VerticalPaddingChanged, verticalPaddingChanged)                   \
+    X(TopPaddingChanged, topPaddingChanged)                             \
+    X(LeftPaddingChanged, leftPaddingChanged)                           \
+    X(RightPaddingChanged, rightPaddingChanged)                         \
+    X(BottomPaddingChanged, bottomPaddingChanged)                       \
+    X(TopInsetChanged, topInsetChanged)                                 \
+    X(LeftInsetChanged, leftInsetChanged)                               \
+    X(RightInsetChanged, rightInsetChanged)                             \
+    X(BottomInsetChanged, bottomInsetChanged)                           \
+    X(SpacingChanged, spacingChanged)                                   \
+    X(AvailableWidthChanged, availableWidthChanged)                     \
+    X(AvailableHeightChanged, availableHeightChanged)                   \
+    X(ContentItemChanged, contentItemChanged)                           \
+    X(BackgroundChanged, backgroundChanged)                             \
+    X(ImplicitContentWidthChanged, implicitContentWidthChanged)         \
+    X(ImplicitContentHeightChanged, implicitContentHeightChanged)       \
+    X(ImplicitBackgroundWidthChanged, implicitBackgroundWidthChanged)   \
+    X(ImplicitBackgroundHeightChanged, implicitBackgroundHeightChanged) \
+    X(FontChanged, fontChanged)                                         \
+    X(HoveredChanged, hoveredChanged)                                   \
+    X(HoverEnabledChanged, hoverEnabledChanged)                         \
+    X(VisualFocusChanged, visualFocusChanged)                           \
+    X(FocusPolicyChanged, focusPolicyChanged)                           \
+    X(FocusReasonChanged, focusReasonChanged)
+    enum Signal { VEL_SKIV_CONTROL_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     // For a kind of control whose default font is that of another theme scope.
     VelSkivControl(VelSkivTheme::Scope fontScope, VelSkivItem *parent);
+
+    // Makes item the part held in slot (the content item, the background, an indicator, ...): the control
+    // watches its implicit size and its destruction and becomes its visual parent, and an item at z 0 is put
+    // at defaultZ; the item replaced stays with its owner but leaves the control's looks. False when item
+    // already is that part.
+    bool replacePart(VelSkivItem *&slot, VelSkivItem *item, double defaultZ = 0);
 
     // Places the content item; controls with more parts place those too.
     virtual void layoutContent();

@@ -31,7 +31,14 @@ public:
     bool isEmpty() const { return m_name.empty() && m_source.isEmpty(); }
 
 private:
-    enum Signal { NameChanged, SourceChanged, WidthChanged, HeightChanged, ColorChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_ICON_SIGNALS(X)    \
+    X(NameChanged, nameChanged)     \
+    X(SourceChanged, sourceChanged) \
+    X(WidthChanged, widthChanged)   \
+    X(HeightChanged, heightChanged) \
+    X(ColorChanged, colorChanged)
+    enum Signal { VEL_SKIV_ICON_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     std::string m_name;
     VelUrl m_source;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +8,7 @@
 #include <velk/font.h>
 #include <velk/skiv/image_size.h>
 #include <velk/skiv/item.h>
-#include <velk/skiv/text_metrics.h>
+#include <velk/skiv/text_properties.h>
 
 class VelSkivIcon;
 
@@ -31,7 +30,8 @@ struct VelSkivIconLabelRect
 // paddings; `mirrored` swaps left and right. Text wider than the room left is elided at its end.
 //
 // The implicit size is that of the parts shown plus the paddings. The icon counts with its set width and
-// height, or else the size of its image; the text with its advance and the line height in `font`.
+// height, or else the size of its image; the text with its advance and the line height in `font`. The text,
+// font and colour are kept as the Text item keeps them.
 class VEL_EXPORT VelSkivIconLabel : public VelSkivItem
 {
     VEL_OBJECT(VelSkivIconLabel)
@@ -45,11 +45,11 @@ public:
     // The icon shown: one given (a button's icon, followed as it changes) or the item's own.
     VelSkivIcon *icon() const { return m_givenIcon ? m_givenIcon.data() : m_ownIcon; }
     void setIcon(VelSkivIcon *icon);
-    const std::string &text() const { return m_text; }
+    const std::string &text() const { return m_textProperties.text(); }
     void setText(const std::string &text);
-    VelFont font() const { return m_font; }
+    VelFont font() const { return m_textProperties.font(); }
     void setFont(const VelFont &font);
-    VelColor color() const { return m_color; }
+    VelColor color() const { return m_textProperties.color(); }
     void setColor(VelColor color);
     Display display() const { return m_display; }
     void setDisplay(Display display);
@@ -77,20 +77,21 @@ public:
     void componentComplete() override;
 
 protected:
-    enum Signal {
-        IconChanged,
-        TextChanged,
-        FontChanged,
-        ColorChanged,
-        DisplayChanged,
-        SpacingChanged,
-        MirroredChanged,
-        AlignmentChanged,
-        TopPaddingChanged,
-        LeftPaddingChanged,
-        RightPaddingChanged,
-        BottomPaddingChanged,
-    };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_ICON_LABEL_SIGNALS(X)            \
+    X(IconChanged, iconChanged)                   \
+    X(TextChanged, textChanged)                   \
+    X(FontChanged, fontChanged)                   \
+    X(ColorChanged, colorChanged)                 \
+    X(DisplayChanged, displayChanged)             \
+    X(SpacingChanged, spacingChanged)             \
+    X(MirroredChanged, mirroredChanged)           \
+    X(AlignmentChanged, alignmentChanged)         \
+    X(TopPaddingChanged, topPaddingChanged)       \
+    X(LeftPaddingChanged, leftPaddingChanged)     \
+    X(RightPaddingChanged, rightPaddingChanged)   \
+    X(BottomPaddingChanged, bottomPaddingChanged)
+    enum Signal { VEL_SKIV_ICON_LABEL_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void geometryChange(unsigned changed) override;
 
@@ -104,10 +105,7 @@ private:
     std::vector<VelConnection> m_iconConnections;
     VelUrl m_imageSource; // the icon image whose size is known
     std::optional<VelSkivImageSize> m_imageSize;
-    std::string m_text;
-    VelFont m_font;
-    std::unique_ptr<VelSkivTextMetrics> m_metrics;
-    VelColor m_color = VelColor(0xFF000000);
+    VelSkivTextProperties m_textProperties;
     Display m_display = TextBesideIcon;
     double m_spacing = 0;
     bool m_mirrored = false;

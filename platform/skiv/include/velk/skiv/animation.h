@@ -96,7 +96,14 @@ public:
     void componentComplete() override;
 
 protected:
-    enum Signal { RunningChanged, LoopsChanged, Started, Stopped, Finished };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_ABSTRACT_ANIMATION_SIGNALS(X) \
+    X(RunningChanged, runningChanged)          \
+    X(LoopsChanged, loopsChanged)              \
+    X(Started, started)                        \
+    X(Stopped, stopped)                        \
+    X(Finished, finished)
+    enum Signal { VEL_SKIV_ABSTRACT_ANIMATION_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     // Moves the animation to a time within the current loop.
     virtual void updateCurrentTime(double loopTime) = 0;

@@ -33,7 +33,12 @@ public:
     void componentComplete() override;
 
 private:
-    enum Signal { AnimationChanged, EnabledChanged, TargetValueChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_BEHAVIOR_SIGNALS(X)          \
+    X(AnimationChanged, animationChanged)     \
+    X(EnabledChanged, enabledChanged)         \
+    X(TargetValueChanged, targetValueChanged)
+    enum Signal { VEL_SKIV_BEHAVIOR_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     void writeNow(const VelVariant &value);
 
     VelPointer<VelObject> m_target;

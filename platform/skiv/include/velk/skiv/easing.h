@@ -33,6 +33,8 @@ public:
     static double valueForProgress(Type type, double progress);
 
 private:
-    enum Signal { TypeChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_EASING_CURVE_SIGNALS(X) X(TypeChanged, typeChanged)
+    enum Signal { VEL_SKIV_EASING_CURVE_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     Type m_type;
 };

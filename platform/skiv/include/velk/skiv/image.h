@@ -28,7 +28,9 @@ public:
 
 private:
     friend class VelSkivImage;
-    enum Signal { WidthChanged, HeightChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_IMAGE_SOURCE_SIZE_SIGNALS(X) X(WidthChanged, widthChanged) X(HeightChanged, heightChanged)
+    enum Signal { VEL_SKIV_IMAGE_SOURCE_SIZE_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     void changed();
 
     VelSkivImage *m_image;
@@ -62,7 +64,13 @@ public:
 
 private:
     friend class VelSkivImageSourceSize;
-    enum Signal { SourceChanged, StatusChanged, FillModeChanged, MirrorChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_IMAGE_SIGNALS(X)       \
+    X(SourceChanged, sourceChanged)     \
+    X(StatusChanged, statusChanged)     \
+    X(FillModeChanged, fillModeChanged) \
+    X(MirrorChanged, mirrorChanged)
+    enum Signal { VEL_SKIV_IMAGE_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     void updateImplicitSize();
 
     VelUrl m_source;

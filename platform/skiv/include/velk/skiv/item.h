@@ -161,27 +161,27 @@ public:
     bool event(VelEvent *event) override;
 
 protected:
-    // Own signals and methods, in the order the meta-object declares them.
-    enum Signal {
-        XChanged,
-        YChanged,
-        ZChanged,
-        WidthChanged,
-        HeightChanged,
-        ImplicitWidthChanged,
-        ImplicitHeightChanged,
-        ChildrenChanged,
-        VisibleChanged,
-        EnabledChanged,
-        OpacityChanged,
-        ScaleChanged,
-        ClipChanged,
-        FocusChanged,
-        ActiveFocusChanged,
-        StateChanged,
-        WindowChanged,
-        MirroredChanged,
-    };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_ITEM_SIGNALS(X)                    \
+    X(XChanged, xChanged)                           \
+    X(YChanged, yChanged)                           \
+    X(ZChanged, zChanged)                           \
+    X(WidthChanged, widthChanged)                   \
+    X(HeightChanged, heightChanged)                 \
+    X(ImplicitWidthChanged, implicitWidthChanged)   \
+    X(ImplicitHeightChanged, implicitHeightChanged) \
+    X(ChildrenChanged, childrenChanged)             \
+    X(VisibleChanged, visibleChanged)               \
+    X(EnabledChanged, enabledChanged)               \
+    X(OpacityChanged, opacityChanged)               \
+    X(ScaleChanged, scaleChanged)                   \
+    X(ClipChanged, clipChanged)                     \
+    X(FocusChanged, focusChanged)                   \
+    X(ActiveFocusChanged, activeFocusChanged)       \
+    X(StateChanged, stateChanged)                   \
+    X(WindowChanged, windowChanged)                 \
+    X(MirroredChanged, mirroredChanged)
+    enum Signal { VEL_SKIV_ITEM_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void childEvent(VelChildEvent *event) override;
 

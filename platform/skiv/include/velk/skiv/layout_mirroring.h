@@ -25,7 +25,11 @@ public:
     void setChildrenInherit(bool childrenInherit);
 
 private:
-    enum Signal { EnabledChanged, ChildrenInheritChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_LAYOUT_MIRRORING_ATTACHED_SIGNALS(X) \
+    X(EnabledChanged, enabledChanged)                 \
+    X(ChildrenInheritChanged, childrenInheritChanged)
+    enum Signal { VEL_SKIV_LAYOUT_MIRRORING_ATTACHED_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     void apply();
 
     VelSkivItem *m_item;

@@ -15,7 +15,9 @@ public:
     double loopDuration() const override;
 
 protected:
-    enum Signal { DurationChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_PAUSE_ANIMATION_SIGNALS(X) X(DurationChanged, durationChanged)
+    enum Signal { VEL_SKIV_PAUSE_ANIMATION_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     void updateCurrentTime(double) override {}
 
 private:

@@ -16,7 +16,9 @@ public:
     double loopDuration() const override { return 0; }
 
 protected:
-    enum Signal { ValueChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_PROPERTY_ACTION_SIGNALS(X) X(ValueChanged, valueChanged)
+    enum Signal { VEL_SKIV_PROPERTY_ACTION_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     void updateCurrentTime(double loopTime) override;
     std::optional<VelVariant> endValue() const override;
 

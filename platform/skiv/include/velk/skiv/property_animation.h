@@ -29,7 +29,12 @@ public:
     static VelVariant interpolated(const VelVariant &from, const VelVariant &to, double progress);
 
 protected:
-    enum Signal { DurationChanged, FromChanged, ToChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_PROPERTY_ANIMATION_SIGNALS(X) \
+    X(DurationChanged, durationChanged)        \
+    X(FromChanged, fromChanged)                \
+    X(ToChanged, toChanged)
+    enum Signal { VEL_SKIV_PROPERTY_ANIMATION_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void begin() override;
     void updateCurrentTime(double loopTime) override;
@@ -86,7 +91,9 @@ public:
     void setVelocity(double velocity);
 
 protected:
-    enum Signal { VelocityChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_SMOOTHED_ANIMATION_SIGNALS(X) X(VelocityChanged, velocityChanged)
+    enum Signal { VEL_SKIV_SMOOTHED_ANIMATION_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     double runLength() const override;
 
 private:

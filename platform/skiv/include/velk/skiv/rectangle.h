@@ -19,7 +19,9 @@ public:
     bool isDrawn() const { return m_set && m_width > 0 && m_color.isValid() && m_color.alpha() > 0; }
 
 private:
-    enum Signal { WidthChanged, ColorChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_BORDER_SIGNALS(X) X(WidthChanged, widthChanged) X(ColorChanged, colorChanged)
+    enum Signal { VEL_SKIV_BORDER_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     void changed();
 
     double m_width = 1;
@@ -46,7 +48,12 @@ public:
 
 private:
     friend class VelSkivBorder;
-    enum Signal { ColorChanged, RadiusChanged, HasBorderChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_RECTANGLE_SIGNALS(X)     \
+    X(ColorChanged, colorChanged)         \
+    X(RadiusChanged, radiusChanged)       \
+    X(HasBorderChanged, hasBorderChanged)
+    enum Signal { VEL_SKIV_RECTANGLE_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     void borderChanged();
 
     VelColor m_color = VelColor(0xFFFFFFFF);

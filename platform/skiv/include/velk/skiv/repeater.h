@@ -30,7 +30,14 @@ public:
     void componentComplete() override;
 
 protected:
-    enum Signal { ModelChanged, DelegateChanged, CountChanged, ItemAdded, ItemRemoved };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_REPEATER_SIGNALS(X)                                                        \
+    X(ModelChanged, modelChanged)                                                           \
+    X(DelegateChanged, delegateChanged)                                                     \
+    X(CountChanged, countChanged)                                                           \
+    X(ItemAdded, itemAdded, VEL_SIGNAL_PARAMETERS(int, VelSkivItem *), "index", "item")     \
+    X(ItemRemoved, itemRemoved, VEL_SIGNAL_PARAMETERS(int, VelSkivItem *), "index", "item")
+    enum Signal { VEL_SKIV_REPEATER_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void childEvent(VelChildEvent *event) override;
     void itemChange(Change change, VelSkivItem *other) override;

@@ -21,7 +21,12 @@ public:
     VelSkivNamespace::LayoutDirection effectiveLayoutDirection() const;
 
 protected:
-    enum Signal { SpacingChanged, LayoutDirectionChanged, EffectiveLayoutDirectionChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_ROW_SIGNALS(X)                                         \
+    X(SpacingChanged, spacingChanged)                                   \
+    X(LayoutDirectionChanged, layoutDirectionChanged)                   \
+    X(EffectiveLayoutDirectionChanged, effectiveLayoutDirectionChanged)
+    enum Signal { VEL_SKIV_ROW_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void itemChange(Change change, VelSkivItem *other) override;
     void geometryChange(unsigned changed) override;

@@ -27,7 +27,9 @@ public:
     void setItem(VelSkivItem *item);
 
 private:
-    enum Signal { NameChanged, WhenChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_STATE_SIGNALS(X) X(NameChanged, nameChanged) X(WhenChanged, whenChanged)
+    enum Signal { VEL_SKIV_STATE_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     std::string m_name;
     bool m_when = false;
     VelPointer<VelSkivItem> m_item;

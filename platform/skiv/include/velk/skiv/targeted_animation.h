@@ -33,7 +33,12 @@ public:
     using VelSkivAbstractAnimation::setTarget;
 
 protected:
-    enum Signal { TargetChanged, PropertyChanged, PropertiesChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_TARGETED_ANIMATION_SIGNALS(X) \
+    X(TargetChanged, targetChanged)            \
+    X(PropertyChanged, propertyChanged)        \
+    X(PropertiesChanged, propertiesChanged)
+    enum Signal { VEL_SKIV_TARGETED_ANIMATION_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     struct Track
     {

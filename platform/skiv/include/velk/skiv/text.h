@@ -1,13 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <velk/color.h>
 #include <velk/font.h>
 #include <velk/skiv/item.h>
-#include <velk/skiv/text_metrics.h>
+#include <velk/skiv/text_properties.h>
 
 // A text in one font. Its implicit size is that of its lines in the font's metrics; with a wrap mode and a
 // set width the lines wrap at the width, and with an elide mode a line too wide for a set width is cut
@@ -27,11 +26,11 @@ public:
     explicit VelSkivText(VelSkivItem *parent = nullptr);
     ~VelSkivText() override;
 
-    const std::string &text() const { return m_text; }
+    const std::string &text() const { return m_properties.text(); }
     void setText(const std::string &text);
-    VelFont font() const { return m_font; }
+    VelFont font() const { return m_properties.font(); }
     void setFont(const VelFont &font);
-    VelColor color() const { return m_color; }
+    VelColor color() const { return m_properties.color(); }
     void setColor(VelColor color);
     HAlignment horizontalAlignment() const { return m_hAlign; }
     void setHorizontalAlignment(HAlignment alignment);
@@ -58,21 +57,22 @@ public:
     void componentComplete() override;
 
 protected:
-    enum Signal {
-        TextChanged,
-        FontChanged,
-        ColorChanged,
-        HorizontalAlignmentChanged,
-        VerticalAlignmentChanged,
-        ElideChanged,
-        WrapModeChanged,
-        RenderTypeChanged,
-        TextFormatChanged,
-        LineCountChanged,
-        ContentSizeChanged,
-        TruncatedChanged,
-        EffectiveHorizontalAlignmentChanged,
-    };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_TEXT_SIGNALS(X)                                                \
+    X(TextChanged, textChanged)                                                 \
+    X(FontChanged, fontChanged)                                                 \
+    X(ColorChanged, colorChanged)                                               \
+    X(HorizontalAlignmentChanged, horizontalAlignmentChanged)                   \
+    X(VerticalAlignmentChanged, verticalAlignmentChanged)                       \
+    X(ElideChanged, elideChanged)                                               \
+    X(WrapModeChanged, wrapModeChanged)                                         \
+    X(RenderTypeChanged, renderTypeChanged)                                     \
+    X(TextFormatChanged, textFormatChanged)                                     \
+    X(LineCountChanged, lineCountChanged)                                       \
+    X(ContentSizeChanged, contentSizeChanged)                                   \
+    X(TruncatedChanged, truncatedChanged)                                       \
+    X(EffectiveHorizontalAlignmentChanged, effectiveHorizontalAlignmentChanged)
+    enum Signal { VEL_SKIV_TEXT_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void geometryChange(unsigned changed) override;
     void itemChange(Change change, VelSkivItem *other) override;
@@ -80,10 +80,7 @@ protected:
 private:
     void relayout();
 
-    std::string m_text;
-    VelFont m_font;
-    std::unique_ptr<VelSkivTextMetrics> m_metrics;
-    VelColor m_color = VelColor(0xFF000000);
+    VelSkivTextProperties m_properties;
     HAlignment m_hAlign = AlignLeft;
     VAlignment m_vAlign = AlignTop;
     TextElideMode m_elide = ElideNone;

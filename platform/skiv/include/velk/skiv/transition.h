@@ -39,7 +39,14 @@ public:
     void stop();
 
 private:
-    enum Signal { FromChanged, ToChanged, ReversibleChanged, EnabledChanged, RunningChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_TRANSITION_SIGNALS(X)      \
+    X(FromChanged, fromChanged)             \
+    X(ToChanged, toChanged)                 \
+    X(ReversibleChanged, reversibleChanged) \
+    X(EnabledChanged, enabledChanged)       \
+    X(RunningChanged, runningChanged)
+    enum Signal { VEL_SKIV_TRANSITION_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     void setRunning(bool running);
 
     std::string m_from = "*";

@@ -47,7 +47,15 @@ public:
     void componentComplete() override;
 
 protected:
-    enum Signal { WidthChanged, HeightChanged, VisibleChanged, TitleChanged, ColorChanged, ActiveFocusItemChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_WINDOW_SIGNALS(X)                    \
+    X(WidthChanged, widthChanged)                     \
+    X(HeightChanged, heightChanged)                   \
+    X(VisibleChanged, visibleChanged)                 \
+    X(TitleChanged, titleChanged)                     \
+    X(ColorChanged, colorChanged)                     \
+    X(ActiveFocusItemChanged, activeFocusItemChanged)
+    enum Signal { VEL_SKIV_WINDOW_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void childEvent(VelChildEvent *event) override;
 
@@ -82,7 +90,13 @@ public:
     VelSkivItem *activeFocusItem() const;
 
 private:
-    enum Signal { WindowChanged, WidthChanged, HeightChanged, ActiveFocusItemChanged };
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_WINDOW_ATTACHED_SIGNALS(X)           \
+    X(WindowChanged, windowChanged)                   \
+    X(WidthChanged, widthChanged)                     \
+    X(HeightChanged, heightChanged)                   \
+    X(ActiveFocusItemChanged, activeFocusItemChanged)
+    enum Signal { VEL_SKIV_WINDOW_ATTACHED_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     void follow();
 
     VelObject *m_attachee;
