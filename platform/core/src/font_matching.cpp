@@ -123,10 +123,11 @@ void install(FcConfig *config)
 
 double VelFontMatching::pixelSize(const VelFont &font)
 {
+    // FreeType keeps the size of a face in 16 bits and refuses anything larger.
     if (font.pixelSize() > 0)
-        return font.pixelSize();
+        return std::min(font.pixelSize(), VelFont::maxPixelSize);
     if (font.pointSize() > 0)
-        return font.pointSize() * 96.0 / 72.0;
+        return std::min(font.pointSize() * 96.0 / 72.0, double(VelFont::maxPixelSize));
     return defaultPixelSize;
 }
 

@@ -69,6 +69,20 @@ TEST_F(VelFontMetricsTest, HeightIsAscentPlusDescentInWholePixels)
     EXPECT_EQ(VelFontInfo(points).height(), 15);
 }
 
+TEST_F(VelFontMetricsTest, ASizeAboveTheLargestIsMeasuredAtTheLargest)
+{
+    const VelFontInfo largest(sized("Sevra UI", VelFont::maxPixelSize));
+    ASSERT_GT(largest.height(), 0);
+    ASSERT_GT(largest.horizontalAdvance("M"), 0);
+    VelFont points("Sevra UI");
+    points.setPointSize(1e12);
+    for (const VelFont &font : {sized("Sevra UI", VelFont::maxPixelSize + 1), sized("Sevra UI", 1000000000), points}) {
+        const VelFontInfo info(font);
+        EXPECT_EQ(info.height(), largest.height());
+        EXPECT_EQ(info.horizontalAdvance("M"), largest.horizontalAdvance("M"));
+    }
+}
+
 struct AdvanceCase
 {
     const char *text;

@@ -1,5 +1,6 @@
 // Rectangle, Text, Image and Row: what they draw and how big they are.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct BorderCase
 {
@@ -194,6 +196,44 @@ TEST_F(TextMeasure, WrapsAtASetWidthAndGrowsInHeight)
     EXPECT_EQ(text.height(), 2 * info.height());
 }
 
+class TextDocument : public SkivDocument
+{
+protected:
+    VelFontTestConfiguration fonts{"Skiv Test Sans"};
+};
+
+TEST_F(TextDocument, ASizeTooLargeForTheFontSystemWarnsAtTheTextAndIsMeasuredAtTheLargest)
+{
+    VelFont largest("Skiv Test Sans");
+    largest.setPixelSize(VelFont::maxPixelSize);
+    const double largestHeight = VelFontInfo(largest).height();
+    const struct
+    {
+        const char *size;
+        const char *warning; // empty: none
+    } cases[] = {
+        {"font.pixelSize: 1e9",
+         "file:///skiv-test/main.morl:2:1: font pixelSize 1000000000 is larger than the largest font size, 65535 "
+         "pixels; the text is measured at that size"},
+        {"font.pointSize: 1e12",
+         "file:///skiv-test/main.morl:2:1: font pointSize 1000000000000 is larger than the largest font size, 65535 "
+         "pixels; the text is measured at that size"},
+        {"font.pixelSize: 65535", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        log.clear();
+        ASSERT_NE(load("import VelkSkiv\nText { font.family: \"Skiv Test Sans\"; " + std::string(c.size) +
+                       "; text: \"M\" }\n"),
+                  nullptr);
+        EXPECT_EQ(eval("implicitHeight"), std::to_string(int(largestHeight)));
+        if (*c.warning)
+            EXPECT_THAT(log.messages(), ElementsAre(c.warning));
+        else
+            EXPECT_THAT(log.messages(), IsEmpty());
+    }
+}
+
 struct ImageCase
 {
     const char *name;
@@ -260,6 +300,35 @@ TEST(ImageSourceSize, ASideSetAloneKeepsTheAspectRatio)
     EXPECT_EQ(image.implicitHeight(), 20);
     image.sourceSize()->resetWidth();
     EXPECT_EQ(image.implicitWidth(), 40);
+}
+
+TEST(ImageSourceSize, AKeptSideOfAHugeSizeStaysWithinAnInt)
+{
+    constexpr int largest = std::numeric_limits<int>::max();
+    const struct
+    {
+        int setWidth;  // -1: not set
+        int setHeight; // -1: not set
+        int width;
+        int height;
+    } cases[] = {
+        {-1, largest, largest, largest}, // 2^31 - 1 times 1,000,000 would overflow
+        {largest, -1, largest, 2147},
+        {-1, -1, 1000000, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.setWidth << "x" << c.setHeight);
+        VelSkivImage image;
+        image.setSource(VelUrl(dataUrl + "/million_wide.png"));
+        if (c.setWidth >= 0)
+            image.sourceSize()->setWidth(c.setWidth);
+        if (c.setHeight >= 0)
+            image.sourceSize()->setHeight(c.setHeight);
+        EXPECT_EQ(image.sourceSize()->width(), c.width);
+        EXPECT_EQ(image.sourceSize()->height(), c.height);
+        EXPECT_EQ(image.implicitWidth(), c.width);
+        EXPECT_EQ(image.implicitHeight(), c.height);
+    }
 }
 
 struct RowCase
