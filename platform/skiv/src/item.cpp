@@ -98,7 +98,10 @@ VelSkivItem::~VelSkivItem()
         setActiveFocus(false, VelSkivNamespace::OtherFocusReason);
     // Child items that this object owns go with it: they only forget their parent. The others stay, without
     // a parent.
-    for (VelSkivItem *child : std::vector<VelSkivItem *>(m_children)) {
+    // Last to first, so that each leaves from the end of the list.
+    const std::vector<VelSkivItem *> children(m_children);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        VelSkivItem *child = *it;
         if (child->VelObject::parent() == this)
             child->m_parentItem = nullptr;
         else
@@ -306,6 +309,11 @@ void VelSkivItem::removeChangeListener(VelSkivItemChangeListener *listener)
 void VelSkivItem::insertChild(VelSkivItem *child)
 {
     child->m_order = nextOrder();
+    // Mostly the new child stacks last: no search through its siblings then.
+    if (m_children.empty() || !(m_children.back()->m_z > child->m_z)) {
+        m_children.push_back(child);
+        return;
+    }
     const auto at = std::find_if(m_children.begin(), m_children.end(),
                                  [z = child->m_z](const VelSkivItem *c) { return c->m_z > z; });
     m_children.insert(at, child);
@@ -313,7 +321,10 @@ void VelSkivItem::insertChild(VelSkivItem *child)
 
 void VelSkivItem::removeChild(VelSkivItem *child)
 {
-    std::erase(m_children, child);
+    // Searched from the end: the child added last is the one most often removed (a repeater's items go
+    // last to first).
+    if (const auto it = std::find(m_children.rbegin(), m_children.rend(), child); it != m_children.rend())
+        m_children.erase(std::next(it).base());
 }
 
 void VelSkivItem::sortChild(VelSkivItem *child)
