@@ -108,6 +108,7 @@ VelSkivItem::~VelSkivItem()
             child->setParentItem(nullptr);
     }
     m_children.clear();
+    m_childrenInOrder.clear();
     if (m_parentItem) {
         VelSkivItem *parent = m_parentItem;
         parent->removeChild(this);
@@ -115,6 +116,8 @@ VelSkivItem::~VelSkivItem()
         parent->itemChange(Change::ChildRemoved, this);
         velEmit(parent, ChildrenChanged);
     }
+    if (m_polishSlot)
+        forgetPolish();
 }
 
 // --- geometry ---
@@ -309,6 +312,7 @@ void VelSkivItem::removeChangeListener(VelSkivItemChangeListener *listener)
 void VelSkivItem::insertChild(VelSkivItem *child)
 {
     child->m_order = nextOrder();
+    m_childrenInOrder.push_back(child);
     // Mostly the new child stacks last: no search through its siblings then.
     if (m_children.empty() || !(m_children.back()->m_z > child->m_z)) {
         m_children.push_back(child);
@@ -319,17 +323,27 @@ void VelSkivItem::insertChild(VelSkivItem *child)
     m_children.insert(at, child);
 }
 
+namespace {
+
+// Searched from the end: the child added last is the one most often removed (a repeater's items go last
+// to first).
+void eraseFromEnd(std::vector<VelSkivItem *> &children, VelSkivItem *child)
+{
+    if (const auto it = std::find(children.rbegin(), children.rend(), child); it != children.rend())
+        children.erase(std::next(it).base());
+}
+
+} // namespace
+
 void VelSkivItem::removeChild(VelSkivItem *child)
 {
-    // Searched from the end: the child added last is the one most often removed (a repeater's items go
-    // last to first).
-    if (const auto it = std::find(m_children.rbegin(), m_children.rend(), child); it != m_children.rend())
-        m_children.erase(std::next(it).base());
+    eraseFromEnd(m_children, child);
+    eraseFromEnd(m_childrenInOrder, child);
 }
 
 void VelSkivItem::sortChild(VelSkivItem *child)
 {
-    removeChild(child);
+    eraseFromEnd(m_children, child);
     const auto at = std::find_if(m_children.begin(), m_children.end(), [child](const VelSkivItem *c) {
         return c->m_z > child->m_z || (c->m_z == child->m_z && c->m_order > child->m_order);
     });
@@ -383,14 +397,6 @@ void VelSkivItem::setParentItem(VelSkivItem *parent)
         parentGuard->itemChange(Change::ChildAdded, this);
         velEmit(parentGuard.data(), ChildrenChanged);
     }
-}
-
-std::vector<VelSkivItem *> VelSkivItem::childItemsInOrder() const
-{
-    std::vector<VelSkivItem *> ordered = m_children;
-    std::sort(ordered.begin(), ordered.end(),
-              [](const VelSkivItem *a, const VelSkivItem *b) { return a->m_order < b->m_order; });
-    return ordered;
 }
 
 void VelSkivItem::notifyAncestorChanged()

@@ -7,6 +7,7 @@
 #include <velk/log.h>
 #include <velk/metaobject_builder.h>
 #include <velk/morl/component.h>
+#include <velk/morl/engine.h>
 #include <velk/morl/value_print_form.h>
 
 #include "located_warning.h"
@@ -151,6 +152,8 @@ void VelSkivRepeater::regenerate()
         m_changedWhileCreating = true;
         return;
     }
+    // One batch: the layouts of the new items' parent settle once, after all of them.
+    const VelMorlEngine::OperationScope operation;
     VelPointer<VelSkivRepeater> guard(this);
     const int before = count();
     for (int round = 0;; ++round) {
