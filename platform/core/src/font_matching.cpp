@@ -21,7 +21,7 @@ FcConfig *loadSystemConfiguration()
 {
     FcConfig *config = FcConfigCreate();
     if (!FcConfigParseAndLoad(config, nullptr, FcTrue) || !FcConfigBuildFonts(config))
-        velWarning("VelFont: cannot load the system font configuration");
+        velWarning("cannot load the system font configuration");
     return config;
 }
 
@@ -151,7 +151,7 @@ bool velSetFontConfiguration(std::string_view configText)
     if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(text.c_str()), FcTrue) ||
         !FcConfigBuildFonts(config)) {
         FcConfigDestroy(config);
-        velWarning("VelFont: cannot load the font configuration");
+        velWarning("cannot load the font configuration; the current one stays");
         return false;
     }
     install(config);

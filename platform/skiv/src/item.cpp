@@ -9,6 +9,8 @@
 #include <velk/skiv/state.h>
 #include <velk/skiv/transition.h>
 
+#include "located_warning.h"
+
 using Listener = VelSkivItemChangeListener;
 
 VelSkivItemChangeListener::~VelSkivItemChangeListener() = default;
@@ -356,7 +358,7 @@ void VelSkivItem::setParentItem(VelSkivItem *parent)
         return;
     for (const VelSkivItem *a = parent; a; a = a->m_parentItem) {
         if (a == this) {
-            velWarning("VelSkivItem::setParentItem: an item cannot be its own ancestor");
+            velSkivWarning(this, "an item cannot be its own ancestor; its parent stays as it was");
             return;
         }
     }

@@ -144,7 +144,7 @@ TEST(VelFontConfigurationTest, ABrokenConfigurationKeepsTheCurrentOne)
     ASSERT_TRUE(configuration.isActive());
     VelLogCapture capture;
     EXPECT_FALSE(velSetFontConfiguration("<fontconfig><dir>"));
-    EXPECT_EQ(capture.messages(), std::vector<std::string>{"VelFont: cannot load the font configuration"});
+    EXPECT_EQ(capture.messages(), std::vector<std::string>{"cannot load the font configuration; the current one stays"});
     EXPECT_EQ(VelFontInfo(VelFont("Sevra UI")).family(), "Sevra UI");
 }
 
@@ -154,7 +154,7 @@ TEST(VelFontConfigurationTest, AMissingSourceFontLeavesTheSystemConfiguration)
     VelFontTestConfiguration configuration("Sevra UI", "/nonexistent/font.ttf");
     EXPECT_FALSE(configuration.isActive());
     EXPECT_EQ(capture.messages(),
-              std::vector<std::string>{"VelFontTestConfiguration: cannot copy /nonexistent/font.ttf"});
+              std::vector<std::string>{"cannot copy the test font /nonexistent/font.ttf"});
     EXPECT_NE(VelFontInfo(VelFont("Sevra UI")).family(), "Sevra UI");
 }
 
