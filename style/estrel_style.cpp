@@ -123,13 +123,22 @@ VelSkivEstrelStyle *VelSkivEstrelStyle::styleParent() const
 }
 
 template <typename Step>
-void VelSkivEstrelStyle::passDown(Step step)
+bool VelSkivEstrelStyle::passDown(SequenceGuard &guard, Step step)
 {
-    // By index: a handler run by a child's notification may add attached children.
-    const auto &children = attachedChildren();
-    for (std::size_t i = 0; i < children.size(); ++i)
-        if (VelSkivEstrelStyle *child = velobject_cast<VelSkivEstrelStyle>(children[i]))
-            step(child);
+    return forEachAttachedChild(guard, [&step](VelSkivAttachedPropertyPropagator *child) {
+        if (VelSkivEstrelStyle *style = velobject_cast<VelSkivEstrelStyle>(child))
+            step(style);
+    });
+}
+
+bool VelSkivEstrelStyle::notify(const SequenceGuard &guard, std::initializer_list<Signal> signals)
+{
+    for (const Signal signal : signals) {
+        velEmit(this, signal);
+        if (!guard.isAlive())
+            return false;
+    }
+    return true;
 }
 
 void VelSkivEstrelStyle::setTheme(Theme theme)
@@ -161,12 +170,11 @@ void VelSkivEstrelStyle::changeTheme(std::int32_t theme)
     if (theme == m_theme)
         return;
     m_theme = theme;
-    passDown([this](VelSkivEstrelStyle *child) { child->takeTheme(m_theme); });
+    SequenceGuard guard(this);
+    if (!passDown(guard, [this](VelSkivEstrelStyle *child) { child->takeTheme(m_theme); }))
+        return;
     // The palette and the theme-derived foreground and background follow the theme.
-    notify(ThemeChanged);
-    notify(PaletteChanged);
-    notify(ForegroundChanged);
-    notify(BackgroundChanged);
+    notify(guard, {ThemeChanged, PaletteChanged, ForegroundChanged, BackgroundChanged});
 }
 
 void VelSkivEstrelStyle::setAccent(const VelVariant &accent)
@@ -237,10 +245,12 @@ void VelSkivEstrelStyle::changeColor(const ColorField &field, std::uint32_t argb
     this->*field.value = argb;
     if (field.present)
         this->*field.present = present;
-    passDown([this, &field](VelSkivEstrelStyle *child) {
+    SequenceGuard guard(this);
+    const bool alive = passDown(guard, [this, &field](VelSkivEstrelStyle *child) {
         child->takeColor(field, this->*field.value, !field.present || this->*field.present);
     });
-    notify(field.changed);
+    if (alive)
+        notify(guard, {field.changed});
 }
 
 bool VelSkivEstrelStyle::colorFromVariant(const VelVariant &value, const char *propertyName,
@@ -272,8 +282,15 @@ void VelSkivEstrelStyle::attachedParentUpdated(VelSkivAttachedPropertyPropagator
     const VelSkivEstrelStyle *parent = velobject_cast<VelSkivEstrelStyle>(newParent);
     if (!parent)
         return;
+    // Each step may destroy this object or the parent.
+    SequenceGuard guard(this);
+    SequenceGuard parentGuard(parent);
+    const auto bothAlive = [&guard, &parentGuard] { return guard.isAlive() && parentGuard.isAlive(); };
     takeTheme(parent->m_theme);
-    takeColor(accentField, parent->m_accent, true);
-    takeColor(foregroundField, parent->m_foreground, parent->foregroundPresent);
-    takeColor(backgroundField, parent->m_background, parent->backgroundPresent);
+    if (bothAlive())
+        takeColor(accentField, parent->m_accent, true);
+    if (bothAlive())
+        takeColor(foregroundField, parent->m_foreground, parent->foregroundPresent);
+    if (bothAlive())
+        takeColor(backgroundField, parent->m_background, parent->backgroundPresent);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include <velk/color.h>
 #include <velk/controls/attached_property_propagator.h>
@@ -72,12 +73,14 @@ private:
     static const ColorField foregroundField;
     static const ColorField backgroundField;
 
-    void notify(Signal signal) { velEmit(this, signal); }
+    // Emits the signals in order; false once a handler destroyed this object.
+    bool notify(const SequenceGuard &guard, std::initializer_list<Signal> signals);
     bool isDark() const { return m_theme == Dark; }
     VelSkivEstrelStyle *styleParent() const;
     bool colorFromVariant(const VelVariant &value, const char *propertyName, std::uint32_t *argb) const;
+    // step(child) for each attached Estrel child; false once this object was destroyed.
     template <typename Step>
-    void passDown(Step step);
+    bool passDown(SequenceGuard &guard, Step step);
 
     // Inherit steps: nothing happens for an own value or an equal one.
     void takeTheme(std::int32_t theme);

@@ -248,4 +248,59 @@ TEST_F(EstrelStyleInheritance, LosingTheStyledAncestorKeepsTheValues)
     EXPECT_THAT(signals.events, IsEmpty());
 }
 
+// A change passed down from the root R of R > A > {B1 > C, B2, B3}: a handler of C (the first to be notified)
+// destroys an attachee, its own or one above it. The pass goes on over what is left, and everything left ends
+// with the new value.
+TEST_F(EstrelStyleInheritance, AHandlerThatDestroysAnAttacheeMidChangeLeavesTheRestConsistent)
+{
+    const struct
+    {
+        const char *signal;
+        void (*change)(Style *root);
+        const char *property;
+    } changes[] = {
+        {"themeChanged", [](Style *r) { r->setTheme(Style::Dark); }, "theme"},
+        {"paletteChanged", [](Style *r) { r->setTheme(Style::Dark); }, "theme"},
+        {"foregroundChanged", [](Style *r) { r->setTheme(Style::Dark); }, "theme"},
+        {"backgroundChanged", [](Style *r) { r->setTheme(Style::Dark); }, "theme"},
+        {"accentChanged", [](Style *r) { r->setAccent("Crimson"); }, "accent"},
+        {"foregroundChanged", [](Style *r) { r->setForeground("#123456"); }, "foreground"},
+        {"backgroundChanged", [](Style *r) { r->setBackground("#654321"); }, "background"},
+    };
+    // Whose attachee C's handler destroys.
+    const char *const victims[] = {"C", "B1", "A", "B2"};
+    for (const auto &change : changes) {
+        for (const std::string victim : victims) {
+            SCOPED_TRACE(std::string(change.property) + " " + change.signal + ", destroying " + victim);
+            Style *r = styled();
+            Style *a = styled(r->parent());
+            Style *b1 = styled(a->parent());
+            Style *c = styled(b1->parent());
+            Style *b2 = styled(a->parent());
+            Style *b3 = styled(a->parent());
+            const std::pair<std::string, Style *> styles[] = {{"A", a}, {"B1", b1}, {"C", c}, {"B2", b2}, {"B3", b3}};
+            std::vector<VelPointer<Style>> guarded;
+            VelObject *target = nullptr;
+            for (const auto &[name, style] : styles) {
+                guarded.emplace_back(style);
+                if (name == victim)
+                    target = style->parent();
+            }
+            VelPointer<VelObject> victimAttachee(target);
+            VelObject::connect(c, change.signal, c, [&victimAttachee](void **) { delete victimAttachee.data(); });
+
+            change.change(r);
+            EXPECT_FALSE(victimAttachee);
+            const VelVariant expected = r->property(change.property);
+            for (std::size_t i = 0; i < guarded.size(); ++i) {
+                if (guarded[i]) {
+                    EXPECT_EQ(guarded[i]->property(change.property).toString(), expected.toString()) << styles[i].first;
+                }
+            }
+            EXPECT_EQ(bool(guarded.back()), victim != "A") << "B3 goes only with A";
+            m_roots.clear();
+        }
+    }
+}
+
 } // namespace

@@ -28,6 +28,19 @@ struct VelSkivPropagationNode
 struct VelSkivPropagationRegistry
 {
     using Node = VelSkivPropagationNode;
+    using Guard = Propagator::SequenceGuard;
+
+    static void markGuards(const Propagator *object, bool destroyed)
+    {
+        for (Guard *guard = Guard::innermost; guard; guard = guard->m_outer) {
+            if (guard->m_object != object)
+                continue;
+            if (destroyed)
+                guard->m_object = nullptr;
+            else
+                guard->m_childrenLeft = true;
+        }
+    }
 
     // Never destroyed: attached objects may outlive the static clean-up of the library.
     static std::unordered_map<const VelObject *, Node> &nodes()
@@ -114,8 +127,10 @@ struct VelSkivPropagationRegistry
     {
         auto &children = parent->m_attachedChildren;
         auto it = std::lower_bound(children.begin(), children.end(), child, earlier);
-        if (it != children.end() && *it == child)
+        if (it != children.end() && *it == child) {
             children.erase(it);
+            markGuards(parent, false);
+        }
     }
 
     // Calls the hook of each object in order; a hook may destroy the objects that come after it.
@@ -154,9 +169,11 @@ struct VelSkivPropagationRegistry
                 children.push_back(d.object);
             }
             // They all had parent (or none) before; one pass takes them out of its list.
-            if (parent)
+            if (parent) {
                 std::erase_if(parent->m_attachedChildren,
                               [p](const Propagator *c) { return c->m_attachedParent == p; });
+                markGuards(parent, false);
+            }
             p->m_attachedChildren = children;
         }
 
@@ -238,8 +255,11 @@ VelSkivAttachedPropertyPropagator::VelSkivAttachedPropertyPropagator(VelObject *
     m_serial = ++created;
 }
 
+VelSkivAttachedPropertyPropagator::SequenceGuard *VelSkivAttachedPropertyPropagator::SequenceGuard::innermost = nullptr;
+
 VelSkivAttachedPropertyPropagator::~VelSkivAttachedPropertyPropagator()
 {
+    VelSkivPropagationRegistry::markGuards(this, true);
     if (m_attachee)
         VelSkivPropagationRegistry::release(this);
 }

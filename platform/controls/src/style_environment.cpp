@@ -1,6 +1,7 @@
 #include <velk/controls/style_private.h>
 
 #include <velk/env.h>
+#include <velk/log.h>
 #include <velk/settings.h>
 
 std::shared_ptr<const VelSettings> VelSkivStylePrivate::settings(const std::string &group)
@@ -14,5 +15,16 @@ std::shared_ptr<const VelSettings> VelSkivStylePrivate::settings(const std::stri
 
 bool VelSkivStylePrivate::isDarkSystemTheme()
 {
-    return velgetenv("VELK_COLOR_SCHEME") == "dark";
+    const std::optional<std::string> scheme = velgetenv("VELK_COLOR_SCHEME");
+    if (!scheme || scheme->empty() || *scheme == "light")
+        return false;
+    if (*scheme == "dark")
+        return true;
+    // Read at every style object's creation: one warning per bad value is enough.
+    static std::string warnedScheme;
+    if (*scheme != warnedScheme) {
+        warnedScheme = *scheme;
+        velWarning("VELK_COLOR_SCHEME=\"" + *scheme + "\" is neither \"dark\" nor \"light\"; using light");
+    }
+    return false;
 }

@@ -18,7 +18,7 @@ static bool isScope(int scope)
 void VelSkivTheme::setFont(Scope scope, const VelFont &font)
 {
     if (!isScope(scope)) {
-        velWarning("VelSkivTheme::setFont: no font scope " + std::to_string(int(scope)));
+        velWarning("the theme has no font scope " + std::to_string(int(scope)));
         return;
     }
     m_fonts[std::size_t(scope)] = font;

@@ -22,8 +22,9 @@ const VelMetaMethod *signalOf(const VelObject *sender, int signalIndex)
 
 void warnBadSignal(const VelObject *sender, const std::string &signal)
 {
-    velWarning("VelObject::connect: no signal " + signal + " in " +
-               (sender ? sender->effectiveMetaObject()->className() : "a null sender"));
+    velWarning("cannot connect to the signal " + signal + ": " +
+               (sender ? std::string(sender->effectiveMetaObject()->className()) + " has no such signal"
+                       : std::string("there is no sender")));
 }
 } // namespace
 
@@ -181,7 +182,7 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, SlotF
                                  const VelObject *context)
 {
     if (!function) {
-        velWarning("VelObject::connect: no slot function");
+        velWarning("cannot connect: there is no function to call");
         return {};
     }
     auto *record = VelConnectionRecord::make(VelConnectionRecord::Callback, const_cast<VelObject *>(sender),
@@ -200,8 +201,8 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, VelOb
         const auto &taken = method.parameterTypes();
         if (!method.isValid() || taken.size() > given.size() ||
             !std::equal(taken.begin(), taken.end(), given.begin())) {
-            velWarning("VelObject::connect: the method " + std::to_string(methodIndex) +
-                       " of the receiver cannot take the arguments of the signal " + signal->name());
+            velWarning("cannot connect the signal " + signal->name() + ": the receiver's method " +
+                       std::to_string(methodIndex) + " cannot take its arguments");
             return {};
         }
     }

@@ -73,7 +73,7 @@ SizedFace *sizedFace(FaceCache &c, const std::string &file, int faceIndex, doubl
     Face &entry = it->second;
     if (inserted && FT_New_Face(c.library, file.c_str(), faceIndex, &entry.face) != 0) {
         entry.face = nullptr;
-        velWarning("VelFontInfo: cannot open font file " + file);
+        velWarning("cannot open the font file " + file);
     }
     if (!entry.face)
         return nullptr;

@@ -21,7 +21,7 @@ FcConfig *loadSystemConfiguration()
 {
     FcConfig *config = FcConfigCreate();
     if (!FcConfigParseAndLoad(config, nullptr, FcTrue) || !FcConfigBuildFonts(config))
-        velWarning("VelFont: cannot load the system font configuration");
+        velWarning("cannot load the system font configuration");
     return config;
 }
 
@@ -123,10 +123,11 @@ void install(FcConfig *config)
 
 double VelFontMatching::pixelSize(const VelFont &font)
 {
+    // FreeType keeps the size of a face in 16 bits and refuses anything larger.
     if (font.pixelSize() > 0)
-        return font.pixelSize();
+        return std::min(font.pixelSize(), VelFont::maxPixelSize);
     if (font.pointSize() > 0)
-        return font.pointSize() * 96.0 / 72.0;
+        return std::min(font.pointSize() * 96.0 / 72.0, double(VelFont::maxPixelSize));
     return defaultPixelSize;
 }
 
@@ -150,7 +151,7 @@ bool velSetFontConfiguration(std::string_view configText)
     if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(text.c_str()), FcTrue) ||
         !FcConfigBuildFonts(config)) {
         FcConfigDestroy(config);
-        velWarning("VelFont: cannot load the font configuration");
+        velWarning("cannot load the font configuration; the current one stays");
         return false;
     }
     install(config);

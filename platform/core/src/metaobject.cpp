@@ -106,13 +106,13 @@ void VelMetaObject::resolve() const
                     return m.m_type == VelMetaMethod::Signal && m.m_name == p.m_notifyName;
                 });
             if (p.m_notifySignalIndex < 0)
-                velWarning("VelMetaObject: no notify signal " + p.m_notifyName + " for property " + m_className +
+                velWarning("no notify signal " + p.m_notifyName + " for the property " + m_className +
                            "::" + p.m_name);
         }
         if (!p.m_enumName.empty()) {
             p.m_enum = enumeratorByName(p.m_enumName); // reads no offsets, so safe before resolution ends
             if (!p.m_enum)
-                velWarning("VelMetaObject: no enumeration " + p.m_enumName + " for property " + m_className +
+                velWarning("no enumeration " + p.m_enumName + " for the property " + m_className +
                            "::" + p.m_name);
         }
     }

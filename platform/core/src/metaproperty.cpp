@@ -28,7 +28,7 @@ VelVariant VelMetaProperty::read(const VelObject *object) const
 bool VelMetaProperty::write(VelObject *object, const VelVariant &value) const
 {
     if (!m_write || !object) {
-        velWarning("VelMetaProperty: " + qualifiedName(*this) + " is read-only");
+        velWarning("cannot set the read-only property " + qualifiedName(*this));
         return false;
     }
     if (m_typeId == VelMetaType::Variant) {
@@ -50,8 +50,8 @@ bool VelMetaProperty::write(VelObject *object, const VelVariant &value) const
     bool ok = false;
     const VelVariant converted = value.converted(m_type, &ok);
     if (!ok) {
-        velWarning("VelMetaProperty: cannot assign a value of type " +
-                   std::string(value.isValid() ? value.metaType().name() : "undefined") + " to " +
+        velWarning("cannot assign a value of type " +
+                   std::string(value.isValid() ? value.metaType().name() : "undefined") + " to the property " +
                    qualifiedName(*this) + " of type " + m_typeName);
         return false;
     }
@@ -62,7 +62,7 @@ bool VelMetaProperty::write(VelObject *object, const VelVariant &value) const
 bool VelMetaProperty::reset(VelObject *object) const
 {
     if (!m_reset || !object) {
-        velWarning("VelMetaProperty: " + qualifiedName(*this) + " cannot be reset");
+        velWarning("cannot reset the property " + qualifiedName(*this) + ": it has no reset");
         return false;
     }
     m_reset(m_accessor, object);

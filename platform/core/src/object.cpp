@@ -130,7 +130,7 @@ void VelObject::setParent(VelObject *parent)
         return;
     for (VelObject *ancestor = parent; ancestor; ancestor = ancestor->m_parent) {
         if (ancestor == this) {
-            velWarning("VelObject::setParent: an object cannot become its own ancestor");
+            velWarning("an object cannot become its own ancestor; its parent stays as it was");
             return;
         }
     }
@@ -183,7 +183,7 @@ bool VelObject::setProperty(std::string_view name, const VelVariant &value)
     const VelMetaObject *mo = effectiveMetaObject();
     const int index = mo->indexOfProperty(name);
     if (index < 0) {
-        velWarning("VelObject::setProperty: no property " + std::string(name) + " in " + mo->className());
+        velWarning("cannot set the property " + std::string(name) + ": " + mo->className() + " has no such property");
         return false;
     }
     return mo->property(index).write(this, value);

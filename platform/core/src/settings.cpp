@@ -1,7 +1,12 @@
 #include <velk/settings.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <ini.h>
 
@@ -27,8 +32,7 @@ struct Parser
 
     void warnMalformed() const
     {
-        velWarning("VelSettings: " + std::string(sourceName) + ":" + std::to_string(lineNumber) +
-                   ": malformed line skipped");
+        velWarning(std::string(sourceName) + ":" + std::to_string(lineNumber) + ": malformed settings line skipped");
     }
 
     static int onValue(void *user, const char *section, const char *name, const char *value)
@@ -95,6 +99,44 @@ struct Parser
     }
 };
 
+// The whole text of a settings file, or nullopt after a warning. Only a regular file is read, so that a
+// device or a pipe named by mistake neither blocks (opening does not wait for a writer) nor reads forever.
+std::optional<std::string> readSettingsFile(const std::string &fileName)
+{
+    const auto refuse = [&fileName](const std::string &why) {
+        velWarning("settings file " + fileName + " not read: " + why + "; going on without settings");
+        return std::nullopt;
+    };
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(std::strerror(errno));
+    struct FdCloser
+    {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info{};
+    if (::fstat(fd, &info) != 0)
+        return refuse(std::strerror(errno));
+    if (!S_ISREG(info.st_mode))
+        return refuse("not a regular file");
+    std::string text;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return refuse(std::strerror(errno));
+        if (n == 0)
+            return text;
+        // Checked while reading, as the file may grow after fstat.
+        if (text.size() + std::size_t(n) > VelSettings::maxFileSize)
+            return refuse("larger than " + std::to_string(VelSettings::maxFileSize) + " bytes");
+        text.append(chunk, std::size_t(n));
+    }
+}
+
 } // namespace
 
 VelSettings::VelSettings() = default;
@@ -106,22 +148,8 @@ VelSettings::VelSettings(std::shared_ptr<const Data> data, std::string group)
 
 VelSettings::VelSettings(const std::string &fileName)
 {
-    std::FILE *file = std::fopen(fileName.c_str(), "rb");
-    std::string text;
-    bool readable = file != nullptr;
-    if (file) {
-        char chunk[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-            text.append(chunk, n);
-        readable = !std::ferror(file);
-        std::fclose(file);
-    }
-    if (!readable) {
-        velWarning("VelSettings: cannot read " + fileName);
-        return;
-    }
-    *this = fromText(text, fileName);
+    if (const std::optional<std::string> text = readSettingsFile(fileName))
+        *this = fromText(*text, fileName);
 }
 
 VelSettings VelSettings::fromText(std::string_view text, std::string_view sourceName)

@@ -1,6 +1,8 @@
 #include <velk/skiv/image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <velk/metaobject_builder.h>
 
@@ -18,10 +20,14 @@ VelSkivImageSourceSize::VelSkivImageSourceSize(VelSkivImage *image) : VelObject(
 
 namespace {
 
-// The other side for an aspect-kept size: side * other / base of the natural size, or 0 without one.
+// The other side for an aspect-kept size: side * other / base of the natural size, or 0 without one. A very
+// long side (a large set size on a thin picture) stays at the largest int.
 int scaled(int side, int other, int base)
 {
-    return base > 0 ? int(std::lround(double(side) * other / base)) : 0;
+    if (base <= 0)
+        return 0;
+    const double exact = double(side) * other / base;
+    return int(std::lround(std::min(exact, double(std::numeric_limits<int>::max()))));
 }
 
 } // namespace

@@ -105,6 +105,7 @@ void VelSkivInputSimulator::movePointerTo(VelSkivItem *target)
 
 bool VelSkivInputSimulator::hover(VelObject *object)
 {
+    const VelMorlEngine::OperationScope operation; // layouts settle before and after the action
     VelSkivItem *item = inputItem("hover", object, false);
     if (!item)
         return false;
@@ -114,6 +115,7 @@ bool VelSkivInputSimulator::hover(VelObject *object)
 
 bool VelSkivInputSimulator::unhover(VelObject *object)
 {
+    const VelMorlEngine::OperationScope operation;
     VelSkivItem *item = inputItem("unhover", object, false);
     if (!item)
         return false;
@@ -124,6 +126,7 @@ bool VelSkivInputSimulator::unhover(VelObject *object)
 
 bool VelSkivInputSimulator::press(VelObject *object)
 {
+    const VelMorlEngine::OperationScope operation;
     VelSkivItem *item = inputItem("press", object, true);
     if (!item)
         return false;
@@ -149,6 +152,7 @@ bool VelSkivInputSimulator::press(VelObject *object)
 
 bool VelSkivInputSimulator::release(VelObject *object)
 {
+    const VelMorlEngine::OperationScope operation;
     VelSkivItem *item = inputItem("release", object, false);
     if (!item)
         return false;
@@ -177,6 +181,7 @@ void VelSkivInputSimulator::itemUnavailable(VelSkivItem *item)
 
 bool VelSkivInputSimulator::focus(VelObject *object)
 {
+    const VelMorlEngine::OperationScope operation;
     VelSkivItem *item = inputItem("focus", object, true);
     if (!item)
         return false;
@@ -191,6 +196,7 @@ void VelSkivInputSimulator::focusGained(VelSkivItem *item)
 
 bool VelSkivInputSimulator::unfocus()
 {
+    const VelMorlEngine::OperationScope operation;
     if (VelSkivItem *item = m_focused.data())
         if (item->hasActiveFocus())
             item->setActiveFocus(false, VelSkivNamespace::OtherFocusReason);

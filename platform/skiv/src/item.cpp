@@ -9,6 +9,8 @@
 #include <velk/skiv/state.h>
 #include <velk/skiv/transition.h>
 
+#include "located_warning.h"
+
 using Listener = VelSkivItemChangeListener;
 
 VelSkivItemChangeListener::~VelSkivItemChangeListener() = default;
@@ -76,13 +78,17 @@ VelSkivItem::~VelSkivItem()
         setActiveFocus(false, VelSkivNamespace::OtherFocusReason);
     // Child items that this object owns go with it: they only forget their parent. The others stay, without
     // a parent.
-    for (VelSkivItem *child : std::vector<VelSkivItem *>(m_children)) {
+    // Last to first, so that each leaves from the end of the list.
+    const std::vector<VelSkivItem *> children(m_children);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        VelSkivItem *child = *it;
         if (child->VelObject::parent() == this)
             child->m_parentItem = nullptr;
         else
             child->setParentItem(nullptr);
     }
     m_children.clear();
+    m_childrenInOrder.clear();
     if (m_parentItem) {
         VelSkivItem *parent = m_parentItem;
         parent->removeChild(this);
@@ -90,6 +96,8 @@ VelSkivItem::~VelSkivItem()
         parent->itemChange(Change::ChildRemoved, this);
         velEmit(parent, ChildrenChanged);
     }
+    if (m_polishSlot)
+        forgetPolish();
 }
 
 // --- geometry ---
@@ -275,19 +283,38 @@ void VelSkivItem::removeChangeListener(VelSkivItemChangeListener *listener)
 void VelSkivItem::insertChild(VelSkivItem *child)
 {
     child->m_order = nextOrder();
+    m_childrenInOrder.push_back(child);
+    // Mostly the new child stacks last: no search through its siblings then.
+    if (m_children.empty() || !(m_children.back()->m_z > child->m_z)) {
+        m_children.push_back(child);
+        return;
+    }
     const auto at = std::find_if(m_children.begin(), m_children.end(),
                                  [z = child->m_z](const VelSkivItem *c) { return c->m_z > z; });
     m_children.insert(at, child);
 }
 
+namespace {
+
+// Searched from the end: the child added last is the one most often removed (a repeater's items go last
+// to first).
+void eraseFromEnd(std::vector<VelSkivItem *> &children, VelSkivItem *child)
+{
+    if (const auto it = std::find(children.rbegin(), children.rend(), child); it != children.rend())
+        children.erase(std::next(it).base());
+}
+
+} // namespace
+
 void VelSkivItem::removeChild(VelSkivItem *child)
 {
-    std::erase(m_children, child);
+    eraseFromEnd(m_children, child);
+    eraseFromEnd(m_childrenInOrder, child);
 }
 
 void VelSkivItem::sortChild(VelSkivItem *child)
 {
-    removeChild(child);
+    eraseFromEnd(m_children, child);
     const auto at = std::find_if(m_children.begin(), m_children.end(), [child](const VelSkivItem *c) {
         return c->m_z > child->m_z || (c->m_z == child->m_z && c->m_order > child->m_order);
     });
@@ -300,7 +327,7 @@ void VelSkivItem::setParentItem(VelSkivItem *parent)
         return;
     for (const VelSkivItem *a = parent; a; a = a->m_parentItem) {
         if (a == this) {
-            velWarning("VelSkivItem::setParentItem: an item cannot be its own ancestor");
+            velSkivWarning(this, "an item cannot be its own ancestor; its parent stays as it was");
             return;
         }
     }
@@ -341,14 +368,6 @@ void VelSkivItem::setParentItem(VelSkivItem *parent)
         parentGuard->itemChange(Change::ChildAdded, this);
         velEmit(parentGuard.data(), ChildrenChanged);
     }
-}
-
-std::vector<VelSkivItem *> VelSkivItem::childItemsInOrder() const
-{
-    std::vector<VelSkivItem *> ordered = m_children;
-    std::sort(ordered.begin(), ordered.end(),
-              [](const VelSkivItem *a, const VelSkivItem *b) { return a->m_order < b->m_order; });
-    return ordered;
 }
 
 void VelSkivItem::notifyAncestorChanged()

@@ -7,6 +7,10 @@
 #include <velk/log.h>
 #include <velk/metaobject_builder.h>
 #include <velk/morl/component.h>
+#include <velk/morl/engine.h>
+#include <velk/morl/value_print_form.h>
+
+#include "located_warning.h"
 
 const VelMetaObject VelSkivRepeater::staticMetaObject =
     VelMetaObjectBuilder<VelSkivRepeater>("VelSkivRepeater", &VelSkivItem::staticMetaObject)
@@ -23,6 +27,7 @@ VelSkivRepeater::VelSkivRepeater(VelSkivItem *parent) : VelSkivItem(parent) {}
 
 VelSkivRepeater::~VelSkivRepeater()
 {
+    m_creating = true; // handlers of the items' destruction make nothing any more
     clear();
 }
 
@@ -58,7 +63,7 @@ void VelSkivRepeater::componentComplete()
 void VelSkivRepeater::childEvent(VelChildEvent *event)
 {
     // The items it makes are its own, but they belong to its parent item.
-    if (m_creating)
+    if (m_adopting)
         VelObject::childEvent(event);
     else
         VelSkivItem::childEvent(event);
@@ -87,23 +92,48 @@ void VelSkivRepeater::clear()
 
 namespace {
 
-std::vector<VelVariant> modelEntries(const VelVariant &model)
+// The entries of a model, read one at a time: a number n stands for 0 to n - 1 without a list of them.
+class ModelEntries
 {
-    std::vector<VelVariant> entries;
-    if (!model.isValid())
-        return entries;
-    if (const VelVariantList *list = model.get<VelVariantList>())
-        return *list;
-    bool isNumber = false;
-    const double n = model.toDouble(&isNumber);
-    if (isNumber && model.typeId() != VelMetaType::String && model.typeId() != VelMetaType::Bool) {
-        const double total = std::isfinite(n) ? std::floor(n) : 0;
-        for (int i = 0; i < total; ++i)
-            entries.emplace_back(i);
-        return entries;
+public:
+    explicit ModelEntries(VelVariant model) : m_model(std::move(model))
+    {
+        if (!m_model.isValid())
+            return;
+        if (const VelVariantList *list = m_model.get<VelVariantList>()) {
+            m_list = list;
+            m_size = double(list->size());
+            return;
+        }
+        bool isNumber = false;
+        const double n = m_model.toDouble(&isNumber);
+        if (isNumber && m_model.typeId() != VelMetaType::String && m_model.typeId() != VelMetaType::Bool) {
+            m_numbers = true;
+            m_size = std::isfinite(n) && n > 0 ? std::floor(n) : 0;
+            return;
+        }
+        m_size = 1;
     }
-    entries.push_back(model);
-    return entries;
+
+    // Can exceed what a Repeater makes.
+    double size() const { return m_size; }
+    VelVariant at(std::size_t i) const
+    {
+        if (m_list)
+            return (*m_list)[i];
+        return m_numbers ? VelVariant(int(i)) : m_model;
+    }
+
+private:
+    VelVariant m_model;
+    const VelVariantList *m_list = nullptr;
+    bool m_numbers = false;
+    double m_size = 0;
+};
+
+std::string countText(double n)
+{
+    return n < 1e15 ? std::to_string(std::uint64_t(n)) : velMorlPrintForm(VelMorlValue(n));
 }
 
 } // namespace
@@ -112,40 +142,86 @@ void VelSkivRepeater::regenerate()
 {
     if (!isComponentComplete())
         return;
+    // A change of the model or the delegate by a handler that runs while the items are made (a delegate's
+    // completion, itemAdded) makes them again once this round ends, rather than from inside it.
+    if (m_creating) {
+        m_changedWhileCreating = true;
+        return;
+    }
+    // One batch: the layouts of the new items' parent settle once, after all of them.
+    const VelMorlEngine::OperationScope operation;
+    VelPointer<VelSkivRepeater> guard(this);
     const int before = count();
-    clear();
-    VelMorlComponent *delegate = m_delegate.data();
-    if (delegate) {
-        const std::vector<std::string> required = delegate->requiredProperties();
-        const auto isRequired = [&required](const char *name) {
-            return std::find(required.begin(), required.end(), name) != required.end();
-        };
-        const std::vector<VelVariant> entries = modelEntries(m_model);
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            VelMorlPropertyValues initial;
-            if (isRequired("index"))
-                initial.emplace_back("index", VelVariant(int(i)));
-            if (isRequired("modelData"))
-                initial.emplace_back("modelData", entries[i]);
-            VelObject *object =
-                delegate->create(nullptr, initial, {{"index", VelVariant(int(i))}, {"modelData", entries[i]}});
-            auto *item = velobject_cast<VelSkivItem>(object);
-            if (!item) {
-                if (object)
-                    velWarning("Repeater: the delegate does not make an item");
-                for (const std::string &error : delegate->errorStrings())
-                    velWarning(error);
-                delete object;
-                continue;
-            }
-            item->setParentItem(parentItem());
-            m_creating = true;
-            item->setParent(this);
+    for (int round = 0;; ++round) {
+        m_changedWhileCreating = false;
+        m_creating = true; // also while the old items go, whose handlers may change the model as well
+        clear();
+        if (!guard)
+            return;
+        if (round == maxRounds) {
             m_creating = false;
-            m_items.emplace_back(item);
-            velEmit(this, ItemAdded, int(i), item);
+            velSkivWarning(this, "the Repeater's model or delegate changed each time its items were made; it stays "
+                                 "without items");
+            break;
         }
+        createItems(guard);
+        if (!guard)
+            return;
+        m_creating = false;
+        if (!m_changedWhileCreating)
+            break;
     }
     if (count() != before)
         velEmit(this, CountChanged);
+}
+
+void VelSkivRepeater::createItems(const VelPointer<VelSkivRepeater> &guard)
+{
+    VelMorlComponent *delegate = m_delegate.data();
+    if (!delegate)
+        return;
+    const std::vector<std::string> required = delegate->requiredProperties();
+    const auto isRequired = [&required](const char *name) {
+        return std::find(required.begin(), required.end(), name) != required.end();
+    };
+    const ModelEntries entries(m_model);
+    if (entries.size() > maxCount) {
+        velSkivWarning(this, "the Repeater's model has " + countText(entries.size()) + " entries, more than the " +
+                                 std::to_string(maxCount) + " a Repeater makes items for; it makes the first " +
+                                 std::to_string(maxCount));
+    }
+    const auto total = std::size_t(std::min(entries.size(), double(maxCount)));
+    for (std::size_t i = 0; i < total; ++i) {
+        const VelVariant entry = entries.at(i);
+        VelMorlPropertyValues initial;
+        if (isRequired("index"))
+            initial.emplace_back("index", VelVariant(int(i)));
+        if (isRequired("modelData"))
+            initial.emplace_back("modelData", entry);
+        VelObject *object = delegate->create(nullptr, initial, {{"index", VelVariant(int(i))}, {"modelData", entry}});
+        if (!guard) {
+            delete object;
+            return;
+        }
+        auto *item = velobject_cast<VelSkivItem>(object);
+        if (!item) {
+            if (object)
+                velSkivWarning(this, "the Repeater's delegate does not make an item");
+            for (const std::string &error : delegate->errorStrings())
+                velWarning(error);
+            delete object;
+            continue;
+        }
+        // The item is the repeater's from here on, whatever the handlers below do.
+        m_adopting = true;
+        item->setParent(this);
+        m_adopting = false;
+        m_items.emplace_back(item);
+        item->setParentItem(parentItem());
+        if (!guard || m_changedWhileCreating)
+            return;
+        velEmit(this, ItemAdded, int(i), item);
+        if (!guard || m_changedWhileCreating || !m_delegate)
+            return;
+    }
 }

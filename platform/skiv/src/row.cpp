@@ -28,7 +28,7 @@ void VelSkivRow::setSpacing(double spacing)
     if (spacing == m_spacing)
         return;
     m_spacing = spacing;
-    relayout();
+    polish();
     velEmit(this, SpacingChanged);
 }
 
@@ -37,7 +37,7 @@ void VelSkivRow::setLayoutDirection(VelSkivNamespace::LayoutDirection direction)
     if (direction == m_direction)
         return;
     m_direction = direction;
-    relayout();
+    polish();
     velEmit(this, LayoutDirectionChanged);
     velEmit(this, EffectiveLayoutDirectionChanged);
 }
@@ -54,14 +54,14 @@ void VelSkivRow::itemChange(Change change, VelSkivItem *other)
     switch (change) {
     case Change::ChildAdded:
         other->addChangeListener(this);
-        relayout();
+        polish();
         break;
     case Change::ChildRemoved:
         other->removeChangeListener(this);
-        relayout();
+        polish();
         break;
     case Change::MirrorHasChanged:
-        relayout();
+        polish();
         velEmit(this, EffectiveLayoutDirectionChanged);
         break;
     default: break;
@@ -72,31 +72,30 @@ void VelSkivRow::geometryChange(unsigned changed)
 {
     VelSkivItem::geometryChange(changed);
     if ((changed & Width) && effectiveLayoutDirection() == VelSkivNamespace::RightToLeft)
-        relayout();
+        polish();
 }
 
 void VelSkivRow::itemGeometryChanged(VelSkivItem *, unsigned changed)
 {
     if (changed & Size)
-        relayout();
+        polish();
 }
 
 void VelSkivRow::itemVisibilityChanged(VelSkivItem *)
 {
-    relayout();
+    polish();
 }
 
-void VelSkivRow::relayout()
+void VelSkivRow::updatePolish()
 {
-    // Placing a child moves it, which comes back here.
-    if (m_layingOut)
-        return;
-    m_layingOut = true;
     const bool rightToLeft = effectiveLayoutDirection() == VelSkivNamespace::RightToLeft;
     double offset = 0;
     double height = 0;
     bool first = true;
-    for (VelSkivItem *child : childItemsInOrder()) {
+    // By index: a handler of a child's move may take children away, which asks for another polish.
+    const std::vector<VelSkivItem *> &children = childItemsInOrder();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        VelSkivItem *child = children[i];
         if (!child->isVisible())
             continue;
         if (!first)
@@ -106,7 +105,6 @@ void VelSkivRow::relayout()
         offset += child->width();
         height = std::max(height, child->height());
     }
-    m_layingOut = false;
     // A right-to-left row that follows its implicit width places its children again (geometryChange) once
     // that width is known.
     setImplicitSize(offset, height);

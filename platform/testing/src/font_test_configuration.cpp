@@ -49,14 +49,14 @@ VelFontTestConfiguration::VelFontTestConfiguration(std::string family, std::stri
     std::error_code error;
     std::string pattern = (fs::temp_directory_path(error) / "velk-fonts-XXXXXX").string();
     if (error || !mkdtemp(pattern.data())) {
-        velWarning("VelFontTestConfiguration: cannot create a temporary directory");
+        velWarning("cannot create a temporary directory for the test fonts");
         return;
     }
     m_directory = pattern;
     const fs::path fonts = fs::path(m_directory) / "fonts";
     m_fontFile = (fonts / fs::path(sourceFont).filename()).string();
     if (!fs::create_directory(fonts, error) || !fs::copy_file(sourceFont, m_fontFile, error)) {
-        velWarning("VelFontTestConfiguration: cannot copy " + sourceFont);
+        velWarning("cannot copy the test font " + sourceFont);
         return;
     }
     m_active = velSetFontConfiguration(configuration(m_directory, family));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <velk/log_capture.h>
 #include <velk/settings.h>
@@ -12,6 +13,9 @@
 #include "scoped_environment.h"
 
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class StyleSettingsTest : public testing::Test
 {
@@ -85,15 +89,26 @@ TEST(StyleDarkSystemTheme, FollowsColorSchemeAtEachCall)
     {
         std::optional<std::string> scheme;
         bool dark;
+        bool warns;
     };
     const Case cases[] = {
-        {std::nullopt, false}, {"dark", true}, {"light", false}, {"", false}, {"Dark", false}, {"dark ", false},
+        {std::nullopt, false, false}, {"dark", true, false}, {"light", false, false}, {"", false, false},
+        {"Dark", false, true},        {"dark ", false, true}, {"purple", false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.scheme.value_or("<unset>"));
         ScopedEnvironment env;
         env.set("VELK_COLOR_SCHEME", c.scheme);
+        VelLogCapture log;
         EXPECT_EQ(VelSkivStylePrivate::isDarkSystemTheme(), c.dark);
+        EXPECT_EQ(VelSkivStylePrivate::isDarkSystemTheme(), c.dark);
+        if (c.warns) {
+            EXPECT_THAT(log.messages(), ElementsAre("VELK_COLOR_SCHEME=\"" + *c.scheme +
+                                                    "\" is neither \"dark\" nor \"light\"; using light"))
+                << "once";
+        } else {
+            EXPECT_THAT(log.messages(), IsEmpty());
+        }
     }
 }
 

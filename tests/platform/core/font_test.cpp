@@ -69,6 +69,20 @@ TEST_F(VelFontMetricsTest, HeightIsAscentPlusDescentInWholePixels)
     EXPECT_EQ(VelFontInfo(points).height(), 15);
 }
 
+TEST_F(VelFontMetricsTest, ASizeAboveTheLargestIsMeasuredAtTheLargest)
+{
+    const VelFontInfo largest(sized("Sevra UI", VelFont::maxPixelSize));
+    ASSERT_GT(largest.height(), 0);
+    ASSERT_GT(largest.horizontalAdvance("M"), 0);
+    VelFont points("Sevra UI");
+    points.setPointSize(1e12);
+    for (const VelFont &font : {sized("Sevra UI", VelFont::maxPixelSize + 1), sized("Sevra UI", 1000000000), points}) {
+        const VelFontInfo info(font);
+        EXPECT_EQ(info.height(), largest.height());
+        EXPECT_EQ(info.horizontalAdvance("M"), largest.horizontalAdvance("M"));
+    }
+}
+
 struct AdvanceCase
 {
     const char *text;
@@ -130,7 +144,7 @@ TEST(VelFontConfigurationTest, ABrokenConfigurationKeepsTheCurrentOne)
     ASSERT_TRUE(configuration.isActive());
     VelLogCapture capture;
     EXPECT_FALSE(velSetFontConfiguration("<fontconfig><dir>"));
-    EXPECT_EQ(capture.messages(), std::vector<std::string>{"VelFont: cannot load the font configuration"});
+    EXPECT_EQ(capture.messages(), std::vector<std::string>{"cannot load the font configuration; the current one stays"});
     EXPECT_EQ(VelFontInfo(VelFont("Sevra UI")).family(), "Sevra UI");
 }
 
@@ -140,7 +154,7 @@ TEST(VelFontConfigurationTest, AMissingSourceFontLeavesTheSystemConfiguration)
     VelFontTestConfiguration configuration("Sevra UI", "/nonexistent/font.ttf");
     EXPECT_FALSE(configuration.isActive());
     EXPECT_EQ(capture.messages(),
-              std::vector<std::string>{"VelFontTestConfiguration: cannot copy /nonexistent/font.ttf"});
+              std::vector<std::string>{"cannot copy the test font /nonexistent/font.ttf"});
     EXPECT_NE(VelFontInfo(VelFont("Sevra UI")).family(), "Sevra UI");
 }
 

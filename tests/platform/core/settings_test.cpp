@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <velk/log_capture.h>
 #include <velk/settings.h>
 
@@ -85,17 +87,38 @@ TEST_F(VelSettingsFileTest, AbsentGroupsAndKeysGiveNothing)
     EXPECT_EQ(text(estrel->value("Accent")), "");
 }
 
-TEST_F(VelSettingsFileTest, AnUnreadableFileGivesNoSettings)
+TEST_F(VelSettingsFileTest, AFileThatIsNotASmallRegularOneGivesNoSettings)
 {
-    for (const std::string &path : {(directory / "missing.conf").string(), directory.string()}) {
-        SCOPED_TRACE(path);
+    const std::string fifo = (directory / "fifo.conf").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct
+    {
+        std::string path;
+        std::string why;
+    } cases[] = {
+        {(directory / "missing.conf").string(), "No such file or directory"},
+        {directory.string(), "not a regular file"},
+        // Would read forever, and a pipe without a writer would block.
+        {"/dev/zero", "not a regular file"},
+        {fifo, "not a regular file"},
+        {write("huge.conf", "[Estrel]\nTheme=Dark\n" + std::string(VelSettings::maxFileSize, ';')),
+         "larger than 1048576 bytes"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
         VelLogCapture capture;
-        const VelSettings settings(path);
+        const VelSettings settings(c.path);
         EXPECT_FALSE(settings.isLoaded());
         EXPECT_EQ(settings.group("Estrel"), nullptr);
         EXPECT_FALSE(settings.value("Estrel", "Theme").isValid());
-        EXPECT_THAT(capture.messages(), ElementsAre("VelSettings: cannot read " + path));
+        EXPECT_THAT(capture.messages(),
+                    ElementsAre("settings file " + c.path + " not read: " + c.why + "; going on without settings"));
     }
+    // The limit itself is still read.
+    const std::string largest = write("largest.conf", "[Estrel]\nTheme=Dark\n");
+    std::filesystem::resize_file(largest, VelSettings::maxFileSize);
+    VelLogCapture capture;
+    EXPECT_TRUE(VelSettings(largest).isLoaded());
 }
 
 TEST_F(VelSettingsFileTest, MalformedLinesAreSkippedWithTheirLineNumbers)
@@ -111,9 +134,9 @@ TEST_F(VelSettingsFileTest, MalformedLinesAreSkippedWithTheirLineNumbers)
                                    "Background=blue\n");
     VelLogCapture capture;
     const VelSettings settings(file);
-    EXPECT_THAT(capture.messages(), ElementsAre("VelSettings: " + file + ":3: malformed line skipped",
-                                                "VelSettings: " + file + ":5: malformed line skipped",
-                                                "VelSettings: " + file + ":7: malformed line skipped"));
+    EXPECT_THAT(capture.messages(), ElementsAre(file + ":3: malformed settings line skipped",
+                                                file + ":5: malformed settings line skipped",
+                                                file + ":7: malformed settings line skipped"));
     EXPECT_THAT(settings.childGroups(), ElementsAre("Estrel"));
     const auto estrel = settings.group("Estrel");
     ASSERT_NE(estrel, nullptr);

@@ -1,6 +1,7 @@
 // The item tree: effective visibility and enabled state under ancestors and after reparenting, the visual
 // parent and paint order, the implicit size that an unset size follows, and layout mirroring.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +13,13 @@
 #include <velk/skiv/item.h>
 #include <velk/skiv/layout_mirroring.h>
 
+#include "document_fixture.h"
 #include "signal_counter.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 // root > a > b > c, and a second root r2 > d for moves.
 class ItemChain : public ::testing::Test
@@ -148,7 +151,15 @@ TEST_F(ItemChain, AnItemCannotBecomeItsOwnAncestor)
     VelLogCapture capture;
     a->setParentItem(c);
     EXPECT_EQ(a->parentItem(), root.get());
-    EXPECT_THAT(capture.messages(), ElementsAre("VelSkivItem::setParentItem: an item cannot be its own ancestor"));
+    EXPECT_THAT(capture.messages(), ElementsAre("an item cannot be its own ancestor; its parent stays as it was"));
+}
+
+TEST_F(SkivDocument, AnItemMadeItsOwnAncestorIsWarnedOfAtItsDeclaration)
+{
+    ASSERT_TRUE(load("import VelkSkiv\nItem {\n    id: outer\n    Item { id: inner; Component.onCompleted: outer.parent = inner }\n}\n"));
+    EXPECT_EQ(item("outer")->parentItem(), nullptr);
+    EXPECT_THAT(log.messages(), ElementsAre("file:///skiv-test/main.morl:2:1: an item cannot be its own ancestor; its "
+                                            "parent stays as it was"));
 }
 
 TEST_F(ItemChain, DestroyingAParentLeavesVisualChildrenItDoesNotOwnWithoutParent)
@@ -234,6 +245,16 @@ TEST_P(PaintOrder, SortsChildrenByZThenJoinOrder)
             if (children[i].get() == child)
                 order.push_back(int(i));
     EXPECT_EQ(order, GetParam().expected);
+    // Layouts see them in the order they joined, whatever their z.
+    std::vector<const VelSkivItem *> joined;
+    for (const auto &child : children)
+        joined.push_back(child.get());
+    EXPECT_THAT(parent.childItemsInOrder(), ElementsAreArray(joined));
+    // One leaving and coming back joins last.
+    children.front()->setParentItem(nullptr);
+    children.front()->setParentItem(&parent);
+    std::rotate(joined.begin(), joined.begin() + 1, joined.end());
+    EXPECT_THAT(parent.childItemsInOrder(), ElementsAreArray(joined));
     for (auto &child : children)
         child->setParentItem(nullptr);
 }

@@ -85,6 +85,61 @@ Item {
     EXPECT_EQ(static_cast<VelSkivItem *>(root.get())->childItems().size(), 1u);
 }
 
+struct ChangeWhileCreatingCase
+{
+    const char *name;
+    const char *delegateHandler; // in each delegate item, with its index
+    const char *repeaterHandler; // on the repeater
+    const char *countAndModel;
+    const char *warning; // after the document location of the repeater; empty for none
+};
+
+void PrintTo(const ChangeWhileCreatingCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RepeaterModelChangedWhileCreating : public SkivDocument,
+                                          public ::testing::WithParamInterface<ChangeWhileCreatingCase>
+{
+};
+
+const ChangeWhileCreatingCase changeWhileCreatingCases[] = {
+    {"EmptiedByADelegate", "Component.onCompleted: { if (index == 1) root.n = 0 }", "", "[0,0,1]", ""},
+    {"GrownByADelegate", "Component.onCompleted: { if (index == 1) root.n = 5 }", "", "[5,5,6]", ""},
+    {"ShrunkOnItemAdded", "", "onItemAdded: { if (index == 2) root.n = 1 }", "[1,1,2]", ""},
+    {"DelegateGrowingItsOwnModel", "Component.onCompleted: root.n = root.n + 1", "", "[0,11,1]",
+     "the Repeater's model or delegate changed each time its items were made; it stays without items"},
+    {"MoreThanTheLimit", "", "", "[100000,1000000000,100001]",
+     "the Repeater's model has 1000000000 entries, more than the 100000 a Repeater makes items for; it makes "
+     "the first 100000"},
+};
+
+TEST_P(RepeaterModelChangedWhileCreating, EndsWithTheItemsOfTheModel)
+{
+    const ChangeWhileCreatingCase &c = GetParam();
+    const std::string n = std::string(c.name) == "MoreThanTheLimit" ? "1e9" : "3";
+    ASSERT_TRUE(load(R"(import VelkSkiv
+Item {
+    id: root
+    property int n: )" + n + R"(
+    Repeater {
+        id: repeater
+        model: root.n
+        )" + c.repeaterHandler + R"(
+        Item { )" + c.delegateHandler + R"( }
+    }
+})")) << testing::PrintToString(errors());
+    EXPECT_EQ(eval("[repeater.count, root.n, root.children.length]"), c.countAndModel);
+    if (*c.warning)
+        EXPECT_THAT(log.messages(), testing::ElementsAre(std::string("file:///skiv-test/main.morl:5:5: ") + c.warning));
+    else
+        EXPECT_THAT(log.messages(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, RepeaterModelChangedWhileCreating, ::testing::ValuesIn(changeWhileCreatingCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(SkivDocument, TheAttachedWindowFollowsTheItemsWindow)
 {
     ASSERT_TRUE(load(R"(import VelkSkiv

@@ -1,5 +1,6 @@
 // Rectangle, Text, Image and Row: what they draw and how big they are.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct BorderCase
 {
@@ -194,6 +196,44 @@ TEST_F(TextMeasure, WrapsAtASetWidthAndGrowsInHeight)
     EXPECT_EQ(text.height(), 2 * info.height());
 }
 
+class TextDocument : public SkivDocument
+{
+protected:
+    VelFontTestConfiguration fonts{"Skiv Test Sans"};
+};
+
+TEST_F(TextDocument, ASizeTooLargeForTheFontSystemWarnsAtTheTextAndIsMeasuredAtTheLargest)
+{
+    VelFont largest("Skiv Test Sans");
+    largest.setPixelSize(VelFont::maxPixelSize);
+    const double largestHeight = VelFontInfo(largest).height();
+    const struct
+    {
+        const char *size;
+        const char *warning; // empty: none
+    } cases[] = {
+        {"font.pixelSize: 1e9",
+         "file:///skiv-test/main.morl:2:1: font pixelSize 1000000000 is larger than the largest font size, 65535 "
+         "pixels; the text is measured at that size"},
+        {"font.pointSize: 1e12",
+         "file:///skiv-test/main.morl:2:1: font pointSize 1000000000000 is larger than the largest font size, 65535 "
+         "pixels; the text is measured at that size"},
+        {"font.pixelSize: 65535", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        log.clear();
+        ASSERT_NE(load("import VelkSkiv\nText { font.family: \"Skiv Test Sans\"; " + std::string(c.size) +
+                       "; text: \"M\" }\n"),
+                  nullptr);
+        EXPECT_EQ(eval("implicitHeight"), std::to_string(int(largestHeight)));
+        if (*c.warning)
+            EXPECT_THAT(log.messages(), ElementsAre(c.warning));
+        else
+            EXPECT_THAT(log.messages(), IsEmpty());
+    }
+}
+
 struct ImageCase
 {
     const char *name;
@@ -262,6 +302,35 @@ TEST(ImageSourceSize, ASideSetAloneKeepsTheAspectRatio)
     EXPECT_EQ(image.implicitWidth(), 40);
 }
 
+TEST(ImageSourceSize, AKeptSideOfAHugeSizeStaysWithinAnInt)
+{
+    constexpr int largest = std::numeric_limits<int>::max();
+    const struct
+    {
+        int setWidth;  // -1: not set
+        int setHeight; // -1: not set
+        int width;
+        int height;
+    } cases[] = {
+        {-1, largest, largest, largest}, // 2^31 - 1 times 1,000,000 would overflow
+        {largest, -1, largest, 2147},
+        {-1, -1, 1000000, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.setWidth << "x" << c.setHeight);
+        VelSkivImage image;
+        image.setSource(VelUrl(dataUrl + "/million_wide.png"));
+        if (c.setWidth >= 0)
+            image.sourceSize()->setWidth(c.setWidth);
+        if (c.setHeight >= 0)
+            image.sourceSize()->setHeight(c.setHeight);
+        EXPECT_EQ(image.sourceSize()->width(), c.width);
+        EXPECT_EQ(image.sourceSize()->height(), c.height);
+        EXPECT_EQ(image.implicitWidth(), c.width);
+        EXPECT_EQ(image.implicitHeight(), c.height);
+    }
+}
+
 struct RowCase
 {
     const char *name;
@@ -312,6 +381,7 @@ TEST_P(RowLayout, PlacesVisibleChildrenSideBySide)
         child->setVisible(param.visible[i]);
         children.push_back(child);
     }
+    VelSkivItem::flushPolish();
     std::vector<double> x;
     for (const VelSkivItem *child : children)
         if (child->isVisible())
@@ -331,9 +401,120 @@ TEST(RowLayoutChanges, FollowsAChildsNewWidth)
     first->setImplicitSize(10, 8);
     second->setImplicitSize(10, 3);
     first->setWidth(25);
+    VelSkivItem::flushPolish();
     EXPECT_EQ(second->x(), 25);
     EXPECT_EQ(row.implicitWidth(), 35);
     EXPECT_EQ(row.implicitHeight(), 8);
+}
+
+// A row that counts its layouts.
+class CountingRow : public VelSkivRow
+{
+public:
+    using VelSkivRow::VelSkivRow;
+    int layouts = 0;
+
+protected:
+    void updatePolish() override
+    {
+        ++layouts;
+        VelSkivRow::updatePolish();
+    }
+};
+
+TEST(RowLayoutChanges, LaysOutOncePerBatchOfChanges)
+{
+    CountingRow row;
+    std::vector<VelSkivItem *> children;
+    for (int i = 0; i < 100; ++i) {
+        children.push_back(new VelSkivItem(&row));
+        children.back()->setImplicitSize(10, 4);
+        children.back()->setWidth(5 + i % 3);
+    }
+    row.setSpacing(2);
+    EXPECT_EQ(row.layouts, 0);
+    EXPECT_TRUE(row.isPolishPending());
+    VelSkivItem::flushPolish();
+    EXPECT_EQ(row.layouts, 1);
+    EXPECT_EQ(children[2]->x(), 5 + 2 + 6 + 2);
+    // Nothing asked, nothing done.
+    VelSkivItem::flushPolish();
+    EXPECT_EQ(row.layouts, 1);
+    // A child taken away (destroyed) and a child's new size: again one layout.
+    delete children[0];
+    children[1]->setWidth(20);
+    VelSkivItem::flushPolish();
+    EXPECT_EQ(row.layouts, 2);
+    EXPECT_EQ(children[1]->x(), 0);
+    EXPECT_EQ(children[2]->x(), 22);
+}
+
+TEST(RowLayoutChanges, ARowInARowSettlesInOneFlush)
+{
+    CountingRow outer;
+    auto *first = new VelSkivItem(&outer);
+    first->setImplicitSize(10, 4);
+    auto *inner = new CountingRow(&outer);
+    auto *last = new VelSkivItem(&outer);
+    last->setImplicitSize(10, 4);
+    for (int i = 0; i < 3; ++i)
+        (new VelSkivItem(inner))->setImplicitSize(7, 4);
+    VelSkivItem::flushPolish();
+    EXPECT_EQ(inner->implicitWidth(), 21);
+    EXPECT_EQ(last->x(), 31);
+    EXPECT_EQ(outer.implicitWidth(), 41);
+    EXPECT_FALSE(outer.isPolishPending());
+    EXPECT_FALSE(inner->isPolishPending());
+    EXPECT_LE(outer.layouts, 2);
+}
+
+// An item that asks for a polish again from each of its polishes.
+class RestlessItem : public VelSkivItem
+{
+protected:
+    void updatePolish() override { polish(); }
+};
+
+TEST(Polish, AnItemDestroyedWhilePendingIsLeftOutAndARestlessOneEndsTheFlushWithAWarning)
+{
+    VelLogCapture capture;
+    auto *gone = new CountingRow;
+    new VelSkivItem(gone);
+    EXPECT_TRUE(gone->isPolishPending());
+    delete gone;
+    RestlessItem restless;
+    restless.polish();
+    VelSkivItem::flushPolish();
+    EXPECT_THAT(capture.messages(), ElementsAre("the layout did not settle after 100 rounds; it stays as it is"));
+    EXPECT_FALSE(restless.isPolishPending());
+}
+
+TEST_F(SkivDocument, ARowIsLaidOutWhenValuesAreRead)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+Row {
+    id: row
+    spacing: 2
+    Item { id: a; width: 10 }
+    Item { id: b; width: 10 }
+    Item {
+        id: c
+        width: 10
+        NumberAnimation on width { id: grow; running: false; from: 10; to: 50; duration: 100 }
+    }
+    Item { id: d; width: 10 }
+})")) << testing::PrintToString(errors());
+    // After instantiation.
+    EXPECT_EQ(item("d")->x(), 36);
+    // After an evaluation that changes a child, for the next one and for C++ readers.
+    eval("a.width = 20");
+    EXPECT_EQ(eval("d.x"), "46");
+    EXPECT_EQ(item("d")->x(), 46);
+    // After a clock advance.
+    eval("grow.running = true");
+    advance(100);
+    EXPECT_EQ(item("d")->x(), 86);
+    EXPECT_EQ(eval("row.implicitWidth"), "96");
 }
 
 } // namespace

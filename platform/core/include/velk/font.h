@@ -16,6 +16,8 @@ public:
 
     // The process default font: the family the font system resolves for "sans-serif", 12 pixels, weight 400.
     static VelFont defaultFont();
+    // The largest size in pixels that a face can be set to; a larger request is measured at this size.
+    static constexpr int maxPixelSize = 65535;
 
     std::string family() const { return m_families.empty() ? std::string() : m_families.front(); }
     const std::vector<std::string> &families() const { return m_families; }
@@ -42,7 +44,7 @@ private:
 };
 
 // What the font system actually uses for a font request. Sizes are in pixels; a point size counts at
-// 96 dpi, and a font without a size has 12 pixels.
+// 96 dpi, a font without a size has 12 pixels, and one above VelFont::maxPixelSize has that size.
 class VEL_EXPORT VelFontInfo
 {
 public:

@@ -13,15 +13,18 @@
 // compare exactly. A VelSettings is either the whole file, whose own keys are those before the first
 // section, or one group of it (group()); values are shared, not copied.
 //
-// A missing or unreadable file gives no settings and a warning "VelSettings: cannot read FILE". A line
-// that is not a section, a "key = value" (or "key: value") pair, a comment or blank, and a line of 200
-// bytes or more or holding a NUL byte, is skipped with a warning "VelSettings: FILE:LINE: malformed line
-// skipped"; the lines after it are still read. A key given
-// again replaces its value; an indented line that continues the previous key's value is appended to it
-// after a newline.
+// Only a regular file of at most maxFileSize bytes is read. A missing, unreadable, too large or not regular
+// file (a directory, a device, a pipe) gives no settings and a warning "settings file FILE not read: WHY;
+// going on without settings". A line that is not a section, a "key = value" (or "key: value") pair, a
+// comment or blank, and a line of 200 bytes or more or holding a NUL byte, is skipped with a warning
+// "FILE:LINE: malformed settings line skipped"; the lines after it are still read. A key given again
+// replaces its value; an indented line that continues the previous key's value is appended to it after a
+// newline.
 class VEL_EXPORT VelSettings
 {
 public:
+    static constexpr std::size_t maxFileSize = 1024 * 1024;
+
     // No settings.
     VelSettings();
     explicit VelSettings(const std::string &fileName);

@@ -76,6 +76,7 @@ VelObject *VelMorlComponent::create(VelObject *parent, const VelMorlPropertyValu
 {
     if (!m_document)
         return nullptr;
+    const VelMorlEngine::OperationScope operation;
     m_errors.clear();
     VelMorlInstantiation instantiation(*m_engine);
     auto context = VelMorlInstantiation::newContext(*m_engine, m_document.get(), m_document->node(m_node).scope,

@@ -71,6 +71,45 @@ void VelMorlEngine::addInitializer(Initializer initializer)
     initializers().push_back(initializer);
 }
 
+namespace {
+
+std::vector<VelMorlEngine::DeferredWork> &deferredWork()
+{
+    static std::vector<VelMorlEngine::DeferredWork> list;
+    return list;
+}
+
+int operationDepth = 0;
+
+} // namespace
+
+void VelMorlEngine::addDeferredWork(DeferredWork work)
+{
+    deferredWork().push_back(work);
+}
+
+void VelMorlEngine::runDeferredWork()
+{
+    // As an operation of its own: what the work does (creations, say) does not run it again from inside.
+    ++operationDepth;
+    for (DeferredWork work : deferredWork())
+        work();
+    --operationDepth;
+}
+
+VelMorlEngine::OperationScope::OperationScope()
+{
+    if (operationDepth == 0)
+        runDeferredWork();
+    ++operationDepth;
+}
+
+VelMorlEngine::OperationScope::~OperationScope()
+{
+    if (--operationDepth == 0)
+        runDeferredWork();
+}
+
 VelMorlEngine *VelMorlEngine::engineOf(const VelObject *object)
 {
     for (; object; object = object->parent())
@@ -100,6 +139,7 @@ VelMorlInputSimulator *VelMorlEngine::inputSimulator() const
 
 VelMorlEvaluation VelMorlEngine::evaluate(VelObject *scope, std::string_view expression)
 {
+    const OperationScope operation;
     VelMorlEvaluation result;
     const std::string url = "expression";
     VelMorlObjectData *data = velMorlObjectData(scope);
@@ -155,6 +195,7 @@ VelObject *VelMorlEngine::objectById(VelObject *scope, std::string_view id) cons
 
 std::vector<VelMorlAssignedProperty> VelMorlEngine::assignedProperties(const VelObject *object) const
 {
+    runDeferredWork();
     std::vector<VelMorlAssignedProperty> out;
     VelMorlObjectData *data = velMorlObjectData(object);
     if (!data)

@@ -1,5 +1,7 @@
 #include <velk/morl/test_clock.h>
 
+#include <velk/morl/engine.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -78,6 +80,7 @@ void VelMorlTestClock::advance(double ms)
 {
     if (!(ms > 0))
         return;
+    const VelMorlEngine::OperationScope operation;
     const double end = m_now + ms;
     for (;;) {
         const double nextFrame = (std::floor(m_now / frameInterval) + 1) * frameInterval;

@@ -16,7 +16,8 @@ public:
     // VELK_SKIV_CONTROLS_CONF names; null when the variable is unset, the file cannot be read (a warning says
     // so) or it has no such group. The file is read at each call.
     static std::shared_ptr<const VelSettings> settings(const std::string &group);
-    // Whether the system uses a dark theme: VELK_COLOR_SCHEME is "dark". Read at each call; light by default.
+    // Whether the system uses a dark theme: VELK_COLOR_SCHEME is "dark". Read at each call; light when unset or
+    // empty, and for a value other than "dark" or "light" after a warning (once for each such value in a row).
     static bool isDarkSystemTheme();
 
     // The next object up the chain along which attached properties propagate, or null at the top.

@@ -68,6 +68,21 @@ public:
     using Initializer = void (*)(VelMorlEngine &engine);
     static void addInitializer(Initializer initializer);
 
+    // Work that a higher layer defers until values are read (the items' pending layouts), registered from a
+    // static initialiser. It runs when the outermost operation of the engines begins and when it ends: a
+    // creation from a component, an evaluation, a clock advance, a simulated input action (each holds an
+    // OperationScope); and before assignedProperties() reads values.
+    using DeferredWork = void (*)();
+    static void addDeferredWork(DeferredWork work);
+    static void runDeferredWork();
+    class VEL_EXPORT OperationScope
+    {
+    public:
+        OperationScope();
+        ~OperationScope();
+        VEL_DISABLE_COPY(OperationScope)
+    };
+
     // The engine that created the object, or that created the nearest ancestor it created; null for none.
     static VelMorlEngine *engineOf(const VelObject *object);
 

@@ -102,7 +102,7 @@ public:
     void setParentItem(VelSkivItem *parent);
     const std::vector<VelSkivItem *> &childItems() const { return m_children; }
     // The child items in the order they joined, as layouts place them.
-    std::vector<VelSkivItem *> childItemsInOrder() const;
+    const std::vector<VelSkivItem *> &childItemsInOrder() const { return m_childrenInOrder; }
     VelMorlListProperty<VelSkivItem> children() const;
     VelMorlListProperty<VelObject> data() const;
     // Makes an object part of the item: an item becomes a child item, another object a child object unless it
@@ -151,6 +151,16 @@ public:
     // Picks the first state whose `when` holds; called when one changes.
     void updateAutoState();
 
+    // Asks for updatePolish() before values are next read: a layout gathers the changes of its children
+    // this way and places them once per batch. The pending calls run when the outermost engine operation
+    // begins and ends (VelMorlEngine::OperationScope: creation, evaluation, clock advance, input action), or
+    // by flushPolish().
+    void polish();
+    bool isPolishPending() const { return m_polishSlot != 0; }
+    // Runs the pending updatePolish() calls and those they ask for in turn (a layout in a layout), in
+    // rounds; a layout that asks again in every round stops the flush after a warning.
+    static void flushPolish();
+
     void addChangeListener(VelSkivItemChangeListener *listener);
     void removeChangeListener(VelSkivItemChangeListener *listener);
 
@@ -191,6 +201,8 @@ protected:
     // changed holds VelSkivItemChangeListener::Geometry bits.
     virtual void geometryChange(unsigned changed);
     virtual void implicitSizeChange();
+    // Lays out what polish() was asked for.
+    virtual void updatePolish();
 
     // The input handlers; by default they ignore the event so that it goes on to the parent.
     virtual void hoverEnterEvent(VelSkivInputEvent *event);
@@ -221,6 +233,7 @@ private:
     // On a root item: the item of the tree that has active focus becomes item.
     void holdActiveFocus(VelSkivItem *item);
     void notifyListeners(unsigned changed);
+    void forgetPolish();
     void changeState(const std::string &state);
 
     double m_x = 0;
@@ -236,7 +249,9 @@ private:
     unsigned m_sizeValid = 0; // width/height set (by anyone) rather than following the implicit size
     VelSkivItem *m_parentItem = nullptr;
     std::vector<VelSkivItem *> m_children;
+    std::vector<VelSkivItem *> m_childrenInOrder; // of joining
     std::uint64_t m_order = 0; // among the siblings: the order of joining
+    std::size_t m_polishSlot = 0; // 1 + its index in the queue of pending polishes; 0 when none is pending
     std::vector<VelObject *> m_data;
     std::vector<VelObject *> m_transform;
     std::vector<VelSkivState *> m_states;

@@ -12,11 +12,18 @@ class VelMorlComponent;
 // Each item sees `index` and `modelData`, as required properties when it declares them, else as context
 // names. The repeater owns its items; they follow it to another parent item and are made again when the
 // model or the delegate changes.
+//
+// At most maxCount items are made (a larger model gives a warning). A handler that changes the model or the
+// delegate while the items are made (a delegate's completion, itemAdded) has them made again after that
+// round, so that the items always follow the model; a model that changes in every round leaves the
+// repeater without items after a warning.
 class VEL_EXPORT VelSkivRepeater : public VelSkivItem
 {
     VEL_OBJECT(VelSkivRepeater)
 
 public:
+    static constexpr std::size_t maxCount = 100000;
+
     explicit VelSkivRepeater(VelSkivItem *parent = nullptr);
     ~VelSkivRepeater() override;
 
@@ -43,11 +50,18 @@ protected:
     void itemChange(Change change, VelSkivItem *other) override;
 
 private:
+    static constexpr int maxRounds = 8;
+
     void regenerate();
+    // One round: the items of the current model, until done or until a handler changed the model or the
+    // delegate or destroyed the repeater.
+    void createItems(const VelPointer<VelSkivRepeater> &guard);
     void clear();
 
     VelVariant m_model;
     VelPointer<VelMorlComponent> m_delegate;
     std::vector<VelPointer<VelSkivItem>> m_items;
-    bool m_creating = false;
+    bool m_creating = false;             // making the items
+    bool m_changedWhileCreating = false; // the model or the delegate, by a handler meanwhile
+    bool m_adopting = false;             // taking an item as an object child
 };

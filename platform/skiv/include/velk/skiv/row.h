@@ -5,7 +5,7 @@
 
 // Places its visible child items side by side, `spacing` apart: left to right, or from its right edge to
 // the left when its layout direction is right to left (a mirrored layout swaps the two). Its implicit size
-// holds them all.
+// holds them all. It lays them out once per batch of changes, as a polish (VelSkivItem::polish()).
 class VEL_EXPORT VelSkivRow : public VelSkivItem, private VelSkivItemChangeListener
 {
     VEL_OBJECT(VelSkivRow)
@@ -30,13 +30,12 @@ protected:
 
     void itemChange(Change change, VelSkivItem *other) override;
     void geometryChange(unsigned changed) override;
+    void updatePolish() override;
 
 private:
     void itemGeometryChanged(VelSkivItem *item, unsigned changed) override;
     void itemVisibilityChanged(VelSkivItem *item) override;
-    void relayout();
 
     double m_spacing = 0;
     VelSkivNamespace::LayoutDirection m_direction = VelSkivNamespace::LeftToRight;
-    bool m_layingOut = false;
 };

@@ -1,0 +1,49 @@
+// Laying out a Row: a document with 1,000 or 4,000 children in a Row against the same children in an Item,
+// each child sized by a binding.
+
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include <velk/morl/component.h>
+#include <velk/morl/engine.h>
+
+namespace {
+
+std::string childrenIn(const char *container, long count)
+{
+    std::string source = "import VelkSkiv\n" + std::string(container) + " {\n    id: root\n    property int extra: 2\n";
+    for (long i = 0; i < count; ++i)
+        source += "    Rectangle { width: 10 + root.extra; height: " + std::to_string(i % 7) + " + root.extra }\n";
+    return source + "}\n";
+}
+
+void createChildrenIn(benchmark::State &state, const char *container)
+{
+    VelMorlEngine engine;
+    VelMorlComponent component(&engine, childrenIn(container, state.range(0)), VelUrl("file:///bench/row.morl"));
+    if (component.isError()) {
+        state.SkipWithError(component.errorStrings().front().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        std::unique_ptr<VelObject> root(component.create());
+        benchmark::DoNotOptimize(root.get());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_CreateChildrenInItem(benchmark::State &state)
+{
+    createChildrenIn(state, "Item");
+}
+BENCHMARK(BM_CreateChildrenInItem)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+void BM_CreateChildrenInRow(benchmark::State &state)
+{
+    createChildrenIn(state, "Row");
+}
+BENCHMARK(BM_CreateChildrenInRow)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+} // namespace
