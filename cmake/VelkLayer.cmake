@@ -17,7 +17,9 @@ function(velk_add_layer name dir)
   endif()
 endfunction()
 
-# One GoogleTest binary per folder of tests, registered with CTest.
+# One GoogleTest binary per folder of tests; each of its cases is a CTest test of its own, named
+# "<binary>.<suite>.<case>", so that ctest lists them and runs them in parallel. The target velk-tests builds
+# every binary with what its tests run.
 function(velk_add_test_binary name dir)
   cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -31,7 +33,10 @@ function(velk_add_test_binary name dir)
     VELK_TEST_DATA_DIR="${dir}/data"
     VELK_BUILD_DIR="${CMAKE_BINARY_DIR}"
     VELK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  add_dependencies(velk-tests ${name})
+  # Listed when ctest runs rather than after each link; a sanitizer build starts slowly on a busy machine.
+  gtest_discover_tests(${name} TEST_PREFIX ${name}. EXTRA_ARGS --gtest_brief=1 NO_PRETTY_VALUES
+    DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # One benchmark binary per folder under bench/.

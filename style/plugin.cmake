@@ -9,10 +9,3 @@ set_target_properties(estrel-style-core PROPERTIES
   CXX_VISIBILITY_PRESET hidden
   VISIBILITY_INLINES_HIDDEN ON)
 
-# bench/ is configured after this folder: link its style benchmark once every folder is known.
-function(estrel_link_style_bench)
-  if(TARGET bench-style)
-    target_link_libraries(bench-style PRIVATE estrel-style-core)
-  endif()
-endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL estrel_link_style_bench)

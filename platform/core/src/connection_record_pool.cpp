@@ -40,17 +40,20 @@ struct FreeList
 [[gnu::tls_model("initial-exec")]] thread_local FreeList freeList;
 
 // Pooled memory stays poisoned for the address sanitizer, so that a use of a destroyed record is still caught.
+// The link to the next free record stays readable: the leak sanitizer does not follow pointers kept in poisoned
+// memory, and would take every pooled record but the first for a leak when it checks in the middle of a run
+// (as a fuzzer does after each input).
 void poison([[maybe_unused]] void *memory)
 {
 #ifdef VEL_POOL_POISONING
-    ASAN_POISON_MEMORY_REGION(memory, recordSize);
+    ASAN_POISON_MEMORY_REGION(static_cast<char *>(memory) + sizeof(FreeRecord), recordSize - sizeof(FreeRecord));
 #endif
 }
 
 void unpoison([[maybe_unused]] void *memory)
 {
 #ifdef VEL_POOL_POISONING
-    ASAN_UNPOISON_MEMORY_REGION(memory, recordSize);
+    ASAN_UNPOISON_MEMORY_REGION(static_cast<char *>(memory) + sizeof(FreeRecord), recordSize - sizeof(FreeRecord));
 #endif
 }
 

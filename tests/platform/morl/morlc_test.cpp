@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -47,7 +48,10 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path directory = fs::temp_directory_path() / "velk-morlc-test";
+    // One folder per process and case: ctest runs the cases side by side.
+    fs::path directory = fs::temp_directory_path() /
+                         ("velk-morlc-" + std::to_string(::getpid()) + '-' +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(Morlc, WritesTheUnitOfTheDocument)
