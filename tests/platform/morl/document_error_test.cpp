@@ -46,6 +46,8 @@ const ErrorCase errorCases[] = {
      {"DIR/main.morl:3:12: Cannot assign object to property \"width\""}},
     {"ObjectOfTheWrongClass", "import MorlTest\nItem {\n    other: Follow { }\n}",
      {"DIR/main.morl:3:12: Cannot assign object of type Follow to property of type VelRuntimeTestItem"}},
+    {"DuplicatePropertyName", "import MorlTest\nItem {\n    property int n\n    property real n\n}",
+     {"DIR/main.morl:4:19: Duplicate property name \"n\" (first declared at 3:18)"}},
     {"MissingRequiredProperty", "import MorlTest\nItem {\n    required property int n\n}",
      {"DIR/main.morl:2:1: Required property n was not initialized"}},
     {"MissingRequiredPropertyOfAType", "import MorlTest\nItem {\n    Part { id: p }\n    Part { n: 1 }\n}",

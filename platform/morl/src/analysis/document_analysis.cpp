@@ -1,5 +1,7 @@
 #include "analysis/document_analysis.h"
 
+#include <unordered_map>
+
 #include <velk/color.h>
 #include <velk/metaobject.h>
 #include <velk/morl/component.h>
@@ -10,6 +12,7 @@
 #include "analysis/property_shape.h"
 #include "runtime/document_cache.h"
 #include "script/value_types.h"
+#include "syntax/duplicate_name.h"
 #include "syntax/lexer.h"
 
 namespace {
@@ -335,6 +338,7 @@ void VelMorlDocumentAnalysis::declare(int index)
     std::vector<VelMorlDeclaredProperty> properties;
     std::vector<VelMorlDeclaredSignal> signals;
     std::vector<std::string> required;
+    std::unordered_map<std::string_view, VelMorlLocation> declared; // property name -> its first declaration
     const VelMorlObject &object = *m_type.node(index).ast;
     for (const VelMorlMember &member : object.members) {
         switch (member.kind) {
@@ -342,11 +346,8 @@ void VelMorlDocumentAnalysis::declare(int index)
             const auto typeId = declaredTypeId(member.type);
             if (!typeId)
                 continue;
-            bool duplicate = false;
-            for (const auto &p : properties)
-                duplicate = duplicate || p.name == member.name;
-            if (duplicate) {
-                error(member.nameLoc, "Duplicate property name");
+            if (const auto [first, added] = declared.emplace(member.name, member.nameLoc); !added) {
+                error(member.nameLoc, velMorlDuplicateName("property name", member.name, first->second));
                 continue;
             }
             properties.push_back({member.name, *typeId, member.isReadonly, member.isDefault});
