@@ -13,8 +13,10 @@
 #include "../platform/controls/scoped_environment.h"
 #include "../support/document_fixture.h"
 
-// The URL the fixture's documents are compiled under; warnings about their objects begin with it.
+// The URL the fixture's documents are compiled under, and the path that warnings about their objects begin
+// with.
 inline constexpr const char styleDocumentUrl[] = "file:///style-test/main.morl";
+inline constexpr const char styleDocumentPath[] = "/style-test/main.morl";
 
 // A document made from source text in an engine on the build's import directory, where it finds the plugin
 // through the module listing. Nothing of the control set or the style is configured and the system is light,

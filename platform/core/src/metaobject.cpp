@@ -25,19 +25,48 @@ std::pair<const VelMetaObject *, int> owner(const VelMetaObject *mo, int index, 
     return {nullptr, -1};
 }
 
-// Absolute index of the first own member that matches, from mo up through its bases (most derived first).
-template <typename Members, typename OffsetOf, typename Match>
-int indexInChain(const VelMetaObject *mo, Members membersOf, OffsetOf offsetOf, Match match)
+// Below this many members a scan is as quick as a hash lookup, and keeps small classes small.
+constexpr std::size_t indexedFrom = 16;
+
+// Local index of the first of members that matches, or -1; through index when the class has one.
+template <typename Members, typename Index, typename Match>
+int ownIndex(const Members &members, const Index &index, std::string_view name, Match match)
 {
-    for (; mo; mo = mo->superClass()) {
-        const auto &members = membersOf(mo);
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            if (match(members[i]))
-                return offsetOf(mo) + int(i);
-        }
+    if (!index.empty()) {
+        const auto found = index.find(name);
+        return found == index.end() ? -1 : found->second;
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (match(members[i]))
+            return int(i);
     }
     return -1;
 }
+
+// Absolute index of the first own member that matches, from mo up through its bases (most derived first).
+template <typename Members, typename OffsetOf, typename IndexOf, typename Match>
+int indexInChain(const VelMetaObject *mo, Members membersOf, OffsetOf offsetOf, IndexOf indexOf,
+                 std::string_view name, Match match)
+{
+    for (; mo; mo = mo->superClass()) {
+        const int offset = offsetOf(mo); // resolves mo, so its index is built
+        if (const int local = ownIndex(membersOf(mo), indexOf(mo), name, match); local >= 0)
+            return offset + local;
+    }
+    return -1;
+}
+
+template <typename Members, typename Index, typename Name, typename Include>
+void buildIndex(const Members &members, Index &index, Name nameOf, Include include)
+{
+    if (members.size() < indexedFrom)
+        return;
+    for (std::size_t i = 0; i < members.size(); ++i)
+        if (include(members[i]))
+            index.emplace(nameOf(members[i]), int(i));
+}
+
+const std::unordered_map<std::string_view, int> noIndex; // for members that are never many
 } // namespace
 
 VelMetaObject::VelMetaObject(VelMetaObject &&other) noexcept
@@ -68,6 +97,9 @@ void VelMetaObject::adopt(VelMetaObject &&other)
     m_propertyOffset = other.m_propertyOffset;
     m_classInfoOffset = other.m_classInfoOffset;
     m_enumOffset = other.m_enumOffset;
+    m_propertyByName = std::move(other.m_propertyByName);
+    m_methodByName = std::move(other.m_methodByName);
+    m_signalByName = std::move(other.m_signalByName);
     for (auto &e : m_enums)
         e->m_enclosing = this;
     for (auto &m : m_methods)
@@ -94,17 +126,22 @@ void VelMetaObject::resolve() const
     auto &properties = const_cast<std::vector<VelMetaProperty> &>(m_properties);
     for (std::size_t i = 0; i < methods.size(); ++i)
         methods[i].m_index = m_methodOffset + int(i);
+    const auto methodName = [](const VelMetaMethod &m) { return std::string_view(m.m_name); };
+    const auto isSignal = [](const VelMetaMethod &m) { return m.m_type == VelMetaMethod::Signal; };
+    buildIndex(m_methods, m_methodByName, methodName, [](const VelMetaMethod &) { return true; });
+    buildIndex(m_methods, m_signalByName, methodName, isSignal);
+    buildIndex(
+        m_properties, m_propertyByName, [](const VelMetaProperty &p) { return std::string_view(p.m_name); },
+        [](const VelMetaProperty &) { return true; });
     for (std::size_t i = 0; i < properties.size(); ++i) {
         VelMetaProperty &p = properties[i];
         p.m_index = m_propertyOffset + int(i);
         if (!p.m_notifyName.empty()) {
             // This class's own offset is known already; asking for it would resolve again.
-            p.m_notifySignalIndex = indexInChain(
-                this, [](const VelMetaObject *mo) -> auto & { return mo->m_methods; },
-                [this](const VelMetaObject *mo) { return mo == this ? m_methodOffset : mo->methodOffset(); },
-                [&p](const VelMetaMethod &m) {
-                    return m.m_type == VelMetaMethod::Signal && m.m_name == p.m_notifyName;
-                });
+            const int own = ownIndex(m_methods, m_signalByName, p.m_notifyName, [&](const VelMetaMethod &m) {
+                return isSignal(m) && m.m_name == p.m_notifyName;
+            });
+            p.m_notifySignalIndex = own >= 0 ? m_methodOffset + own : base ? base->indexOfSignal(p.m_notifyName) : -1;
             if (p.m_notifySignalIndex < 0)
                 velWarning("no notify signal " + p.m_notifyName + " for the property " + m_className +
                            "::" + p.m_name);
@@ -141,6 +178,7 @@ int VelMetaObject::indexOfClassInfo(std::string_view key) const
     return indexInChain(
         this, [](const VelMetaObject *mo) -> auto & { return mo->m_classInfos; },
         [](const VelMetaObject *mo) { return mo->classInfoOffset(); },
+        [](const VelMetaObject *) -> auto & { return noIndex; }, key,
         [key](const std::pair<std::string, std::string> &info) { return info.first == key; });
 }
 
@@ -195,6 +233,7 @@ int VelMetaObject::indexOfMethod(std::string_view name) const
     return indexInChain(
         this, [](const VelMetaObject *mo) -> auto & { return mo->m_methods; },
         [](const VelMetaObject *mo) { return mo->methodOffset(); },
+        [](const VelMetaObject *mo) -> auto & { return mo->m_methodByName; }, name,
         [name](const VelMetaMethod &m) { return m.m_name == name; });
 }
 
@@ -203,6 +242,7 @@ int VelMetaObject::indexOfSignal(std::string_view name) const
     return indexInChain(
         this, [](const VelMetaObject *mo) -> auto & { return mo->m_methods; },
         [](const VelMetaObject *mo) { return mo->methodOffset(); },
+        [](const VelMetaObject *mo) -> auto & { return mo->m_signalByName; }, name,
         [name](const VelMetaMethod &m) { return m.m_type == VelMetaMethod::Signal && m.m_name == name; });
 }
 
@@ -220,6 +260,7 @@ int VelMetaObject::indexOfProperty(std::string_view name) const
     return indexInChain(
         this, [](const VelMetaObject *mo) -> auto & { return mo->m_properties; },
         [](const VelMetaObject *mo) { return mo->propertyOffset(); },
+        [](const VelMetaObject *mo) -> auto & { return mo->m_propertyByName; }, name,
         [name](const VelMetaProperty &p) { return p.m_name == name; });
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <velk/log.h>
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
@@ -331,6 +330,9 @@ void VelSkivItem::setParentItem(VelSkivItem *parent)
             return;
         }
     }
+    // A parent set now wins over the default one that the old parent's pending data would still give.
+    if (m_parentItem && !m_parentItem->m_data.empty())
+        std::erase(m_parentItem->m_data, this);
     // Active focus stays in the tree it was given in.
     if (VelSkivItem *focused = activeFocusItemInTree()) {
         for (const VelSkivItem *a = focused; a; a = a->m_parentItem) {

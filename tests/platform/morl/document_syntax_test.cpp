@@ -360,7 +360,8 @@ TEST(MorlDocumentIds, EachComponentHasItsOwnIds)
     std::vector<std::string> messages;
     for (const VelMorlLocatedError &error : result.errors)
         messages.push_back(error.toString());
-    EXPECT_EQ(messages, (std::vector<std::string>{"ids.morl:3:16: Duplicate id", "ids.morl:5:16: Duplicate id"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"ids.morl:3:16: Duplicate id \"a\" (first declared at 2:9)",
+                                                  "ids.morl:5:16: Duplicate id \"b\" (first declared at 4:21)"}));
 }
 
 TEST(MorlDocumentSyntaxForms, SeparatorsAndKeywordsAsNames)

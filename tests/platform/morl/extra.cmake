@@ -19,6 +19,13 @@ if(TARGET test-morl)
       LIBRARY_OUTPUT_DIRECTORY ${morl_test_plugin_dir})
     add_dependencies(test-morl ${plugin})
   endforeach()
+  # The start of a real library, its segments cut off: mapping it as it is would fault past the file's end.
+  set(truncated_elf ${morl_test_plugin_dir}/libvelk-morl-test-plugin-truncated-elf.so)
+  add_custom_command(OUTPUT ${truncated_elf}
+    COMMAND head -c 3000 $<TARGET_FILE:velk-morl-test-plugin-good> > ${truncated_elf}
+    DEPENDS velk-morl-test-plugin-good VERBATIM)
+  add_custom_target(velk-morl-test-plugin-truncated-elf DEPENDS ${truncated_elf})
+  add_dependencies(test-morl velk-morl-test-plugin-truncated-elf)
   target_link_libraries(test-morl PRIVATE ${CMAKE_DL_LIBS})
   target_compile_definitions(test-morl PRIVATE VELK_MORL_TEST_PLUGIN_DIR="${morl_test_plugin_dir}")
 endif()

@@ -44,7 +44,7 @@ constexpr ErrorCase errorCases[] = {
     {"Item { id: Foo }", 1, 12, "Expected an id starting with a lower-case letter or `_`"},
     {"Item { id: a.b }", 1, 13, "Expected token `;`"},
     {"Item { id: if }", 1, 12, "Expected an id starting with a lower-case letter or `_`"},
-    {"Item { id: a; Item { id: a } }", 1, 26, "Duplicate id"},
+    {"Item { id: a; Item { id: a } }", 1, 26, "Duplicate id \"a\" (first declared at 1:12)"},
     {"Item { id: a; id: b }", 1, 15, "The object already has an id"},
     // Declarations
     {"Item { property }", 1, 17, "Expected type name"},

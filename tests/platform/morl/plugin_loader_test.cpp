@@ -178,6 +178,8 @@ TEST(PluginLoader, RefusesBrokenPluginsAndClosesThem)
     };
     const Case cases[] = {
         {pluginPath("absent"), "cannot be loaded: ", true},
+        {pluginPath("truncated-elf"), "is not a complete shared library", false},
+        {VELK_MORL_TEST_PLUGIN_DIR, "is not a regular file", false},
         {pluginPath("no-metadata"), "does not export velk_plugin_query_metadata_v2", false},
         {pluginPath("wrong-magic"), "has no metadata record behind the metadata magic", false},
         {pluginPath("truncated"), "has bad metadata at byte ", true},
@@ -212,8 +214,6 @@ TEST(PluginLoader, ImportLoadsTheListingsPluginAndTakesItsPreferredFiles)
                                                     "plugin velk-morl-test-plugin-good " VELK_MORL_TEST_PLUGIN_DIR "\n"
                                                     "prefer :/velk.dev/imports/Velk/Test/Plugin/\n"
                                                     "DiskDoc 1.0 DiskDoc.morl\n");
-    files.write("broken/Velk/Test/Plugin/morldir",
-                "plugin velk-morl-test-plugin-wrong-magic " VELK_MORL_TEST_PLUGIN_DIR "\n");
     const std::string good = pluginPath("good");
     VelMorlImport import;
     import.uri = "Velk.Test.Plugin";
@@ -240,11 +240,20 @@ TEST(PluginLoader, ImportLoadsTheListingsPluginAndTakesItsPreferredFiles)
     }
     EXPECT_FALSE(isLoaded(good));
 
-    VelMorlImportResolver resolver({(files.root() / "broken").string()}, testEngine);
-    const auto result = resolver.createNamespace(document, std::vector{import});
-    ASSERT_FALSE(result);
-    EXPECT_EQ(result.error.toString(), document.toString() + ":2:1: plugin \"" + pluginPath("wrong-magic") +
-                                           "\" has no metadata record behind the metadata magic");
+    // A refused plugin fails the import, located at it.
+    const std::pair<const char *, const char *> broken[] = {
+        {"wrong-magic", "has no metadata record behind the metadata magic"},
+        {"truncated-elf", "is not a complete shared library"},
+    };
+    for (const auto &[variant, why] : broken) {
+        files.write(std::string("broken-") + variant + "/Velk/Test/Plugin/morldir",
+                    std::string("plugin velk-morl-test-plugin-") + variant + " " VELK_MORL_TEST_PLUGIN_DIR "\n");
+        VelMorlImportResolver resolver({(files.root() / ("broken-" + std::string(variant))).string()}, testEngine);
+        const auto result = resolver.createNamespace(document, std::vector{import});
+        ASSERT_FALSE(result) << variant;
+        EXPECT_EQ(result.error.toString(),
+                  document.toString() + ":2:1: plugin \"" + pluginPath(variant) + "\" " + why);
+    }
 }
 
 TEST(PluginLoader, AnEngineImportingAModuleAnotherEngineLoadedLoadsItsPluginToo)

@@ -202,6 +202,21 @@ TEST(ItemTree, DataAppendedByTheEngineIsTakenInWhenComplete)
     child.setParentItem(nullptr);
 }
 
+// A parent binding holds over the default parent, the enclosing item, whatever the order of the declarations.
+TEST_F(SkivDocument, ParentBindingsHoldInAnyDeclarationOrder)
+{
+    const std::string declarations[] = {"Item { id: a }", "Item { id: b; parent: a }", "Item { id: c; parent: b }"};
+    std::vector<int> order = {0, 1, 2};
+    do {
+        std::string source = "import VelkSkiv\nItem {\n    id: root\n";
+        for (int i : order)
+            source += "    " + declarations[i] + "\n";
+        ASSERT_TRUE(load(source + "}\n")) << source;
+        EXPECT_EQ(eval("[a.parent, b.parent, c.parent]"), "[Item#root,Item#a,Item#b]") << source;
+        EXPECT_EQ(eval("[root.children.length, a.children.length, b.children.length]"), "[1,1,1]") << source;
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
 struct PaintOrderCase
 {
     const char *name;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -243,6 +244,12 @@ private:
     mutable int m_propertyOffset = 0;
     mutable int m_classInfoOffset = 0;
     mutable int m_enumOffset = 0;
+    // Own members by name (first of each), built on resolution for classes with many of them: a document
+    // may declare thousands of properties, each with its notify signal.
+    using NameIndex = std::unordered_map<std::string_view, int>;
+    mutable NameIndex m_propertyByName;
+    mutable NameIndex m_methodByName;
+    mutable NameIndex m_signalByName;
 };
 
 // Untyped part of the builder; VelMetaObjectBuilder<C> (velk/metaobject_builder.h) adds typed members.

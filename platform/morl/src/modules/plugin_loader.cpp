@@ -10,6 +10,8 @@
 #include <velk/morl/extension_plugin.h>
 #include <velk/morl/plugin_export.h>
 
+#include "modules/shared_library_check.h"
+
 namespace {
 
 VelMorlPluginLoadResult failure(std::string error)
@@ -104,6 +106,8 @@ VelMorlPluginLoadResult VelMorlPluginLoader::load(const std::string &path, std::
     auto known = std::find_if(loaded.libraries.begin(), loaded.libraries.end(),
                               [&](const auto &library) { return library->path == canonical; });
     if (known == loaded.libraries.end()) {
+        if (const auto fault = velMorlSharedLibraryFault(path))
+            return failure("plugin \"" + path + "\" " + *fault);
         void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle)
             return failure("plugin \"" + path + "\" cannot be loaded: " + lastDlError());

@@ -5,10 +5,14 @@
 #include <velk/log.h>
 #include <velk/metaobject.h>
 #include <velk/object.h>
+#include <velk/morl/binding_context.h>
+#include <velk/morl/engine.h>
 #include <velk/morl/list_property.h>
 #include <velk/morl/property_value_interceptor.h>
 #include <velk/morl/script_ops.h>
+#include <velk/morl/warning.h>
 
+#include "analysis/document_type.h"
 #include "analysis/property_shape.h"
 #include "script/value_types.h"
 
@@ -94,7 +98,13 @@ bool convertValue(const VelMorlValue &value, const VelMetaProperty &property, co
 std::string VelMorlAssignSite::locationText() const
 {
     const std::string where = source ? std::string(source) : url ? url->toString() : std::string();
-    return where + ':' + std::to_string(loc.line) + ':' + std::to_string(loc.column);
+    return velMorlLocationText(where, int(loc.line), int(loc.column));
+}
+
+std::string VelMorlAssignSite::errorText(const VelMorlBindingContext &ctx) const
+{
+    const VelMorlDocumentType *document = ctx.errorDocument();
+    return (document ? document->locationText(ctx.errorLocation()) : locationText()) + ": " + ctx.error();
 }
 
 std::string velMorlValueTypeName(const VelMorlValue &value)
@@ -106,13 +116,19 @@ std::string velMorlValueTypeName(const VelMorlValue &value)
     case Type::Bool: return "bool";
     case Type::Number: return "number";
     case Type::String: return "string";
-    case Type::Object: return value.object()->effectiveMetaObject()->className();
+    case Type::Object: return velMorlObjectTypeName(*value.object());
     case Type::Function: return "function";
     case Type::Array: return "array";
     case Type::Variant: return velMorlTypeDisplayName(value.variant().typeId());
     case Type::Color: return velMorlTypeDisplayName(VelMetaType::Color);
     }
     return "value";
+}
+
+std::string velMorlObjectTypeName(const VelObject &object)
+{
+    return VelMorlEngine::isDocumentObject(&object) ? VelMorlEngine::objectLabel(object).typeName
+                                                    : velMorlClassDisplayName(object.effectiveMetaObject());
 }
 
 std::string velMorlConversionMessage(const VelMorlValue &value, int typeId)

@@ -11,6 +11,7 @@
 class VelObject;
 class VelMetaProperty;
 class VelMorlPropertyValueInterceptor;
+class VelMorlBindingContext;
 
 // Where an assignment stands in a document: relative URLs resolve against url, warnings carry the place.
 struct VelMorlAssignSite
@@ -20,7 +21,10 @@ struct VelMorlAssignSite
     // Where the text stands when it is not in the document at url (evaluated text).
     const char *source = nullptr;
 
+    // "PLACE" of the site, and "PLACE: MESSAGE" of the context's pending error, at the place the code that
+    // failed gave (a statement of a function), else at the site.
     std::string locationText() const;
+    std::string errorText(const VelMorlBindingContext &ctx) const;
 };
 
 // The script value of a property, read without tracking.
@@ -35,8 +39,10 @@ bool velMorlConvertForProperty(const VelMorlValue &value, const VelMetaProperty 
                                VelVariant &out);
 // "Unable to assign VALUE-TYPE to PROPERTY-TYPE"
 std::string velMorlConversionMessage(const VelMorlValue &value, int typeId);
-// The value's type as messages name it: "number", "string", "[undefined]", a class name, ...
+// The value's type as messages name it: "number", "string", "[undefined]", an object's type, ...
 std::string velMorlValueTypeName(const VelMorlValue &value);
+// An object's type as messages name it: as its document wrote it, else its class's display name.
+std::string velMorlObjectTypeName(const VelObject &object);
 
 // Assigns to the property of target (or to a field of its value type), as bindings and script do:
 // undefined resets the property (its reset, else the type's default value); a value that cannot convert is

@@ -5,10 +5,13 @@
 #include <velk/log.h>
 #include <velk/metaobject.h>
 #include <velk/object.h>
+#include <velk/url.h>
+#include <velk/morl/script_ops.h>
 
 #include "runtime/declared_location.h"
 #include "analysis/document_type.h"
 #include "runtime/object_data.h"
+#include "runtime/property_assignment.h"
 #include "runtime/pointer_set.h"
 
 namespace {
@@ -50,12 +53,14 @@ std::string itemText(const VelVariant &item)
         return "undefined";
     if (const auto *text = item.get<std::string>())
         return *text;
+    if (const auto *number = item.get<double>())
+        return velMorlNumberToString(*number);
     bool ok = false;
     std::string text = item.toString(&ok);
     if (ok)
         return text;
     if (const VelObject *object = item.toObject(&ok); ok)
-        return object ? object->effectiveMetaObject()->className() : "null";
+        return object ? velMorlObjectTypeName(*object) : "null";
     return item.metaType().name();
 }
 
@@ -94,12 +99,25 @@ void velMorlForgetLocation(const VelObject *object)
         explicitly.erase(object);
 }
 
-void morlWarning(const VelObject *object, std::initializer_list<VelVariant> items)
+std::string velMorlLocationText(std::string_view url, int line, int column)
+{
+    const VelUrl parsed(url);
+    return (parsed.isLocalFile() ? parsed.toLocalFile() : std::string(url)) + ':' + std::to_string(line) + ':' +
+           std::to_string(column);
+}
+
+void velMorlObjectWarning(const VelObject *object, std::string_view message)
 {
     std::string text;
     if (const VelMorlObjectLocation where = velMorlObjectLocation(object); where.isValid())
-        text = where.url + ':' + std::to_string(where.line) + ':' + std::to_string(where.column) + ": ";
+        text = velMorlLocationText(where.url, where.line, where.column) + ": ";
+    velWarning(text.append(message));
+}
+
+void morlWarning(const VelObject *object, std::initializer_list<VelVariant> items)
+{
+    std::string text;
     for (const VelVariant &item : items)
         text += itemText(item) + ' ';
-    velWarning(text);
+    velMorlObjectWarning(object, text);
 }

@@ -1,7 +1,8 @@
 #include <velk/morl/parser.h>
 
-#include <unordered_set>
+#include <unordered_map>
 
+#include "syntax/duplicate_name.h"
 #include "syntax/script_parser.h"
 #include "syntax/token_stream.h"
 
@@ -34,7 +35,7 @@ public:
     std::vector<VelMorlLocatedError> takeErrors() { return m_s.takeErrors(); }
 
 private:
-    using IdScope = std::unordered_set<std::string>;
+    using IdScope = std::unordered_map<std::string, VelMorlLocation>; // id -> where it was first given
 
     bool parseDottedName(std::vector<std::string> &segments, std::string_view missing);
     bool parseTypeName(VelMorlTypeName &type);
@@ -294,8 +295,9 @@ void DocumentParser::parseId(VelMorlObject &object, std::size_t idScope)
         return m_s.report(keyword.loc, "The object already has an id");
     object.id = m_s.text(value);
     object.idLoc = value.loc;
-    if (!m_idScopes[idScope].insert(object.id).second)
-        m_s.report(value.loc, "Duplicate id");
+    const auto [first, added] = m_idScopes[idScope].emplace(object.id, value.loc);
+    if (!added)
+        m_s.report(value.loc, velMorlDuplicateName("id", object.id, first->second));
 }
 
 void DocumentParser::parseProperty(VelMorlMember &member, std::size_t scope)
