@@ -19,8 +19,12 @@ struct VelMorlAssignSite
     VelMorlLocation loc;
     // Where the text stands when it is not in the document at url (evaluated text).
     const char *source = nullptr;
+    // When set, a value that cannot be assigned is reported here instead of warned: the caller fails with it.
+    std::string *unassignable = nullptr;
 
     std::string locationText() const;
+    // Warns of the message at the site, or hands it to unassignable.
+    void reportUnassignable(std::string message) const;
 };
 
 // The script value of a property, read without tracking.
