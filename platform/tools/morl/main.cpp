@@ -95,7 +95,7 @@ int simulate(VelMorlEngine &engine, VelObject *root, const VelMorlRunnerAction &
     if (action.kind != Kind::Unfocus) {
         object = engine.objectById(root, action.argument);
         if (!object)
-            return usage("no object with the id \"" + action.argument + '"');
+            return usage("no object with the id " + quoted(action.argument));
     }
     VelMorlInputSimulator *input = engine.inputSimulator();
     if (!input) {
@@ -158,7 +158,7 @@ int run(const VelMorlRunnerOptions &options)
             const std::size_t equals = action.argument.find('=');
             const std::string target = action.argument.substr(0, equals);
             if (target.find('.') == std::string::npos || !engine.objectById(root.get(), target.substr(0, target.find('.'))))
-                return usage("--set needs ID.PROP=EXPR with an id of the document, not \"" + action.argument + '"');
+                return usage("--set needs ID.PROP=EXPR with an id of the document, not " + quoted(action.argument));
             if (auto status = failed(action.option, action.argument, engine.assign(root.get(), action.argument)))
                 return *status;
         } else if (const int status = simulate(engine, root.get(), action); status != Success) {
