@@ -1,5 +1,5 @@
 // The runner on applications with Estrel buttons: the built `morl` prints the tree and the values asked for,
-// after simulated input and assignments, and exits with 0.
+// after simulated input and assignments, and exits with 0; bad usage and values that cannot be assigned fail.
 
 #include <ostream>
 #include <string>
@@ -116,6 +116,56 @@ TEST_P(EstrelButtonRunner, PrintsTheExpectedLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonRunner, testing::ValuesIn(runnerCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct RunnerFailureCase
+{
+    const char *name;
+    std::vector<std::string> args;
+    int status;
+    std::string firstError;
+};
+
+void PrintTo(const RunnerFailureCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+// Bad usage exits with 2 and a message that names the option; a value the property cannot take, with 1.
+const RunnerFailureCase runnerFailureCases[] = {
+    {"InputOnAHiddenButtonIsBadUsage",
+     {"--set", "plain.visible=false", "--press", "plain", "ButtonApplication.morl"},
+     2,
+     "morl: --press \"plain\": cannot press Button#plain: it is not visible"},
+    {"StyleThatIsNotInstalled",
+     {"--style", "Nowhere", "ButtonThroughControls.morl"},
+     2,
+     "morl: --style \"Nowhere\": module \"VelkSkiv.Controls.Nowhere\" is not installed"},
+    {"AttachedPropertyOfTheWrongType",
+     {"--set", "plain.Estrel.theme=[]", "ButtonApplication.morl"},
+     1,
+     "morl: --set \"plain.Estrel.theme=[]\": Unable to assign array to int"},
+    {"PropertyOfTheWrongType",
+     {"--set", "plain.padding=\"wide\"", "ButtonApplication.morl"},
+     1,
+     "morl: --set \"plain.padding=\\\"wide\\\"\": Unable to assign string to real"},
+};
+
+class EstrelButtonRunnerFailure : public testing::TestWithParam<RunnerFailureCase>
+{
+};
+
+TEST_P(EstrelButtonRunnerFailure, ExitsWithItsStatusAndPrintsNothing)
+{
+    const RunnerFailureCase &c = GetParam();
+    const VelTestRunnerOutput run = runMorl("", c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_THAT(run.out, testing::ElementsAre());
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.front(), c.firstError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonRunnerFailure, testing::ValuesIn(runnerFailureCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

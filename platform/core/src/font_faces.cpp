@@ -12,6 +12,7 @@
 #include FT_SIZES_H
 
 #include <velk/log.h>
+#include <velk/utf8.h>
 
 namespace {
 
@@ -99,52 +100,6 @@ SizedFace *sizedFace(FaceCache &c, const std::string &file, int faceIndex, doubl
     return &sized;
 }
 
-// The next code point of a UTF-8 text. A broken sequence counts as one U+FFFD up to the byte that breaks
-// it (the "maximal subpart" practice of Unicode), so one bad byte never hides the characters after it.
-char32_t nextCodePoint(std::string_view text, std::size_t &at)
-{
-    constexpr char32_t replacement = 0xfffd;
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t cp = 0;
-    // The second byte's range also excludes overlong forms, surrogates and values above U+10FFFF.
-    unsigned char low = 0x80;
-    unsigned char high = 0xbf;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-        cp = lead & 0x1f;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        cp = lead & 0x0f;
-        low = lead == 0xe0 ? 0xa0 : low;
-        high = lead == 0xed ? 0x9f : high;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        cp = lead & 0x07;
-        low = lead == 0xf0 ? 0x90 : low;
-        high = lead == 0xf4 ? 0x8f : high;
-    } else {
-        ++at;
-        return replacement;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0;
-        if (next < low || next > high) {
-            at += i;
-            return replacement;
-        }
-        cp = cp << 6 | (next & 0x3f);
-        low = 0x80;
-        high = 0xbf;
-    }
-    at += length;
-    return cp;
-}
-
 } // namespace
 
 double VelFontFaces::height(const std::string &file, int faceIndex, double pixelSize)
@@ -166,7 +121,7 @@ double VelFontFaces::horizontalAdvance(const std::string &file, int faceIndex, d
     FT_Face face = sized->size->face;
     std::int64_t total = 0;
     for (std::size_t at = 0; at < utf8.size();) {
-        const char32_t cp = nextCodePoint(utf8, at);
+        const char32_t cp = velUtf8NextCodePoint(utf8, at);
         auto [it, inserted] = sized->advances.try_emplace(cp, 0);
         if (inserted) {
             // Unhinted, so that widths scale with the size as the layout expects.

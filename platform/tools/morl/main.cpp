@@ -8,12 +8,15 @@
 #include <vector>
 
 #include <velk/env.h>
+#include <velk/log_capture.h>
 #include <velk/url.h>
+#include <velk/controls/style_selection.h>
 #include <velk/morl/component.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/input_simulator.h>
 
 #include "runner_options.h"
+#include "tool_support.h"
 #include "tree_printer.h"
 
 namespace {
@@ -43,15 +46,46 @@ int documentErrors(const std::vector<VelMorlLocatedError> &errors)
     return DocumentError;
 }
 
-// The outcome of running script text against the root; the exit status when it failed.
-std::optional<int> failed(const VelMorlEvaluation &evaluation)
+// Text from the command line as messages show it: in JSON quotes, so that quotes, control characters and
+// broken UTF-8 in it stay readable.
+std::string quoted(const std::string &text)
+{
+    return VelMorlEngine::printForm(VelMorlValue(text));
+}
+
+// The outcome of running the script text of an option (--set, --eval); the exit status when it failed. The
+// message names the option and its text, and a syntax error's place in that text.
+std::optional<int> failed(const std::string &option, const std::string &text, const VelMorlEvaluation &evaluation)
 {
     if (evaluation.ok())
         return std::nullopt;
+    const VelMorlLocatedError &error = *evaluation.error;
+    std::string message = option + ' ' + quoted(text) + ": ";
+    if (evaluation.syntaxError && error.line > 1)
+        message += "line " + std::to_string(error.line) + ", ";
+    if (evaluation.syntaxError && error.column > 0)
+        message += "column " + std::to_string(error.column) + ": ";
+    message += error.message;
     if (evaluation.syntaxError)
-        return usage(evaluation.error->message);
-    std::cerr << "morl: " << evaluation.error->message << '\n';
+        return usage(message);
+    std::cerr << "morl: " << message << '\n';
     return DocumentError;
+}
+
+bool perform(VelMorlInputSimulator &input, VelMorlRunnerAction::Kind kind, VelObject *object)
+{
+    using Kind = VelMorlRunnerAction::Kind;
+    switch (kind) {
+    case Kind::Hover: return input.hover(object);
+    case Kind::Unhover: return input.unhover(object);
+    case Kind::Press: return input.press(object);
+    case Kind::Release: return input.release(object);
+    case Kind::Focus: return input.focus(object);
+    case Kind::Unfocus: return input.unfocus();
+    case Kind::Set:
+    case Kind::Advance: break;
+    }
+    return false;
 }
 
 int simulate(VelMorlEngine &engine, VelObject *root, const VelMorlRunnerAction &action)
@@ -61,24 +95,34 @@ int simulate(VelMorlEngine &engine, VelObject *root, const VelMorlRunnerAction &
     if (action.kind != Kind::Unfocus) {
         object = engine.objectById(root, action.argument);
         if (!object)
-            return usage("no object with the id \"" + action.argument + '"');
+            return usage("no object with the id " + quoted(action.argument));
     }
     VelMorlInputSimulator *input = engine.inputSimulator();
     if (!input) {
         std::cerr << "morl: simulated input is not available: no layer of this build provides it\n";
         return Usage;
     }
+    // The simulator warns of why an object cannot take the input: naming an object that cannot is bad usage.
+    std::vector<VelLogCapture::Entry> warnings;
     bool ok = false;
-    switch (action.kind) {
-    case Kind::Hover: ok = input->hover(object); break;
-    case Kind::Unhover: ok = input->unhover(object); break;
-    case Kind::Press: ok = input->press(object); break;
-    case Kind::Release: ok = input->release(object); break;
-    case Kind::Focus: ok = input->focus(object); break;
-    case Kind::Unfocus: ok = input->unfocus(); break;
-    default: break;
+    {
+        const VelLogCapture capture;
+        ok = perform(*input, action.kind, object);
+        warnings = capture.entries();
     }
-    return ok ? Success : DocumentError;
+    if (ok) {
+        for (const VelLogCapture::Entry &warning : warnings)
+            velMessage(warning.type, warning.category, warning.text);
+        return Success;
+    }
+    const std::string option =
+        action.kind == Kind::Unfocus ? action.option : action.option + ' ' + quoted(action.argument);
+    if (warnings.empty())
+        warnings.push_back({VelMsgType::Warning, {}, "the object cannot take this input"});
+    for (const VelLogCapture::Entry &warning : warnings)
+        std::cerr << "morl: " << option << ": " << warning.text << '\n';
+    std::cerr << velMorlRunnerUsage;
+    return Usage;
 }
 
 int run(const VelMorlRunnerOptions &options)
@@ -87,11 +131,18 @@ int run(const VelMorlRunnerOptions &options)
     importPaths.push_back(VELK_IMPORTS_DIR);
     VelMorlEngine engine(importPaths);
     engine.setStyleName(options.style ? *options.style : velgetenv("VELK_SKIV_CONTROLS_STYLE").value_or("Tabor"));
+    if (options.style) {
+        const auto style = engine.importResolver().importModule(VelSkivStyleSelection::moduleOf(*options.style));
+        if (!style)
+            return usage("--style " + quoted(*options.style) + ": " + style.error.message);
+    }
 
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::absolute(options.file, ec);
-    if (ec || !std::filesystem::is_regular_file(path))
+    if (ec || !std::filesystem::exists(path, ec))
         return usage("no such document " + options.file);
+    if (const std::string problem = velToolFileProblem(path.string()); !problem.empty())
+        return usage("cannot read document " + options.file + ": " + problem);
     VelMorlComponent component(&engine, VelUrl::fromLocalFile(path.lexically_normal().string()));
     if (component.isError())
         return documentErrors(component.errors());
@@ -107,8 +158,8 @@ int run(const VelMorlRunnerOptions &options)
             const std::size_t equals = action.argument.find('=');
             const std::string target = action.argument.substr(0, equals);
             if (target.find('.') == std::string::npos || !engine.objectById(root.get(), target.substr(0, target.find('.'))))
-                return usage("--set needs ID.PROP=EXPR with an id of the document, not \"" + action.argument + '"');
-            if (auto status = failed(engine.evaluate(root.get(), target + " = (" + action.argument.substr(equals + 1) + ")")))
+                return usage("--set needs ID.PROP=EXPR with an id of the document, not " + quoted(action.argument));
+            if (auto status = failed(action.option, action.argument, engine.assign(root.get(), action.argument)))
                 return *status;
         } else if (const int status = simulate(engine, root.get(), action); status != Success) {
             return status;
@@ -121,7 +172,7 @@ int run(const VelMorlRunnerOptions &options)
     }
     for (const std::string &expression : options.evaluations) {
         const VelMorlEvaluation evaluation = engine.evaluate(root.get(), expression);
-        if (auto status = failed(evaluation))
+        if (auto status = failed("--eval", expression, evaluation))
             return *status;
         std::cout << VelMorlEngine::printForm(evaluation.value) << '\n';
     }

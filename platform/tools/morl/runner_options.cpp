@@ -73,24 +73,26 @@ VelMorlRunnerParse velMorlParseRunnerOptions(const std::vector<std::string> &arg
             if (arg == "-I") {
                 o.importPaths.push_back(*v);
             } else if (arg == "--style") {
+                if (v->empty())
+                    return fail("--style needs the name of a style");
                 o.style = *v;
             } else if (arg == "--eval") {
                 o.evaluations.push_back(*v);
             } else if (arg == "--set") {
                 if (v->find('=') == std::string::npos)
                     return fail("--set needs ID.PROP=EXPR, not \"" + *v + '"');
-                o.actions.push_back({VelMorlRunnerAction::Kind::Set, *v});
+                o.actions.push_back({VelMorlRunnerAction::Kind::Set, arg, *v});
             } else {
                 double ms = 0;
                 const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), ms);
                 if (ec != std::errc() || end != v->data() + v->size() || !(ms >= 0) || !std::isfinite(ms))
                     return fail("--advance needs a number of milliseconds, not \"" + *v + '"');
-                o.actions.push_back({VelMorlRunnerAction::Kind::Advance, *v, ms});
+                o.actions.push_back({VelMorlRunnerAction::Kind::Advance, arg, *v, ms});
             }
             continue;
         }
         if (arg == "--unfocus") {
-            o.actions.push_back({VelMorlRunnerAction::Kind::Unfocus, {}});
+            o.actions.push_back({VelMorlRunnerAction::Kind::Unfocus, arg, {}});
             continue;
         }
         bool matched = false;
@@ -99,7 +101,7 @@ VelMorlRunnerParse velMorlParseRunnerOptions(const std::vector<std::string> &arg
                 const std::string *v = value();
                 if (!v)
                     return fail("option " + arg + " needs an id");
-                o.actions.push_back({named.kind, *v});
+                o.actions.push_back({named.kind, arg, *v});
                 matched = true;
             }
         }

@@ -12,6 +12,7 @@ struct VelMorlRunnerAction
 {
     enum class Kind { Set, Advance, Hover, Unhover, Press, Release, Focus, Unfocus };
     Kind kind;
+    std::string option;   // as written: "--set", "--press", ...
     std::string argument; // the id, the assignment "ID.PROP=EXPR", or the milliseconds
     double milliseconds = 0;
 };

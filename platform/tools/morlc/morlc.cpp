@@ -10,13 +10,8 @@
 
 #include "tool_support.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,23 +74,6 @@ std::optional<Options> parseOptions(int argc, char **argv)
     return options;
 }
 
-bool readFile(const std::string &path, std::string &contents)
-{
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        std::cerr << "morlc: cannot read '" << path << "': " << std::strerror(EISDIR) << "\n";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (in)
-        contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in || in.bad()) {
-        std::cerr << "morlc: cannot read '" << path << "': " << std::strerror(errno) << "\n";
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -105,9 +83,11 @@ int main(int argc, char **argv)
         std::cerr << Usage;
         return 2;
     }
-    std::string source;
-    if (!readFile(options->input, source))
+    std::string source, error;
+    if (!velToolReadFile(options->input, &source, &error)) {
+        std::cerr << "morlc: cannot read '" << options->input << "': " << error << "\n";
         return 1;
+    }
     const VelMorlParseResult parsed = velMorlParse(source, options->input);
     if (!parsed.ok()) {
         for (const VelMorlLocatedError &error : parsed.errors)
@@ -124,8 +104,5 @@ int main(int argc, char **argv)
     const std::vector<unsigned char> unit = velMorlWriteCompiledUnit(document);
     const std::string cpp = velMorlcDocumentSource(unit, bindings, options->symbol, options->url, options->input);
     const std::string_view unitBytes(reinterpret_cast<const char *>(unit.data()), unit.size());
-    if (!velToolWriteFile("morlc", options->unit, unitBytes) ||
-        !velToolWriteFile("morlc", options->cpp, cpp))
-        return 1;
-    return 0;
+    return velToolWriteFiles("morlc", {{options->unit, unitBytes}, {options->cpp, cpp}}) ? 0 : 1;
 }

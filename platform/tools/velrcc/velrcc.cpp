@@ -12,13 +12,8 @@
 #include "tool_support.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 
 #include <velk/resource_tree.h>
@@ -81,26 +76,6 @@ std::optional<Options> parseOptions(int argc, char **argv)
     return options;
 }
 
-bool readFile(const fs::path &path, std::string *contents, std::string *error)
-{
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        *error = std::strerror(EISDIR);
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = std::strerror(errno);
-        return false;
-    }
-    contents->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        *error = std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
 std::string depfileEscaped(const std::string &path)
 {
     std::string out;
@@ -125,7 +100,7 @@ int main(int argc, char **argv)
     }
 
     std::string text, error;
-    if (!readFile(options->manifest, &text, &error)) {
+    if (!velToolReadFile(options->manifest, &text, &error)) {
         std::cerr << "velrcc: cannot read manifest '" << options->manifest << "': " << error << "\n";
         return 1;
     }
@@ -136,7 +111,7 @@ int main(int argc, char **argv)
     for (const VelRccManifestEntry &entry : manifest.entries) {
         const fs::path source = fs::path(options->baseDir) / entry.sourceFile;
         std::string contents;
-        if (!readFile(source, &contents, &error)) {
+        if (!velToolReadFile(source.string(), &contents, &error)) {
             manifest.errors.push_back({entry.line, "cannot read source file '" + entry.sourceFile + "': " + error});
             continue;
         }
@@ -161,14 +136,14 @@ int main(int argc, char **argv)
 
     const std::string origin = fs::path(options->manifest).filename().string();
     const std::string generated = velRccSource(tables, options->name, origin, options->announceZlib);
-    if (!velToolWriteFile("velrcc", options->output, generated))
-        return 1;
+    std::vector<VelToolOutput> outputs{{options->output, generated}};
+    std::string deps;
     if (!options->depfile.empty()) {
-        std::string deps = depfileEscaped(options->output) + ":";
+        deps = depfileEscaped(options->output) + ":";
         for (const std::string &source : sources)
             deps += " \\\n  " + depfileEscaped(source);
-        if (!velToolWriteFile("velrcc", options->depfile, deps + "\n"))
-            return 1;
+        deps += "\n";
+        outputs.push_back({options->depfile, deps});
     }
-    return 0;
+    return velToolWriteFiles("velrcc", outputs) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -103,6 +104,8 @@ TEST_F(Velrcc, InputErrorsAreLocatedAndWriteNothing)
         {"missing source file", "/a.txt a.txt plain\n/b.txt missing.txt packed\n",
          {"2: cannot read source file 'missing.txt': No such file or directory"}},
         {"source is a directory", "/sub sub plain\n", {"1: cannot read source file 'sub': Is a directory"}},
+        {"source is a device", "/null /dev/null plain\n",
+         {"1: cannot read source file '/dev/null': Not a regular file"}},
         {"duplicate resource path", "/a/b.txt a.txt plain\n# comment\n/a//b.txt a.txt packed\n",
          {"3: duplicate resource path '/a/b.txt'"}},
         {"file below a file", "/a a.txt plain\n/a/b a.txt plain\n", {"2: '/a' is a file, so '/a/b' cannot lie below it"}},
@@ -146,6 +149,19 @@ TEST_F(Velrcc, BadUsageExitsWithTwo)
     const Run missing = velrcc("--name s -o " + out + " " + (dir / "none.manifest").string());
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("cannot read manifest"), std::string::npos) << missing.output;
+}
+
+TEST_F(Velrcc, OutputIsWrittenOnlyTogetherWithItsDepfile)
+{
+    write("a.txt", "a");
+    write("m.manifest", "/a a.txt plain\n");
+    const Run run = velrcc(standardArguments() + " --depfile " + (dir / "none" / "out.d").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("cannot write '" + (dir / "none" / "out.d").string() + "'"), std::string::npos)
+        << run.output;
+    std::vector<fs::path> left(fs::directory_iterator(dir), fs::directory_iterator{});
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<fs::path>{dir / "a.txt", dir / "m.manifest"})) << "no output, no temporary";
 }
 
 TEST_F(Velrcc, OutputIsDeterministicAndAnnouncesPacking)

@@ -495,4 +495,47 @@ Item {
               (std::vector<std::string>{"DIR/main.morl:5:5: TypeError: Cannot read property 'height' of null"}));
 }
 
+// The runner's --set: one plain assignment, whose value must take; anything else changes nothing.
+TEST_F(MorlRuntime, AssignRunsExactlyOneAssignmentWhoseValueMustTake)
+{
+    ASSERT_TRUE(load(R"(import VelkMorl
+Object {
+    id: root
+    property int a: 1
+    property int b: a * 2
+    readonly property int fixed: 3
+})"));
+    struct Case
+    {
+        const char *assignment;
+        int column; // of a syntax error; 0 for none
+        const char *error;
+    };
+    const Case cases[] = {
+        {"root.a = 1), (root.b = 99", 11, "Unexpected token `)`"},
+        {"root.a = 1, root.b = 99", 11, "Unexpected token `,`"},
+        {"root.a += 1", 1, "Expected an assignment `TARGET = VALUE`"},
+        {"root.b", 1, "Expected an assignment `TARGET = VALUE`"},
+        {"root.a = [1]", 0, "Unable to assign array to int"},
+        {"root.fixed = 4", 0, "TypeError: Cannot assign to read-only property 'fixed'"},
+        {"root.a = 5", 0, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.assignment);
+        const VelMorlEvaluation result = engine->assign(root.get(), c.assignment);
+        if (!c.error) {
+            EXPECT_TRUE(result.ok()) << result.error->message;
+            continue;
+        }
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.error->message, c.error);
+        EXPECT_EQ(result.syntaxError, c.column != 0);
+        if (c.column) {
+            EXPECT_EQ(result.error->column, c.column);
+        }
+    }
+    EXPECT_EQ(eval("[a, b, fixed]"), "[5,10,3]");
+    EXPECT_TRUE(warnings().empty()) << "failures are the caller's errors: " << ::testing::PrintToString(warnings());
+}
+
 } // namespace

@@ -81,6 +81,15 @@ const FailureCase failureCases[] = {
     {"syntax error", "Bad.morl -o Bad.unit --cpp Bad.cpp --symbol bad", 1, {"Bad.morl:3:1: Unexpected token `}`"}},
     {"missing document", "None.morl -o None.unit --cpp None.cpp --symbol none", 1,
      {"morlc: cannot read 'None.morl': No such file or directory"}},
+    {"directory as document", "Folder -o Bad.unit --cpp Bad.cpp --symbol bad", 1,
+     {"morlc: cannot read 'Folder': Is a directory"}},
+    {"device as document", "/dev/null -o Bad.unit --cpp Bad.cpp --symbol bad", 1,
+     {"morlc: cannot read '/dev/null': Not a regular file"}},
+    // The unit is written only together with its C++ source.
+    {"C++ output in a missing folder", "Good.morl -o Good.unit --cpp None/Good.cpp --symbol good", 1,
+     {"morlc: cannot write 'None/Good.cpp': No such file or directory"}},
+    {"C++ output over a folder", "Good.morl -o Good.unit --cpp Folder --symbol good", 1,
+     {"morlc: cannot write 'Folder': Is a directory"}},
     {"no arguments", "", 2,
      {"morlc: a document, -o, --cpp and --symbol are required",
       "usage: morlc FILE.morl -o OUT.unit --cpp OUT.cpp --symbol NAME [--url URL]"}},
@@ -97,13 +106,17 @@ const FailureCase failureCases[] = {
 TEST_F(Morlc, RefusesBadDocumentsAndUsageWithoutWriting)
 {
     std::ofstream(directory / "Bad.morl") << "Item {\n    x: 1 +\n}\n";
+    std::ofstream(directory / "Good.morl") << "Item {}\n";
+    fs::create_directory(directory / "Folder");
     for (const FailureCase &c : failureCases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> errors;
         EXPECT_EQ(run(c.arguments, errors), c.status);
         EXPECT_EQ(errors, c.errors);
-        for (const char *output : {"Bad.unit", "Bad.cpp", "None.unit", "None.cpp"})
+        for (const char *output : {"Bad.unit", "Bad.cpp", "None.unit", "None.cpp", "Good.unit"})
             EXPECT_FALSE(fs::exists(directory / output)) << output;
+        for (const fs::directory_entry &entry : fs::directory_iterator(directory))
+            EXPECT_NE(entry.path().extension(), ".tmp") << "left behind: " << entry.path();
     }
 }
 

@@ -1,10 +1,12 @@
 // The runner end to end: the built `morl` on the documents in data/runner, its output lines and exit status.
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <velk/url.h>
 
 #include "../../support/runner_process.h"
@@ -67,7 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
         {{"--set", "timer.running=true", "--advance", "99", "--eval", "a"}, {"1"}},
         {{"--set", "timer.running=true", "--advance", "99", "--advance", "1", "--eval", "a"}, {"5"}},
         {{"--eval", "-0", "--eval", "1/3", "--eval", "[null, undefined, root]"}, {"-0", "0.3333333333333333", "[null,undefined,Object#root]"}},
+        // With nothing due the clock jumps to the end instead of stepping through 6e10 frames.
+        {{"--advance", "1e12", "--eval", "a"}, {"1"}},
+        {{"--set", "root.a=(1, 4)", "--eval", "a"}, {"4"}},
     }));
+
+TEST(MorlRunner, TimerRestartedFromItsHandlerWithZeroIntervalLetsTheAdvanceEnd)
+{
+    const VelTestRunnerOutput r = runMorl({"--advance", "1", "--eval", "count", "assign.morl"});
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.err);
+    EXPECT_EQ(r.out, std::vector<std::string>{"2"}) << "it fires at 0 ms and at 1 ms";
+}
 
 struct FailureCase
 {
@@ -110,11 +122,47 @@ INSTANTIATE_TEST_SUITE_P(
         {{"--bogus", "tree.morl"}, 2, "morl: unknown option --bogus"},
         {{"--set", "nobody.a=1", "tree.morl"}, 2,
          "morl: --set needs ID.PROP=EXPR with an id of the document, not \"nobody.a=1\""},
-        {{"--eval", "a +", "tree.morl"}, 2, "morl: Unexpected end of input"},
-        {{"--eval", "missing", "tree.morl"}, 1, "morl: missing is not defined"},
+        {{"--eval", "a +", "tree.morl"}, 2, "morl: --eval \"a +\": column 4: Unexpected end of input"},
+        {{"--eval", "a +\n  )", "tree.morl"}, 2, "morl: --eval \"a +\\n  )\": line 2, column 3: Unexpected token `)`"},
+        {{"--eval", "missing", "tree.morl"}, 1, "morl: --eval \"missing\": missing is not defined"},
+        // The value of --set is one expression: text that closes it early is not run as a second assignment.
+        {{"--set", "root.a=1), (root.b = 99", "--eval", "b", "tree.morl"}, 2,
+         "morl: --set \"root.a=1), (root.b = 99\": column 9: Unexpected token `)`"},
+        {{"--set", "root.a=1, root.b = 99", "tree.morl"}, 2,
+         "morl: --set \"root.a=1, root.b = 99\": column 9: Unexpected token `,`"},
+        {{"--set", "root.a==1", "tree.morl"}, 2,
+         "morl: --set \"root.a==1\": column 1: Expected an assignment `TARGET = VALUE`"},
+        {{"--set", "root.a=[1]", "tree.morl"}, 1, "morl: --set \"root.a=[1]\": Unable to assign array to real"},
+        {{"--set", "root.fixed=4", "assign.morl"}, 1,
+         "morl: --set \"root.fixed=4\": TypeError: Cannot assign to read-only property 'fixed'"},
+        {{"--set", "root.nothere=4", "tree.morl"}, 1,
+         "morl: --set \"root.nothere=4\": TypeError: Cannot assign to non-existent property 'nothere'"},
+        {{"--style", "No.Such", "tree.morl"}, 2,
+         "morl: --style \"No.Such\": module \"VelkSkiv.Controls.No.Such\" is not installed"},
+        {{"--style", "", "tree.morl"}, 2, "morl: --style needs the name of a style"},
         {{"missing.morl"}, 2, "morl: no such document missing.morl"},
+        {{"."}, 2, "morl: cannot read document .: Is a directory"},
+        {{"/dev/null"}, 2, "morl: cannot read document /dev/null: Not a regular file"},
         {{"--press", "nobody", "tree.morl"}, 2, "morl: no object with the id \"nobody\""},
+        {{"--press", "root", "tree.morl"}, 2, "morl: --press \"root\": cannot press Object#root: it is not an item"},
     }));
+
+// A NUL or broken UTF-8 from a document must not reach the output raw: it would cut or garble the line.
+TEST(MorlRunner, EscapesBytesThatWouldBreakTheOutput)
+{
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("velk-morl-bytes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(directory);
+    std::ofstream(directory / "bytes.morl") << "import VelkMorl\nObject {\n"
+                                               "    property string text: \"a\\u0000b\x80" "c\"\n"
+                                               "    property url link: \"velres:/a\\u0000b\\nc\xFF\"\n}\n";
+    const VelTestRunnerOutput tree = velTestRunMorl(directory.string(), "", {"bytes.morl"});
+    const VelTestRunnerOutput values = velTestRunMorl(directory.string(), "", {"--eval", "[text, link]", "bytes.morl"});
+    std::filesystem::remove_all(directory);
+    EXPECT_EQ(tree.status, 0) << ::testing::PrintToString(tree.err);
+    EXPECT_EQ(tree.out, std::vector<std::string>{"Object text=\"a\\u0000b\\ufffdc\" link=velres:/a%00b%0Ac%FF"});
+    EXPECT_EQ(values.out, std::vector<std::string>{"[\"a\\u0000b\\ufffdc\",velres:/a%00b%0Ac%FF]"});
+}
 
 TEST(MorlRunner, HelpDescribesTheLineFormat)
 {

@@ -1,5 +1,7 @@
 // The test clock runs timers and animation frames in a fixed order, and only when advanced.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,33 @@ TEST_F(MorlTestClock, TickersRunEachFrameAndAtTheEndOfAnAdvanceOnce)
     EXPECT_EQ(ticks.size(), 4u);
 }
 
+TEST_F(MorlTestClock, AZeroIntervalStartedByATimerWaitsForTheNextStep)
+{
+    std::function<void()> again = [&] {
+        events.push_back("zero@" + std::to_string(int(clock.now())));
+        clock.startTimer(0, false, again);
+    };
+    clock.startTimer(0, false, again);
+    clock.startTimer(0, true, recorder("repeat"));
+    clock.advance(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"zero@0", "repeat@0", "zero@1", "repeat@1", "zero@2", "repeat@2"}));
+}
+
+TEST_F(MorlTestClock, WithoutTickersTheClockJumpsFromTimerToTimer)
+{
+    // Stepping by frames would take 6e10 steps here.
+    clock.startTimer(1e12 - 1, false, [this] {
+        events.push_back("late");
+        clock.addTicker([this](double now) { events.push_back("tick@" + std::to_string(std::int64_t(now))); });
+    });
+    clock.advance(1e12);
+    EXPECT_EQ(events, (std::vector<std::string>{"late", "tick@1000000000000"}))
+        << "a ticker added during the advance gets its frames";
+    clock.advance(20);
+    EXPECT_EQ(events.back(), "tick@1000000000020");
+    EXPECT_EQ(events.size(), 4u) << "one frame at 16 ms intervals, one at the end";
+}
+
 TEST_F(MorlRuntime, TimerOfTheEngineRunsOnItsClock)
 {
     ASSERT_TRUE(load(R"(import VelkMorl
@@ -81,6 +110,18 @@ Object {
     eval("again.stop()");
     engine->clock().advance(100);
     EXPECT_EQ(eval("fired"), "21");
+}
+
+TEST_F(MorlRuntime, TimerRestartedFromItsHandlerWithZeroIntervalFiresOncePerStep)
+{
+    ASSERT_TRUE(load(R"(import VelkMorl
+Object {
+    id: root
+    property int fired: 0
+    Timer { id: timer; interval: 0; running: true; onTriggered: { root.fired += 1; timer.restart() } }
+})")) << ::testing::PrintToString(errors());
+    engine->clock().advance(1);
+    EXPECT_EQ(eval("fired"), "2");
 }
 
 } // namespace

@@ -225,6 +225,9 @@ TEST(VelMorlValue, PrintFormFollowsTheRunnersConventions)
         {1e21, "1e+21"},
         {0.1 + 0.2, "0.30000000000000004"},
         {"a\"b\\c\nd\te\x01\x1f\b\f\r \xC3\xA9", R"("a\"b\\c\nd\te\u0001\u001f\b\f\r é")"},
+        // Broken UTF-8: a stray continuation byte, a cut sequence, an overlong form; U+FFFD itself stays.
+        {std::string_view("\0a\x80" "b\xE2\x82" "c\xC0\xAF\xEF\xBF\xBD", 12),
+         "\"\\u0000a\\ufffdb\\ufffdc\\ufffd\\ufffd\xEF\xBF\xBD\""},
         {true, "true"},
         {VelMorlValue::null(), "null"},
         {VelMorlValue(), "undefined"},
@@ -237,6 +240,8 @@ TEST(VelMorlValue, PrintFormFollowsTheRunnersConventions)
         {VelMorlValue::fromVariant(colorVariant(0x0011aa33)), "#0011AA33"},
         {VelMorlValue::fromVariant(VelVariant(VelColor())), "invalid"},
         {VelMorlValue::fromVariant(VelVariant(VelUrl("velres:/imports/a b.png"))), "velres:/imports/a b.png"},
+        {VelMorlValue::fromVariant(VelVariant(VelUrl(std::string_view("velres:/a\0b\nc\xFF\xC3\xA9", 16)))),
+         "velres:/a%00b%0Ac%FF\xC3\xA9"},
         {VelMorlValue::fromVariant(VelVariant(font)), R"(font("DejaVu Sans",12px,400,italic))"},
         {VelMorlValue::fromVariant(VelVariant(pointFont)), "font(10.5pt)"},
     };

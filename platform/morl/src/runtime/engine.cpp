@@ -43,6 +43,62 @@ VelMorlLocatedError located(std::string url, VelMorlLocation loc, std::string me
     return {std::move(url), int(loc.line), int(loc.column), std::move(message)};
 }
 
+// The text is an expression, or exactly one plain assignment `TARGET = VALUE` whose value must take.
+enum class TextForm { Expression, Assignment };
+
+VelMorlEvaluation evaluateText(VelMorlEngine &engine, VelObject *scope, std::string_view text, TextForm form)
+{
+    const VelMorlEngine::OperationScope operation;
+    VelMorlEvaluation result;
+    const std::string url = "expression";
+    VelMorlObjectData *data = velMorlObjectData(scope);
+    if (!data || data->layers.empty()) {
+        result.error = located(url, {1, 1}, "The object was not created by this engine");
+        return result;
+    }
+    const VelMorlObjectLayer &layer = data->outermost();
+
+    VelMorlDocument document;
+    document.url = url;
+    document.source = std::string(text);
+    VelMorlTokenStream stream(document.source, url);
+    VelMorlScriptParser parser(stream, document);
+    const bool assignment = form == TextForm::Assignment;
+    const VelMorlNodeId expr = assignment ? parser.parseAssignment() : parser.parseExpression();
+    if (stream.ok() && !stream.at(VelMorlTokenKind::EndOfInput))
+        stream.failUnexpected(stream.peek());
+    if (stream.ok() && assignment &&
+        (document.exprs[expr].kind != VelMorlExprKind::Assign || document.exprs[expr].op != VelMorlOp::None))
+        stream.failAt(document.exprs[expr].loc, "Expected an assignment `TARGET = VALUE`");
+    if (!stream.ok()) {
+        auto errors = stream.takeErrors();
+        result.error = errors.empty() ? located(url, {1, 1}, "Syntax error") : errors.front();
+        result.syntaxError = true;
+        return result;
+    }
+
+    VelMorlScriptUnit unit;
+    unit.ast = &document;
+    std::vector<VelMorlLocatedError> errors;
+    VelMorlNameResolver(engine, *layer.document, unit, errors).resolveExpression(layer.node, expr);
+    if (!errors.empty()) {
+        result.error = errors.front();
+        return result;
+    }
+    VelMorlBindingContext ctx(&engine, layer.document, layer.context.get(), scope, nullptr);
+    const VelUrl base = layer.document->url();
+    std::string unassignable;
+    VelMorlInterpreter interpreter(ctx, unit,
+                                   VelMorlAssignSite{&base, {1, 1}, "expression", assignment ? &unassignable : nullptr},
+                                   nullptr);
+    result.value = interpreter.runCode(expr, VelMorlNoIndex, {}, {}, false);
+    if (ctx.hasError() || !unassignable.empty()) {
+        result.error = located(url, {1, 1}, ctx.hasError() ? ctx.error() : unassignable);
+        result.value = VelMorlValue();
+    }
+    return result;
+}
+
 } // namespace
 
 VelMorlEngine::VelMorlEngine(std::vector<std::string> importPaths)
@@ -139,48 +195,12 @@ VelMorlInputSimulator *VelMorlEngine::inputSimulator() const
 
 VelMorlEvaluation VelMorlEngine::evaluate(VelObject *scope, std::string_view expression)
 {
-    const OperationScope operation;
-    VelMorlEvaluation result;
-    const std::string url = "expression";
-    VelMorlObjectData *data = velMorlObjectData(scope);
-    if (!data || data->layers.empty()) {
-        result.error = located(url, {1, 1}, "The object was not created by this engine");
-        return result;
-    }
-    const VelMorlObjectLayer &layer = data->outermost();
+    return evaluateText(*this, scope, expression, TextForm::Expression);
+}
 
-    VelMorlDocument document;
-    document.url = url;
-    document.source = std::string(expression);
-    VelMorlTokenStream stream(document.source, url);
-    VelMorlScriptParser parser(stream, document);
-    const VelMorlNodeId expr = parser.parseExpression();
-    if (stream.ok() && !stream.at(VelMorlTokenKind::EndOfInput))
-        stream.failUnexpected(stream.peek());
-    if (!stream.ok()) {
-        auto errors = stream.takeErrors();
-        result.error = errors.empty() ? located(url, {1, 1}, "Syntax error") : errors.front();
-        result.syntaxError = true;
-        return result;
-    }
-
-    VelMorlScriptUnit unit;
-    unit.ast = &document;
-    std::vector<VelMorlLocatedError> errors;
-    VelMorlNameResolver(*this, *layer.document, unit, errors).resolveExpression(layer.node, expr);
-    if (!errors.empty()) {
-        result.error = errors.front();
-        return result;
-    }
-    VelMorlBindingContext ctx(this, layer.document, layer.context.get(), scope, nullptr);
-    const VelUrl base = layer.document->url();
-    VelMorlInterpreter interpreter(ctx, unit, VelMorlAssignSite{&base, {1, 1}, "expression"}, nullptr);
-    result.value = interpreter.runCode(expr, VelMorlNoIndex, {}, {}, false);
-    if (ctx.hasError()) {
-        result.error = located(url, {1, 1}, ctx.error());
-        result.value = VelMorlValue();
-    }
-    return result;
+VelMorlEvaluation VelMorlEngine::assign(VelObject *scope, std::string_view assignment)
+{
+    return evaluateText(*this, scope, assignment, TextForm::Assignment);
 }
 
 VelObject *VelMorlEngine::objectById(VelObject *scope, std::string_view id) const

@@ -107,6 +107,14 @@ std::string VelMorlAssignSite::errorText(const VelMorlBindingContext &ctx) const
     return (document ? document->locationText(ctx.errorLocation()) : locationText()) + ": " + ctx.error();
 }
 
+void VelMorlAssignSite::reportUnassignable(std::string message) const
+{
+    if (unassignable)
+        *unassignable = std::move(message);
+    else
+        velWarning(locationText() + ": " + message);
+}
+
 std::string velMorlValueTypeName(const VelMorlValue &value)
 {
     using Type = VelMorlValue::Type;
@@ -229,7 +237,7 @@ bool assignList(VelObject *target, const VelMetaProperty &property, const VelMor
         ok = accept(value);
     }
     if (!ok) {
-        velWarning(site.locationText() + ": " + velMorlConversionMessage(value, property.typeId()));
+        site.reportUnassignable(velMorlConversionMessage(value, property.typeId()));
         return false;
     }
     const VelVariant stored = property.read(target);
@@ -296,7 +304,7 @@ bool velMorlAssignProperty(VelObject *target, const VelMetaProperty &property, s
         if (!velMorlWriteValueField(converted, field, value))
             return false;
     } else if (!convertValue(value, property, site.url, converted)) {
-        velWarning(site.locationText() + ": " + velMorlConversionMessage(value, typeId));
+        site.reportUnassignable(velMorlConversionMessage(value, typeId));
         return false;
     }
     if (interceptor)

@@ -20,11 +20,15 @@ struct VelMorlAssignSite
     VelMorlLocation loc;
     // Where the text stands when it is not in the document at url (evaluated text).
     const char *source = nullptr;
+    // When set, a value that cannot be assigned is reported here instead of warned: the caller fails with it.
+    std::string *unassignable = nullptr;
 
     // "PLACE" of the site, and "PLACE: MESSAGE" of the context's pending error, at the place the code that
     // failed gave (a statement of a function), else at the site.
     std::string locationText() const;
     std::string errorText(const VelMorlBindingContext &ctx) const;
+    // Warns of the message at the site, or hands it to unassignable.
+    void reportUnassignable(std::string message) const;
 };
 
 // The script value of a property, read without tracking.

@@ -11,7 +11,9 @@ int VelMorlTestClock::startTimer(double intervalMs, bool repeating, TimerCallbac
     const int id = m_nextId++;
     const double interval = std::max(0.0, intervalMs);
     m_timers[id] = {interval, repeating, std::move(callback)};
-    m_due.emplace(std::make_pair(m_now + interval, m_order++), id);
+    // A timer that a firing timer starts again at once waits for the next step of the clock, else a zero
+    // interval restarted from its own callback would keep the clock in one instant for ever.
+    m_due.emplace(std::make_pair(m_now + (m_firing ? std::max(interval, minimumStep) : interval), m_order++), id);
     return id;
 }
 
@@ -46,6 +48,7 @@ void VelMorlTestClock::removeTicker(int id)
 
 void VelMorlTestClock::fireDue()
 {
+    m_firing = true;
     while (!m_due.empty() && m_due.begin()->first.first <= m_now) {
         const int id = m_due.begin()->second;
         m_due.erase(m_due.begin());
@@ -55,11 +58,12 @@ void VelMorlTestClock::fireDue()
         // The callback may stop or restart the timer, so it runs on a copy.
         TimerCallback callback = timer->second.callback;
         if (timer->second.repeating)
-            m_due.emplace(std::make_pair(m_now + std::max(timer->second.interval, 1.0), m_order++), id);
+            m_due.emplace(std::make_pair(m_now + std::max(timer->second.interval, minimumStep), m_order++), id);
         else
             m_timers.erase(timer);
         callback();
     }
+    m_firing = false;
 }
 
 void VelMorlTestClock::tick()
@@ -83,7 +87,8 @@ void VelMorlTestClock::advance(double ms)
     const VelMorlEngine::OperationScope operation;
     const double end = m_now + ms;
     for (;;) {
-        const double nextFrame = (std::floor(m_now / frameInterval) + 1) * frameInterval;
+        // Frames are steps only while an animation needs them; otherwise the clock jumps to the next timer.
+        const double nextFrame = m_tickers.empty() ? end : (std::floor(m_now / frameInterval) + 1) * frameInterval;
         double next = std::min(end, nextFrame);
         if (!m_due.empty())
             next = std::min(next, std::max(m_now, m_due.begin()->first.first));

@@ -1,7 +1,8 @@
 #include "script/value_text.h"
 
-#include <velk/morl/script_ops.h>
+#include <velk/utf8.h>
 #include <velk/variant.h>
+#include <velk/morl/script_ops.h>
 
 namespace VelMorlValuePrivate {
 namespace {
@@ -39,6 +40,25 @@ void appendFont(std::string &out, const VelFont &font)
     out += ')';
 }
 
+// A URL as the runner prints it: its text, with control characters (which would break the line it stands in)
+// and the bytes of broken UTF-8 percent-encoded, as a URL holds them.
+void appendPrintedUrl(std::string &out, std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        bool broken = false;
+        const char32_t cp = velUtf8NextCodePoint(text, at, &broken);
+        if (broken || cp < 0x20 || cp == 0x7f) {
+            for (std::size_t i = start; i < at; ++i) {
+                out += '%';
+                appendHexByte(out, static_cast<unsigned char>(text[i]), true);
+            }
+        } else {
+            out.append(text, start, at - start);
+        }
+    }
+}
+
 } // namespace
 
 void appendColorText(std::string &out, const VelColor &color, VariantTextForm form)
@@ -58,13 +78,16 @@ void appendColorText(std::string &out, const VelColor &color, VariantTextForm fo
 
 void appendVariantText(std::string &out, const VelVariant &variant, VariantTextForm form)
 {
-    if (const VelColor *color = variant.get<VelColor>())
+    if (const VelColor *color = variant.get<VelColor>()) {
         appendColorText(out, *color, form);
-    else if (const VelUrl *url = variant.get<VelUrl>())
-        out += url->toString();
-    else if (const VelFont *font = variant.get<VelFont>())
+    } else if (const VelUrl *url = variant.get<VelUrl>()) {
+        if (form == VariantTextForm::Print)
+            appendPrintedUrl(out, url->toString());
+        else
+            out += url->toString();
+    } else if (const VelFont *font = variant.get<VelFont>()) {
         appendFont(out, *font);
-    else {
+    } else {
         bool ok = false;
         std::string text = variant.toString(&ok);
         if (ok)
@@ -77,7 +100,20 @@ void appendVariantText(std::string &out, const VelVariant &variant, VariantTextF
 void appendJsonQuoted(std::string &out, std::string_view text)
 {
     out += '"';
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            // Broken UTF-8 becomes U+FFFD, one for each maximal broken sequence: JSON text is Unicode.
+            const std::size_t start = at;
+            bool broken = false;
+            velUtf8NextCodePoint(text, at, &broken);
+            if (broken)
+                out += "\\ufffd";
+            else
+                out.append(text, start, at - start);
+            continue;
+        }
+        ++at;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;

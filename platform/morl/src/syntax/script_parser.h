@@ -18,6 +18,8 @@ public:
 
     // An expression, the comma operator included.
     VelMorlNodeId parseExpression();
+    // One expression without the comma operator: an assignment, a conditional or an arrow function.
+    VelMorlNodeId parseAssignment();
     // `{ statements }` as the body of a function or of a binding: a Block statement.
     VelMorlNodeId parseBody();
     // `function name(params) { body }`: the function's index.
@@ -44,7 +46,6 @@ private:
     bool isName(const VelMorlToken &token);
     bool isAssignable(VelMorlNodeId expr) const;
 
-    VelMorlNodeId parseAssignment();
     VelMorlNodeId parseConditional();
     VelMorlNodeId parseBinary(int minPrecedence);
     VelMorlNodeId parseUnary();

@@ -96,6 +96,9 @@ public:
     // engine created: names resolve as in a binding of the object's outermost declaration. An assignment
     // replaces the target's binding, as assignments in handlers do. Nothing read is tracked.
     VelMorlEvaluation evaluate(VelObject *scope, std::string_view expression);
+    // Evaluates exactly one plain assignment, `TARGET = VALUE` with VALUE one expression (no comma operator,
+    // nothing after it), as evaluate would; a value that the target cannot take is an error, not a warning.
+    VelMorlEvaluation assign(VelObject *scope, std::string_view assignment);
 
     // The object with the id in the context of the object's outermost declaration (an id of the document
     // that declared it, or of the contexts that document's components come from); null when there is none.

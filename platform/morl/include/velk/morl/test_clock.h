@@ -12,13 +12,16 @@
 //
 // advance(ms) moves the time forward in steps: to each due timer in the order of its due time (timers due at
 // the same time in the order they were scheduled; a repeating timer is scheduled anew each time it fires),
-// and to each animation frame, every frameInterval ms and once more at the end of the advance. At each step the timers due then fire, then the animation tickers run
-// with the current time. Callbacks may start and stop timers and tickers; a timer started during an advance
-// fires in it once it falls due.
+// and, while there are tickers, to each animation frame, every frameInterval ms and once more at the end of
+// the advance. At each step the timers due then fire, then the animation tickers run with the current time.
+// Callbacks may start and stop timers and tickers; a timer started during an advance fires in it once it
+// falls due. A timer falls due again at the earliest minimumStep ms after it fired (repeating) or after the
+// timer callback that started it ran, so that no timer fires twice in one instant.
 class VEL_EXPORT VelMorlTestClock
 {
 public:
     static constexpr double frameInterval = 16;
+    static constexpr double minimumStep = 1;
 
     using TimerCallback = std::function<void()>;
     using TickCallback = std::function<void(double nowMs)>;
@@ -57,5 +60,6 @@ private:
     std::map<int, Timer> m_timers;
     std::multimap<std::pair<double, std::uint64_t>, int> m_due; // (due time, start order) -> timer id
     std::uint64_t m_order = 0;
+    bool m_firing = false; // timer callbacks are running
     std::map<int, TickCallback> m_tickers;
 };

@@ -20,13 +20,14 @@ using VelMorlObjectNamer = std::function<VelMorlObjectLabel(const VelObject &)>;
 
 // The value as the runner prints it:
 //   numbers       as the language prints them, except that negative zero prints "-0"
-//   strings       JSON-quoted: \" \\ \b \f \n \r \t, other control characters as \u00XX, the rest as is
+//   strings       JSON-quoted: \" \\ \b \f \n \r \t, other control characters as \u00XX, broken UTF-8 as
+//                 \ufffd (one per maximal broken sequence), the rest as is
 //   booleans      true, false; null; undefined
 //   objects       TYPE or TYPE#id, from the namer
 //   callables     function NAME
 //   arrays        [a,b] with the elements in these same forms ("[...]" for an array inside itself)
 //   colours       #AARRGGBB in upper-case hex; the invalid colour "invalid"
-//   URLs          their text
+//   URLs          their text, with controls and broken UTF-8 percent-encoded (%XX per byte)
 //   fonts         font("Family",12px,400) with the unset parts left out and ",italic" when italic
 //   other types   the variant's text, else the type name
 VEL_EXPORT std::string velMorlPrintForm(const VelMorlValue &value, const VelMorlObjectNamer &namer = {});
