@@ -116,7 +116,7 @@ private:
 // A class lists its own signals once, as a macro of rows X(Enumerator, name), or, for a signal with parameters,
 // X(Enumerator, name, VEL_SIGNAL_PARAMETERS(Types...), "parameterName"...):
 //
-//   #define VEL_THING_SIGNALS(X) X(ThemeChanged, themeChanged) X(Pressed, pressed, VEL_SIGNAL_PARAMETERS(int), "button")
+//   #define VEL_THING_SIGNALS(X) X(ThemeChanged, themeChanged) X(Hit, hit, VEL_SIGNAL_PARAMETERS(int), "button")
 //
 // Its enumeration comes from that macro, enum Signal { VEL_THING_SIGNALS(VEL_SIGNAL_ENUMERATOR) }, and its builder
 // registers the same rows, .signals({VEL_THING_SIGNALS(VEL_SIGNAL_ENTRY)}) (velk/metaobject_builder.h), so the
