@@ -5,10 +5,11 @@
 #include <limits>
 #include <memory>
 
-#include <velk/log.h>
 #include <velk/metaobject_builder.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/test_clock.h>
+
+#include "located_warning.h"
 
 // --- ticker ---
 
@@ -129,7 +130,7 @@ void VelSkivAbstractAnimation::setRunning(bool running)
 void VelSkivAbstractAnimation::start()
 {
     if (m_driven) {
-        velWarning("Animation: an animation in a group, transition or behavior cannot be started by itself");
+        velSkivWarning(this, "an animation in a group, transition or behavior cannot be started by itself");
         return;
     }
     if (m_running)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <velk/log.h>
 #include <velk/metaobject_builder.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/state.h>
