@@ -131,14 +131,10 @@ bool VelSkivEstrelStyle::passDown(SequenceGuard &guard, Step step)
     });
 }
 
-bool VelSkivEstrelStyle::notify(const SequenceGuard &guard, std::initializer_list<Signal> signals)
+template <typename... Signals>
+bool VelSkivEstrelStyle::notify(const SequenceGuard &guard, Signals... signals)
 {
-    for (const Signal signal : signals) {
-        velEmit(this, signal);
-        if (!guard.isAlive())
-            return false;
-    }
-    return true;
+    return ((velEmit(this, signals), guard.isAlive()) && ...);
 }
 
 void VelSkivEstrelStyle::setTheme(Theme theme)
@@ -174,7 +170,7 @@ void VelSkivEstrelStyle::changeTheme(std::int32_t theme)
     if (!passDown(guard, [this](VelSkivEstrelStyle *child) { child->takeTheme(m_theme); }))
         return;
     // The palette and the theme-derived foreground and background follow the theme.
-    notify(guard, {ThemeChanged, PaletteChanged, ForegroundChanged, BackgroundChanged});
+    notify(guard, ThemeChanged, PaletteChanged, ForegroundChanged, BackgroundChanged);
 }
 
 void VelSkivEstrelStyle::setAccent(const VelVariant &accent)
@@ -250,7 +246,7 @@ void VelSkivEstrelStyle::changeColor(const ColorField &field, std::uint32_t argb
         child->takeColor(field, this->*field.value, !field.present || this->*field.present);
     });
     if (alive)
-        notify(guard, {field.changed});
+        notify(guard, field.changed);
 }
 
 bool VelSkivEstrelStyle::colorFromVariant(const VelVariant &value, const char *propertyName,

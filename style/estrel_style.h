@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 
 #include <velk/color.h>
 #include <velk/controls/attached_property_propagator.h>
@@ -74,7 +73,8 @@ private:
     static const ColorField backgroundField;
 
     // Emits the signals in order; false once a handler destroyed this object.
-    bool notify(const SequenceGuard &guard, std::initializer_list<Signal> signals);
+    template <typename... Signals>
+    bool notify(const SequenceGuard &guard, Signals... signals);
     bool isDark() const { return m_theme == Dark; }
     VelSkivEstrelStyle *styleParent() const;
     bool colorFromVariant(const VelVariant &value, const char *propertyName, std::uint32_t *argb) const;

@@ -179,7 +179,7 @@ void VelSkivIconLabel::relayout()
         if ((icon->width() <= 0 || icon->height() <= 0) && !icon->source().isEmpty() &&
             !(icon->source() == m_imageSource)) {
             m_imageSource = icon->source();
-            m_imageSize = velSkivImageSize(m_imageSource);
+            m_imageSize = velSkivImageSize(m_imageSource, this);
         }
         const bool hasImage = !icon->source().isEmpty() && m_imageSize;
         iconWidth = icon->width() > 0 ? icon->width() : hasImage ? m_imageSize->width : 0;

@@ -5,11 +5,12 @@
 #include <limits>
 #include <memory>
 
-#include <velk/log.h>
 #include <velk/metaobject_builder.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/test_clock.h>
 #include <velk/property_update.h>
+
+#include "located_warning.h"
 
 // --- ticker ---
 
@@ -123,7 +124,7 @@ void VelSkivAbstractAnimation::setRunning(bool running)
 void VelSkivAbstractAnimation::start()
 {
     if (m_driven) {
-        velWarning("Animation: an animation in a group, transition or behavior cannot be started by itself");
+        velSkivWarning(this, "an animation in a group, transition or behavior cannot be started by itself");
         return;
     }
     if (m_running)

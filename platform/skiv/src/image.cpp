@@ -123,7 +123,7 @@ void VelSkivImage::setSource(const VelUrl &source)
     if (source == m_source)
         return;
     m_source = source;
-    m_natural = source.isEmpty() ? std::nullopt : velSkivImageSize(source);
+    m_natural = source.isEmpty() ? std::nullopt : velSkivImageSize(source, this);
     const Status status = source.isEmpty() ? Null : m_natural ? Ready : Error;
     velEmit(this, SourceChanged);
     if (status != m_status) {

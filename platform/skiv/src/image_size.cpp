@@ -5,8 +5,9 @@
 
 #include <png.h>
 
-#include <velk/log.h>
 #include <velk/resource.h>
+
+#include "located_warning.h"
 
 std::optional<VelSkivImageSize> velSkivPngSize(std::string_view bytes)
 {
@@ -22,16 +23,16 @@ std::optional<VelSkivImageSize> velSkivPngSize(std::string_view bytes)
     return size;
 }
 
-std::optional<VelSkivImageSize> velSkivImageSize(const VelUrl &url)
+std::optional<VelSkivImageSize> velSkivImageSize(const VelUrl &url, const VelObject *shownBy)
 {
     const std::string location = url.isLocalFile() ? url.toLocalFile() : url.toString();
     std::string bytes;
     if (!velReadFile(location, &bytes)) {
-        velWarning("Image: cannot open " + url.toString());
+        velSkivWarning(shownBy, "Image: cannot open " + url.toString());
         return std::nullopt;
     }
     std::optional<VelSkivImageSize> size = velSkivPngSize(bytes);
     if (!size)
-        velWarning("Image: not a PNG image: " + url.toString());
+        velSkivWarning(shownBy, "Image: not a PNG image: " + url.toString());
     return size;
 }

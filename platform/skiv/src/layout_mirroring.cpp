@@ -1,8 +1,9 @@
 #include <velk/skiv/layout_mirroring.h>
 
-#include <velk/log.h>
 #include <velk/metaobject_builder.h>
 #include <velk/skiv/item.h>
+
+#include "located_warning.h"
 
 const VelMetaObject VelSkivLayoutMirroringAttached::staticMetaObject =
     VelMetaObjectBuilder<VelSkivLayoutMirroringAttached>("VelSkivLayoutMirroringAttached",
@@ -21,7 +22,7 @@ VelSkivLayoutMirroringAttached::VelSkivLayoutMirroringAttached(VelObject *attach
 {
     if (!m_item) {
         if (attachee)
-            velWarning("LayoutMirroring: attached to an object that is not an item");
+            velSkivWarning(attachee, "LayoutMirroring is attached to an object that is not an item; it does nothing");
         return;
     }
     static const int mirroredChanged = VelSkivItem::staticMetaObject.indexOfSignal("mirroredChanged");

@@ -5,7 +5,7 @@
 
 void velSkivWarning(const VelObject *object, const std::string &message)
 {
-    const VelMorlObjectLocation where = velMorlObjectLocation(object);
+    const VelMorlObjectLocation where = object ? velMorlObjectLocation(object) : VelMorlObjectLocation();
     if (!where.isValid()) {
         velWarning(message);
         return;

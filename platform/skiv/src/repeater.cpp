@@ -191,6 +191,8 @@ void VelSkivRepeater::createItems(const VelPointer<VelSkivRepeater> &guard)
                                  std::to_string(maxCount));
     }
     const auto total = std::size_t(std::min(entries.size(), double(maxCount)));
+    // Handlers run by each step may destroy the repeater or its delegate, or change what it makes.
+    const auto interrupted = [this, &guard] { return !guard || m_changedWhileCreating || !m_delegate; };
     for (std::size_t i = 0; i < total; ++i) {
         const VelVariant entry = entries.at(i);
         VelMorlPropertyValues initial;
@@ -207,9 +209,13 @@ void VelSkivRepeater::createItems(const VelPointer<VelSkivRepeater> &guard)
         if (!item) {
             if (object)
                 velSkivWarning(this, "the Repeater's delegate does not make an item");
-            for (const std::string &error : delegate->errorStrings())
-                velWarning(error);
+            if (m_delegate) {
+                for (const std::string &error : delegate->errorStrings())
+                    velWarning(error);
+            }
             delete object;
+            if (interrupted())
+                return;
             continue;
         }
         // The item is the repeater's from here on, whatever the handlers below do.
@@ -218,10 +224,10 @@ void VelSkivRepeater::createItems(const VelPointer<VelSkivRepeater> &guard)
         m_adopting = false;
         m_items.emplace_back(item);
         item->setParentItem(parentItem());
-        if (!guard || m_changedWhileCreating)
+        if (interrupted())
             return;
         velEmit(this, ItemAdded, int(i), item);
-        if (!guard || m_changedWhileCreating || !m_delegate)
+        if (interrupted())
             return;
     }
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include <velk/log.h>
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
+#include <velk/morl/engine.h>
+
+#include "located_warning.h"
 
 const VelMetaObject VelSkivTargetedAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivTargetedAnimation>("VelSkivTargetedAnimation",
@@ -132,8 +134,8 @@ void VelSkivTargetedAnimation::prepareRun(const VelSkivAnimationActions &actions
         for (const std::string &name : names) {
             const int index = target->effectiveMetaObject()->indexOfProperty(name);
             if (index < 0) {
-                velWarning("Animation: " + std::string(target->effectiveMetaObject()->className()) +
-                           " has no property \"" + name + '"');
+                velSkivWarning(this, "the animation's target " + VelMorlEngine::objectLabel(*target).typeName +
+                                         " has no property \"" + name + "\"; it is skipped");
                 continue;
             }
             addTrack(target, index, actions);

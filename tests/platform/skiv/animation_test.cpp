@@ -290,8 +290,8 @@ Item {
     EXPECT_EQ(eval("group.start()"), "undefined");
     EXPECT_EQ(eval("inner.start()"), "undefined");
     EXPECT_THAT(log.messages(),
-                testing::ElementsAre("Animation: an animation in a group, transition or behavior cannot be started "
-                                     "by itself"));
+                testing::ElementsAre("file:///skiv-test/main.morl:4:38: an animation in a group, transition or "
+                                     "behavior cannot be started by itself"));
 }
 
 TEST_F(SkivDocument, AnUnknownPropertyIsWarnedAndSkipped)
@@ -303,7 +303,8 @@ Item {
 })")) << testing::PrintToString(errors());
     advance(10);
     EXPECT_EQ(eval("x"), "5");
-    EXPECT_THAT(log.messages(), testing::ElementsAre("Animation: VelSkivItem has no property \"nothing\""));
+    EXPECT_THAT(log.messages(), testing::ElementsAre("file:///skiv-test/main.morl:4:5: the animation's target Item has no "
+                                                     "property \"nothing\"; it is skipped"));
 }
 
 } // namespace

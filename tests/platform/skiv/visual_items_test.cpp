@@ -302,6 +302,13 @@ TEST(ImageSourceSize, ASideSetAloneKeepsTheAspectRatio)
     EXPECT_EQ(image.implicitWidth(), 40);
 }
 
+TEST_F(SkivDocument, AnImageThatCannotBeReadIsWarnedOfAtItsDeclaration)
+{
+    ASSERT_TRUE(load("import VelkSkiv\nItem {\n    Image { source: \"velres:/skiv-test/missing.png\" }\n}\n"));
+    EXPECT_THAT(log.messages(),
+                ElementsAre("file:///skiv-test/main.morl:3:5: Image: cannot open velres:/skiv-test/missing.png"));
+}
+
 TEST(ImageSourceSize, AKeptSideOfAHugeSizeStaysWithinAnInt)
 {
     constexpr int largest = std::numeric_limits<int>::max();
