@@ -50,7 +50,7 @@ std::vector<std::string> warningAt(const ColorCase &c, const char *location)
 {
     if (!c.warned)
         return {};
-    return {std::string(styleDocumentUrl) + ':' + location + ": unknown Estrel. " + c.property + "  value:  " +
+    return {std::string(styleDocumentPath) + ':' + location + ": unknown Estrel. " + c.property + "  value:  " +
             c.warned + ' '};
 }
 

@@ -15,8 +15,10 @@
 
 #include "../platform/controls/scoped_environment.h"
 
-// The URL the fixture's documents are compiled under; warnings about their objects begin with it.
+// The URL the fixture's documents are compiled under, and the path that warnings about their objects begin
+// with.
 inline constexpr const char styleDocumentUrl[] = "file:///style-test/main.morl";
+inline constexpr const char styleDocumentPath[] = "/style-test/main.morl";
 
 // An engine on the build's import directory, where it finds the plugin through the module listing, and one
 // document made from source text, read back as the runner reads it. Nothing of the control set or the style

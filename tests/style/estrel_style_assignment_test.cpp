@@ -93,8 +93,8 @@ TEST_F(EstrelStyleAssignment, WarningIsTheAttacheesOwn)
     VelLogCapture log;
     m_style->setBackground("nonsense");
     m_style->setAccent(25);
-    EXPECT_THAT(log.messages(), ElementsAre("file:///app/Main.morl:12:7: unknown Estrel. background  value:  nonsense ",
-                                            "file:///app/Main.morl:12:7: unknown Estrel. accent  value:  25 "));
+    EXPECT_THAT(log.messages(), ElementsAre("/app/Main.morl:12:7: unknown Estrel. background  value:  nonsense ",
+                                            "/app/Main.morl:12:7: unknown Estrel. accent  value:  25 "));
 }
 
 TEST_F(EstrelStyleAssignment, EqualValueNotifiesNothingButBecomesOwn)

@@ -211,6 +211,28 @@ Item {
      {{"[a, b]", "[3,2]"}, {"c = 1", ""}},
      {"DIR/main.morl:5:19: binding loop detected for property b"}},
 
+    // A failure inside a function is warned at the statement that failed, in whichever document and however
+    // deep the calls, not at the binding that called it.
+    {"ErrorInAFunctionIsWarnedWhereItHappens",
+     R"(import MorlTest
+Item {
+    id: root
+    property var target: root
+    function half(x) {
+        var y = x / 2
+        return target.height + y
+    }
+    function outer() { return half(2) }
+    property real w: outer()
+    property real h: part.far(target)
+    Part { id: part }
+})",
+     {{"[w, h]", "[1,100]"}, {"target = null", ""}, {"[w, h]", "[1,100]"}},
+     {"DIR/main.morl:7:9: TypeError: Cannot read property 'height' of null",
+      "DIR/Part.morl:4:26: TypeError: Cannot read property 'width' of null"},
+     {{"Part.morl", "import MorlTest\nItem {\n    function far(o) {\n        var get = (x) => x.width\n"
+                    "        return get(o)\n    }\n}"}}},
+
     {"ScriptAssignmentReplacesTheBinding",
      R"(import MorlTest
 Item {

@@ -80,11 +80,11 @@ protected:
 
     VelObject *object(std::string_view id) const { return engine->objectById(root.get(), id); }
 
-    // The warnings logged so far, with the directory's URL shortened to "DIR/".
+    // The warnings logged so far, with the directory's path shortened to "DIR/".
     std::vector<std::string> warnings() const
     {
         std::vector<std::string> out;
-        const std::string prefix = VelUrl::fromLocalFile(directory.string()).toString() + "/";
+        const std::string prefix = directory.string() + "/";
         for (std::string text : log.messages()) {
             for (std::size_t at; (at = text.find(prefix)) != std::string::npos;)
                 text.replace(at, prefix.size(), "DIR/");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@ TEST(MorlWarning, LocationThenEachItemFollowedByOneBlank)
 {
     VelObject located;
     velMorlSetObjectLocation(&located, "file:///app/Main.morl", 12, 5);
+    VelObject resource;
+    velMorlSetObjectLocation(&resource, "velres:/app/Main.morl", 2, 1);
     VelObject unlocated;
 
     struct Case
@@ -23,12 +27,16 @@ TEST(MorlWarning, LocationThenEachItemFollowedByOneBlank)
     };
     const Case cases[] = {
         {&located, {"unknown Estrel.", "accent", " value: ", 25},
-         "file:///app/Main.morl:12:5: unknown Estrel. accent  value:  25 "},
+         "/app/Main.morl:12:5: unknown Estrel. accent  value:  25 "},
         {&unlocated, {"unknown Estrel.", "accent", " value: ", 25}, "unknown Estrel. accent  value:  25 "},
         {nullptr, {"unknown Estrel.", "foreground", " value: ", std::string("#zz")},
          "unknown Estrel. foreground  value:  #zz "},
-        {&located, {}, "file:///app/Main.morl:12:5: "},
+        {&located, {}, "/app/Main.morl:12:5: "},
+        {&resource, {}, "velres:/app/Main.morl:2:1: "},
         {&unlocated, {VelVariant(), true, 2.5, ""}, "undefined true 2.5  "},
+        // Numbers as the script language writes them.
+        {&unlocated, {1e10, std::nan(""), -std::numeric_limits<double>::infinity(), 1e21},
+         "10000000000 NaN -Infinity 1e+21 "},
         {&unlocated, {VelVariant(static_cast<VelObject *>(&located))}, "VelObject "},
     };
     for (const Case &c : cases) {

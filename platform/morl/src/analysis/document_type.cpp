@@ -1,6 +1,7 @@
 #include "analysis/document_type.h"
 
 #include <velk/morl/engine.h>
+#include <velk/morl/warning.h>
 
 #include "analysis/binding_analysis.h"
 #include "analysis/document_analysis.h"
@@ -77,5 +78,5 @@ std::optional<VelMorlDocumentType::FunctionRef> VelMorlDocumentType::findFunctio
 
 std::string VelMorlDocumentType::locationText(VelMorlLocation loc) const
 {
-    return m_urlText + ':' + std::to_string(loc.line) + ':' + std::to_string(loc.column);
+    return velMorlLocationText(m_urlText, int(loc.line), int(loc.column));
 }

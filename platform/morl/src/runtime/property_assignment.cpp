@@ -5,10 +5,13 @@
 #include <velk/log.h>
 #include <velk/metaobject.h>
 #include <velk/object.h>
+#include <velk/morl/binding_context.h>
 #include <velk/morl/list_property.h>
 #include <velk/morl/property_value_interceptor.h>
 #include <velk/morl/script_ops.h>
+#include <velk/morl/warning.h>
 
+#include "analysis/document_type.h"
 #include "analysis/property_shape.h"
 #include "script/value_types.h"
 
@@ -94,7 +97,13 @@ bool convertValue(const VelMorlValue &value, const VelMetaProperty &property, co
 std::string VelMorlAssignSite::locationText() const
 {
     const std::string where = source ? std::string(source) : url ? url->toString() : std::string();
-    return where + ':' + std::to_string(loc.line) + ':' + std::to_string(loc.column);
+    return velMorlLocationText(where, int(loc.line), int(loc.column));
+}
+
+std::string VelMorlAssignSite::errorText(const VelMorlBindingContext &ctx) const
+{
+    const VelMorlDocumentType *document = ctx.errorDocument();
+    return (document ? document->locationText(ctx.errorLocation()) : locationText()) + ": " + ctx.error();
 }
 
 std::string velMorlValueTypeName(const VelMorlValue &value)

@@ -11,6 +11,7 @@
 class VelObject;
 class VelMetaProperty;
 class VelMorlPropertyValueInterceptor;
+class VelMorlBindingContext;
 
 // Where an assignment stands in a document: relative URLs resolve against url, warnings carry the place.
 struct VelMorlAssignSite
@@ -20,7 +21,10 @@ struct VelMorlAssignSite
     // Where the text stands when it is not in the document at url (evaluated text).
     const char *source = nullptr;
 
+    // "PLACE" of the site, and "PLACE: MESSAGE" of the context's pending error, at the place the code that
+    // failed gave (a statement of a function), else at the site.
     std::string locationText() const;
+    std::string errorText(const VelMorlBindingContext &ctx) const;
 };
 
 // The script value of a property, read without tracking.

@@ -187,7 +187,7 @@ void VelMorlPropertyBinding::assign(const VelMorlBindingContext &ctx, const VelM
                                     const VelMorlAssignSite &site)
 {
     if (ctx.hasError())
-        velWarning(site.locationText() + ": " + ctx.error());
+        velWarning(site.errorText(ctx));
     else if (m_enabled)
         velMorlAssignProperty(target, *m_property, m_field, value, site);
 }

@@ -49,5 +49,5 @@ void VelMorlSignalHandler::run(void **args)
     const VelMorlBinding &binding = *m_member.binding;
     interpreter.runCode(binding.expr, binding.block, m_member.frame, values, true);
     if (ctx.hasError())
-        velWarning(site.locationText() + ": " + ctx.error());
+        velWarning(site.errorText(ctx));
 }

@@ -5,6 +5,8 @@
 #include <velk/log.h>
 #include <velk/metaobject.h>
 #include <velk/object.h>
+#include <velk/url.h>
+#include <velk/morl/script_ops.h>
 
 #include "runtime/declared_location.h"
 #include "analysis/document_type.h"
@@ -50,6 +52,8 @@ std::string itemText(const VelVariant &item)
         return "undefined";
     if (const auto *text = item.get<std::string>())
         return *text;
+    if (const auto *number = item.get<double>())
+        return velMorlNumberToString(*number);
     bool ok = false;
     std::string text = item.toString(&ok);
     if (ok)
@@ -94,11 +98,18 @@ void velMorlForgetLocation(const VelObject *object)
         explicitly.erase(object);
 }
 
+std::string velMorlLocationText(std::string_view url, int line, int column)
+{
+    const VelUrl parsed(url);
+    return (parsed.isLocalFile() ? parsed.toLocalFile() : std::string(url)) + ':' + std::to_string(line) + ':' +
+           std::to_string(column);
+}
+
 void morlWarning(const VelObject *object, std::initializer_list<VelVariant> items)
 {
     std::string text;
     if (const VelMorlObjectLocation where = velMorlObjectLocation(object); where.isValid())
-        text = where.url + ':' + std::to_string(where.line) + ':' + std::to_string(where.column) + ": ";
+        text = velMorlLocationText(where.url, where.line, where.column) + ": ";
     for (const VelVariant &item : items)
         text += itemText(item) + ' ';
     velWarning(text);

@@ -127,28 +127,32 @@ std::string_view VelMorlScriptFunction::name() const
 
 VelMorlValue VelMorlScriptFunction::call(const VelMorlValue &, std::span<const VelMorlValue> args)
 {
-    std::string error;
-    VelMorlValue result = invoke(args, nullptr, error);
-    if (!error.empty())
-        velWarning(m_document->locationText(m_document->ast().functions[m_function].loc) + ": " + error);
-    return result;
+    return invoke(args, nullptr, nullptr);
 }
 
 VelMorlValue VelMorlScriptFunction::invoke(std::span<const VelMorlValue> args, VelMorlDependencyCapture *capture,
-                                           std::string &error)
+                                           VelMorlBindingContext *caller)
 {
+    const VelMorlAssignSite site{&m_document->url(), m_document->ast().functions[m_function].loc};
     VelObject *scope = m_scope.data();
     if (!scope) {
-        error = "TypeError: the function's object was destroyed";
+        const std::string error = "TypeError: the function's object was destroyed";
+        if (caller)
+            caller->setError(error);
+        else
+            velWarning(site.locationText() + ": " + error);
         return {};
     }
     VelMorlBindingContext ctx(m_context ? m_context->engine : VelMorlEngine::engineOf(scope), m_document,
                               m_context.get(), scope, capture);
-    const VelMorlAssignSite site{&m_document->url(), m_document->ast().functions[m_function].loc};
     VelMorlInterpreter interpreter(ctx, m_document->script(), site, capture);
     VelMorlValue result = interpreter.call(m_function, args, m_parent);
-    if (ctx.hasError())
-        error = ctx.error();
+    if (ctx.hasError()) {
+        if (caller)
+            caller->takeError(ctx);
+        else
+            velWarning(site.errorText(ctx));
+    }
     return result;
 }
 
@@ -221,6 +225,8 @@ VelMorlValue VelMorlInterpreter::call(std::uint32_t function, std::span<const Ve
         result = std::exchange(m_returnValue, std::move(savedReturn));
     } else {
         result = eval(fn.expression);
+        if (m_ctx.hasError())
+            m_ctx.locateError(m_ctx.document(), m_ast.expr(fn.expression).loc);
     }
     m_frame = std::move(saved);
     return result;
@@ -442,8 +448,7 @@ VelMorlValue VelMorlInterpreter::callDocumentFunction(VelObject *object, VelMorl
     const VelMorlAssignSite site{&document->url(), document->ast().functions[function].loc};
     VelMorlInterpreter inner(ctx, document->script(), site, m_capture);
     VelMorlValue result = inner.call(function, args, nullptr);
-    if (ctx.hasError())
-        m_ctx.setError(ctx.error());
+    m_ctx.takeError(ctx);
     return result;
 }
 
@@ -452,13 +457,8 @@ VelMorlValue VelMorlInterpreter::callValue(const VelMorlValue &callee, std::span
     if (!callee.isFunction())
         return scriptError("TypeError: " + velMorlToString(callee) + " is not a function");
     VelMorlCallable *callable = callee.callable();
-    if (callable->kind() == VelMorlCallable::Kind::Document) {
-        std::string error;
-        VelMorlValue result = static_cast<VelMorlScriptFunction *>(callable)->invoke(args, m_capture, error);
-        if (!error.empty())
-            m_ctx.setError(std::move(error));
-        return result;
-    }
+    if (callable->kind() == VelMorlCallable::Kind::Document)
+        return static_cast<VelMorlScriptFunction *>(callable)->invoke(args, m_capture, &m_ctx);
     return callable->call(VelMorlValue(), args);
 }
 
@@ -812,10 +812,13 @@ VelMorlInterpreter::Flow VelMorlInterpreter::exec(VelMorlNodeId id)
     case VelMorlStmtKind::Block:
         for (std::uint32_t item : m_ast.items(s.list)) {
             const Flow flow = exec(item);
+            if (m_ctx.hasError()) {
+                // At the innermost statement that failed: an enclosing one finds the error located already.
+                m_ctx.locateError(m_ctx.document(), m_ast.stmt(item).loc);
+                return Flow::Return;
+            }
             if (flow != Flow::Normal)
                 return flow;
-            if (m_ctx.hasError())
-                return Flow::Return;
         }
         return Flow::Normal;
     case VelMorlStmtKind::Var: {

@@ -32,8 +32,10 @@ public:
     Kind kind() const override { return Kind::Document; }
     std::string_view name() const override;
     VelMorlValue call(const VelMorlValue &thisValue, std::span<const VelMorlValue> args) override;
-    // The call, with the reads recorded in capture; a failure sets error.
-    VelMorlValue invoke(std::span<const VelMorlValue> args, VelMorlDependencyCapture *capture, std::string &error);
+    // The call, with the reads recorded in capture; a failure becomes the caller's pending error, or is warned
+    // when there is no caller.
+    VelMorlValue invoke(std::span<const VelMorlValue> args, VelMorlDependencyCapture *capture,
+                        VelMorlBindingContext *caller);
 
 private:
     VelMorlDocumentType *m_document;

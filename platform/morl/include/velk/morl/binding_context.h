@@ -8,6 +8,7 @@
 
 #include <velk/global.h>
 #include <velk/metaobject.h>
+#include <velk/morl/ast.h>
 #include <velk/morl/dependency_capture.h>
 #include <velk/morl/value.h>
 
@@ -112,6 +113,25 @@ public:
     void setError(std::string message);
     bool hasError() const { return m_hasError; }
     const std::string &error() const { return m_error; }
+    // Where in which document the pending error happened, when the code that failed said so (a function's
+    // statements do); the first place given is kept. Null document when not located.
+    void locateError(const VelMorlDocumentType *document, VelMorlLocation loc)
+    {
+        if (m_hasError && !m_errorDocument) {
+            m_errorDocument = document;
+            m_errorLoc = loc;
+        }
+    }
+    const VelMorlDocumentType *errorDocument() const { return m_errorDocument; }
+    VelMorlLocation errorLocation() const { return m_errorLoc; }
+    // Takes the pending error of code run in another context (a function called from here), with its place.
+    void takeError(const VelMorlBindingContext &other)
+    {
+        if (m_hasError || !other.m_hasError)
+            return;
+        setError(other.m_error);
+        locateError(other.m_errorDocument, other.m_errorLoc);
+    }
 
 private:
     VelMorlEngine *m_engine;
@@ -126,4 +146,6 @@ private:
     bool m_undefined = false;
     bool m_hasError = false;
     std::string m_error;
+    const VelMorlDocumentType *m_errorDocument = nullptr;
+    VelMorlLocation m_errorLoc;
 };

@@ -24,9 +24,12 @@ VEL_EXPORT void velMorlSetObjectLocation(const VelObject *object, std::string_vi
 // The recorded location, or an invalid one.
 VEL_EXPORT VelMorlObjectLocation velMorlObjectLocation(const VelObject *object);
 
+// A place as the engine's messages name it: "PATH:LINE:COLUMN" for a file on disk, else "URL:LINE:COLUMN".
+VEL_EXPORT std::string velMorlLocationText(std::string_view url, int line, int column);
+
 // The engine's warning about an object, on the general message log at warning level: the object's location
-// "URL:LINE:COLUMN:" when known, then each item, every one of these followed by one blank. Strings are
-// written as they are, other values as their text (an invalid variant as "undefined", an object as its class
-// name). So "unknown Estrel.", "accent", " value: ", 25 give
-// "URL:LINE:COLUMN: unknown Estrel. accent  value:  25 ".
+// as velMorlLocationText gives it, and ':' when known, then each item, every one of these followed by one
+// blank. Strings are written as they are, numbers as the script language writes them, other values as their
+// text (an invalid variant as "undefined", an object as its class name). So "unknown Estrel.", "accent",
+// " value: ", 25 give "PATH:LINE:COLUMN: unknown Estrel. accent  value:  25 ".
 VEL_EXPORT void morlWarning(const VelObject *object, std::initializer_list<VelVariant> items);
