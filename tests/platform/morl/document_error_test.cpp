@@ -48,6 +48,17 @@ const ErrorCase errorCases[] = {
      {"DIR/main.morl:3:12: Cannot assign object of type Follow to property of type VelRuntimeTestItem"}},
     {"DuplicatePropertyName", "import MorlTest\nItem {\n    property int n\n    property real n\n}",
      {"DIR/main.morl:4:19: Duplicate property name \"n\" (first declared at 3:18)"}},
+    // A document in use, and a file that a listing names and that is not there: one error each, where the
+    // type is used and on the listing's line.
+    {"UsesItself", "import MorlTest\nItem {\n    Loop { }\n}",
+     {"DIR/Loop.morl:3:5: Type Loop is instantiated recursively"},
+     {{"Loop.morl", "import MorlTest\nItem {\n    Loop { }\n}"}}},
+    {"UsesItselfThroughAnother", "import MorlTest\nItem {\n    Ping { }\n}",
+     {"DIR/Pong.morl:3:14: Type Ping is instantiated recursively"},
+     {{"Ping.morl", "import MorlTest\nItem {\n    Pong { }\n}"},
+      {"Pong.morl", "import MorlTest\nItem {\n    property Ping other\n}"}}},
+    {"ListedFileMissing", "import MorlTest\nItem {\n    Gone { }\n    Gone { }\n}",
+     {"DIR/morldir:2:10: No such file DIR/Gone.morl"}, {{"morldir", "# documents\nGone 1.0 Gone.morl\n"}}},
     {"MissingRequiredProperty", "import MorlTest\nItem {\n    required property int n\n}",
      {"DIR/main.morl:2:1: Required property n was not initialized"}},
     {"MissingRequiredPropertyOfAType", "import MorlTest\nItem {\n    Part { id: p }\n    Part { n: 1 }\n}",
@@ -67,10 +78,11 @@ TEST_P(MorlDocumentErrors, Reported)
     const ErrorCase &c = GetParam();
     EXPECT_FALSE(load(c.document, c.others));
     std::vector<std::string> shown = errors();
-    const std::string dir = VelUrl::fromLocalFile(directory.string()).toString() + "/";
+    const std::string dirs[] = {VelUrl::fromLocalFile(directory.string()).toString() + "/", directory.string() + "/"};
     for (std::string &line : shown)
-        if (line.starts_with(dir))
-            line = "DIR/" + line.substr(dir.size());
+        for (const std::string &dir : dirs)
+            for (std::size_t at; (at = line.find(dir)) != std::string::npos;)
+                line.replace(at, dir.size(), "DIR/");
     EXPECT_EQ(shown, c.errors);
 }
 

@@ -158,6 +158,12 @@ TEST_F(ImportResolverTest, AnImportSeesTheTypeLineOfItsVersion)
         EXPECT_EQ(describe(result.typeNamespace->lookup("", c.name)), c.expected)
             << c.name << " at " << c.import.toString();
     }
+    // A listed document knows the line that names it, for the errors about it.
+    const auto extra = resolve(resolver, {moduleImport("Test.Disk")}).typeNamespace->lookup("", "Extra");
+    ASSERT_TRUE(extra);
+    EXPECT_EQ(extra->listingUrl, fileUrl("imports/Test/Disk/morldir"));
+    EXPECT_EQ(extra->listingLine, 5);
+    EXPECT_EQ(extra->listingColumn, 11);
 }
 
 TEST_F(ImportResolverTest, ImportPathsAreSearchedInOrder)

@@ -1,5 +1,6 @@
 #include "analysis/document_analysis.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include <velk/color.h>
@@ -280,13 +281,9 @@ bool VelMorlDocumentAnalysis::resolveType(int index)
         node.baseMetaObject = ref->native->metaObject();
         return true;
     }
-    std::vector<VelMorlLocatedError> inner;
-    auto dependency = velMorlDocumentType(m_engine, ref->document, &inner);
-    if (!dependency) {
-        m_errors.insert(m_errors.end(), inner.begin(), inner.end());
-        error(object.loc, "Type " + object.typeName() + " unavailable");
+    auto dependency = documentOf(*ref, object.typeName(), object.loc);
+    if (!dependency)
         return false;
-    }
     Node &self = m_type.m_nodes[std::size_t(index)];
     self.document = dependency.get();
     self.documentNode = 0;
@@ -294,6 +291,38 @@ bool VelMorlDocumentAnalysis::resolveType(int index)
     self.slotBase = dependency->node(0).slotEnd();
     m_type.m_dependencies.push_back(std::move(dependency));
     return true;
+}
+
+// A document's errors come with the place that needed it; a missing document is reported where its listing
+// names it (else at the use), and a document in use (that uses itself) at the use, as the one error of each.
+std::shared_ptr<VelMorlDocumentType> VelMorlDocumentAnalysis::documentOf(const VelMorlTypeRef &ref,
+                                                                         const std::string &typeName,
+                                                                         VelMorlLocation loc)
+{
+    using Failure = VelMorlDocumentCache::Failure;
+    std::vector<VelMorlLocatedError> inner;
+    Failure failure = Failure::None;
+    auto document = velMorlDocumentType(m_engine, ref.document, &inner, &failure);
+    for (VelMorlLocatedError &e : inner)
+        if (std::find(m_errors.begin(), m_errors.end(), e) == m_errors.end())
+            m_errors.push_back(std::move(e));
+    switch (failure) {
+    case Failure::None:
+    case Failure::Recursion: break;
+    case Failure::Errors: error(loc, "Type " + typeName + " unavailable"); break;
+    case Failure::InUse: error(loc, "Type " + typeName + " is instantiated recursively"); break;
+    case Failure::NoFile: {
+        const std::string message = "No such file " + (ref.document.isLocalFile() ? ref.document.toLocalFile()
+                                                                                 : ref.document.toString());
+        const VelMorlLocatedError listed{ref.listingUrl, ref.listingLine, ref.listingColumn, message};
+        if (ref.listingUrl.empty())
+            error(loc, message);
+        else if (std::find(m_errors.begin(), m_errors.end(), listed) == m_errors.end())
+            m_errors.push_back(listed);
+        break;
+    }
+    }
+    return document;
 }
 
 std::optional<int> VelMorlDocumentAnalysis::declaredTypeId(const VelMorlTypeName &type)
@@ -319,13 +348,9 @@ std::optional<int> VelMorlDocumentAnalysis::declaredTypeId(const VelMorlTypeName
         return std::nullopt;
     if (ref->isNative())
         return ref->native->record.typeId.id();
-    std::vector<VelMorlLocatedError> inner;
-    auto dependency = velMorlDocumentType(m_engine, ref->document, &inner);
-    if (!dependency) {
-        m_errors.insert(m_errors.end(), inner.begin(), inner.end());
-        error(type.loc, "Type " + type.toString() + " unavailable");
+    auto dependency = documentOf(*ref, type.toString(), type.loc);
+    if (!dependency)
         return std::nullopt;
-    }
     const VelMorlTypeEntry *native = velMorlNativeTypeOf(dependency->node(0));
     m_type.m_dependencies.push_back(std::move(dependency));
     if (!native)

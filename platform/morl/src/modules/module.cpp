@@ -58,12 +58,8 @@ std::optional<VelMorlTypeRef> VelMorlModule::findType(std::string_view name, Vel
         return ref;
     }
     if (document) {
-        VelMorlTypeRef ref;
-        ref.kind = VelMorlTypeRef::Kind::Document;
-        ref.document = VelMorlModuleFiles::urlOf(VelMorlModuleFiles::join(m_directory, document->file));
-        ref.documentSingleton = document->singleton;
+        VelMorlTypeRef ref = VelMorlModuleFiles::listedDocument(m_directory, *document);
         ref.module = m_uri;
-        ref.version = document->version;
         return ref;
     }
     for (const Fallback &fallback : m_fallbacks)

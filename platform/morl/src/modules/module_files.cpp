@@ -20,6 +20,19 @@ std::string join(std::string_view directory, std::string_view name)
     return path + std::string(name);
 }
 
+VelMorlTypeRef listedDocument(std::string_view directory, const VelMorlListingType &type)
+{
+    VelMorlTypeRef ref;
+    ref.kind = VelMorlTypeRef::Kind::Document;
+    ref.document = urlOf(join(directory, type.file));
+    ref.documentSingleton = type.singleton;
+    ref.version = type.version;
+    ref.listingUrl = urlOf(join(directory, "morldir")).toString();
+    ref.listingLine = type.line;
+    ref.listingColumn = type.fileColumn;
+    return ref;
+}
+
 VelUrl urlOf(std::string_view location)
 {
     if (const auto path = VelResource::resourcePath(location))

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include <velk/url.h>
+#include <velk/morl/module_listing.h>
+#include <velk/morl/type_ref.h>
 
 // Places of module files: a resource path (":/a/b") or a path on disk. The resolver and the type namespace
 // address listings and documents through these, whichever side they lie on.
@@ -22,6 +24,8 @@ std::optional<std::string> resolveDirectory(const VelUrl &url, std::string_view 
 std::string resolveIn(std::string_view directory, std::string_view path);
 std::optional<std::string> read(const std::string &location);
 bool isFile(const std::string &location);
+// The document that the listing in directory names on the type line, with the place of that line.
+VelMorlTypeRef listedDocument(std::string_view directory, const VelMorlListingType &type);
 bool isDirectory(const std::string &location);
 
 } // namespace VelMorlModuleFiles

@@ -232,6 +232,7 @@ private:
         type.name = name.text;
         type.version = *parsed;
         type.file = tokens[i + 2].text;
+        type.fileColumn = tokens[i + 2].column;
         m_listing.types.push_back(std::move(type));
         return true;
     }

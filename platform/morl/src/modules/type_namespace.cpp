@@ -14,22 +14,18 @@ std::optional<VelMorlTypeRef> VelMorlTypeNamespace::lookupIn(const Import &impor
     if (import.directory.empty() || name.empty() || name.front() < 'A' || name.front() > 'Z')
         return std::nullopt;
 
-    VelMorlTypeRef ref;
-    ref.kind = VelMorlTypeRef::Kind::Document;
     const VelMorlListingType *listed = nullptr;
     if (import.directoryListing)
         for (const VelMorlListingType &type : import.directoryListing->types)
             if (type.name == name && (!listed || type.version > listed->version))
                 listed = &type;
-    if (listed) {
-        ref.document = VelMorlModuleFiles::urlOf(VelMorlModuleFiles::join(import.directory, listed->file));
-        ref.documentSingleton = listed->singleton;
-        ref.version = listed->version;
-        return ref;
-    }
+    if (listed)
+        return VelMorlModuleFiles::listedDocument(import.directory, *listed);
     const std::string file = VelMorlModuleFiles::join(import.directory, std::string(name) + ".morl");
     if (!VelMorlModuleFiles::isFile(file))
         return std::nullopt;
+    VelMorlTypeRef ref;
+    ref.kind = VelMorlTypeRef::Kind::Document;
     ref.document = VelMorlModuleFiles::urlOf(file);
     return ref;
 }

@@ -16,37 +16,48 @@ VelMorlLocatedError located(std::string url, VelMorlLocation loc, std::string me
 } // namespace
 
 std::shared_ptr<VelMorlDocumentType> VelMorlDocumentCache::documentType(const VelUrl &url,
-                                                                         std::vector<VelMorlLocatedError> *errors)
+                                                                         std::vector<VelMorlLocatedError> *errors,
+                                                                         Failure *failure)
 {
     const std::string key = url.toString();
-    const auto report = [&](const Slot &slot) {
-        if (errors)
-            errors->insert(errors->end(), slot.errors.begin(), slot.errors.end());
+    const auto fail = [&](Failure why) {
+        if (failure)
+            *failure = why;
+        return nullptr;
     };
     if (const auto it = m_documents.find(key); it != m_documents.end()) {
         if (it->second.loading) {
-            if (errors)
+            if (failure)
+                ++m_usesInUse;
+            else if (errors)
                 errors->push_back(located(key, {}, "Document " + key + " uses itself as a type"));
-            return nullptr;
+            return fail(Failure::InUse);
         }
-        report(it->second);
-        return it->second.type;
+        const Slot &slot = it->second;
+        if (errors)
+            errors->insert(errors->end(), slot.errors.begin(), slot.errors.end());
+        if (errors && !failure && slot.failure == Failure::NoFile) {
+            const VelUrl file(key);
+            errors->push_back(located(key, {}, "No such file " + (file.isLocalFile() ? file.toLocalFile() : key)));
+        }
+        return slot.type ? slot.type : fail(slot.failure);
     }
     m_documents[key].loading = true;
+    const int usesInUse = m_usesInUse;
     Slot loaded;
     std::string source;
     if (auto compiled = velMorlLoadCompiledDocument(url)) {
         loaded.type = VelMorlDocumentType::compile(m_engine, std::move(compiled->document), loaded.errors,
                                                    std::move(compiled->nativeBindings));
     } else if (!velReadFile(key, &source)) {
-        loaded.errors.push_back(located(key, {}, "No such file " + key));
+        loaded.failure = Failure::NoFile;
     } else if (VelMorlParseResult parsed = velMorlParse(source, key); !parsed.ok()) {
         loaded.errors = std::move(parsed.errors);
     } else {
         loaded.type = VelMorlDocumentType::compile(m_engine, std::move(parsed.document), loaded.errors);
     }
-    Slot &slot = m_documents[key];
-    slot = std::move(loaded);
-    report(slot);
-    return slot.type;
+    if (!loaded.type && loaded.failure == Failure::None)
+        loaded.failure = m_usesInUse != usesInUse ? Failure::Recursion : Failure::Errors;
+    m_documents[key] = std::move(loaded);
+    return documentType(url, errors, failure); // as for a document loaded before
 }

@@ -20,7 +20,16 @@ public:
     VelMorlDocumentCache(const VelMorlDocumentCache &) = delete;
     VelMorlDocumentCache &operator=(const VelMorlDocumentCache &) = delete;
 
-    std::shared_ptr<VelMorlDocumentType> documentType(const VelUrl &url, std::vector<VelMorlLocatedError> *errors);
+    // Why a document is not there. NoFile and InUse (the document is being loaded: it uses itself, directly
+    // or through others) come without errors: the caller reports them where it names the document. Errors
+    // come with the document's errors; Recursion too, when they all follow from a use of a document in use,
+    // which its user reported already.
+    enum class Failure { None, NoFile, InUse, Errors, Recursion };
+
+    // The document, or null with its errors added to errors. Without failure to tell why, a missing or used
+    // document gives an unlocated error.
+    std::shared_ptr<VelMorlDocumentType> documentType(const VelUrl &url, std::vector<VelMorlLocatedError> *errors,
+                                                      Failure *failure = nullptr);
     void clear() { m_documents.clear(); }
 
 private:
@@ -28,18 +37,21 @@ private:
     {
         std::shared_ptr<VelMorlDocumentType> type;
         std::vector<VelMorlLocatedError> errors;
+        Failure failure = Failure::None;
         bool loading = false;
     };
 
     VelMorlEngine &m_engine;
     std::map<std::string, Slot, std::less<>> m_documents;
+    int m_usesInUse = 0; // InUse failures handed to callers that report them
 };
 
 // The engine's cache (defined beside the engine, which owns it).
 VelMorlDocumentCache &velMorlDocumentCache(VelMorlEngine &engine);
 
 inline std::shared_ptr<VelMorlDocumentType> velMorlDocumentType(VelMorlEngine &engine, const VelUrl &url,
-                                                                std::vector<VelMorlLocatedError> *errors)
+                                                                std::vector<VelMorlLocatedError> *errors,
+                                                                VelMorlDocumentCache::Failure *failure = nullptr)
 {
-    return velMorlDocumentCache(engine).documentType(url, errors);
+    return velMorlDocumentCache(engine).documentType(url, errors, failure);
 }

@@ -15,4 +15,5 @@ struct VelMorlLocatedError
 
     // "URL:LINE:COLUMN: message"
     VEL_EXPORT std::string toString() const;
+    bool operator==(const VelMorlLocatedError &) const = default;
 };

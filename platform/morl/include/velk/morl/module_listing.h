@@ -43,6 +43,7 @@ struct VelMorlListingType
     bool singleton = false;
     bool internal = false;
     int line = 0;
+    int fileColumn = 0;
 };
 
 struct VelMorlModuleListing

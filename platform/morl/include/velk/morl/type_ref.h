@@ -17,6 +17,11 @@ struct VelMorlTypeRef
     bool documentSingleton = false;            // Document: declared "singleton" in its listing
     std::string module;                        // the module that answered; empty for a directory
     VelMorlVersion version;                    // the version of the entry or listing line that was chosen
+    // Document: where a listing names it (the listing's URL, the line and the column of the file name); an
+    // empty URL for a document found by its file name.
+    std::string listingUrl;
+    int listingLine = 0;
+    int listingColumn = 0;
 
     bool isNative() const { return kind == Kind::Native; }
     bool isDocument() const { return kind == Kind::Document; }
