@@ -393,7 +393,7 @@ Shelf {
       // An element of another class leaves the list as it was.
       {"plain = [a, shelf]", ""},
       {"n", "0"}},
-     {"expression:1:1: Unable to assign array to VelMorlListProperty<VelRuntimeTestItem>"}},
+     {"expression:1:1: Unable to assign array to list<Item>"}},
 
     {"ListsDeclaredInTheDocument",
      R"(import MorlTest

@@ -74,7 +74,8 @@ const ConversionCase conversionCases[] = {
     {"\"abc\"", "r", "0", "DIR/main.morl:5:19: Unable to assign string to real"},
     {"null", "i", "0", "DIR/main.morl:5:18: Unable to assign null to int"},
     {"c = \"no colour\"", "c", "#FF0000FF", "expression:1:1: Unable to assign string to color"},
-    {"other = Helper", "other", "null", "expression:1:1: Unable to assign VelRuntimeTestHelper to VelRuntimeTestItem"},
+    {"other = Helper", "other", "null", "expression:1:1: Unable to assign Helper to Item"},
+    {"c = root", "c", "#FF0000FF", "expression:1:1: Unable to assign Item to color"},
 };
 
 class MorlConversions : public MorlRuntime, public ::testing::WithParamInterface<ConversionCase>

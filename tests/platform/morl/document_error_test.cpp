@@ -45,7 +45,7 @@ const ErrorCase errorCases[] = {
     {"ObjectForAValue", "import MorlTest\nItem {\n    width: Item { }\n}",
      {"DIR/main.morl:3:12: Cannot assign object to property \"width\""}},
     {"ObjectOfTheWrongClass", "import MorlTest\nItem {\n    other: Follow { }\n}",
-     {"DIR/main.morl:3:12: Cannot assign object of type Follow to property of type VelRuntimeTestItem"}},
+     {"DIR/main.morl:3:12: Cannot assign object of type Follow to property of type Item"}},
     {"DuplicatePropertyName", "import MorlTest\nItem {\n    property int n\n    property real n\n}",
      {"DIR/main.morl:4:19: Duplicate property name \"n\" (first declared at 3:18)"}},
     // A document in use, and a file that a listing names and that is not there: one error each, where the

@@ -7,6 +7,7 @@
 #include <velk/variant.h>
 #include <velk/morl/component.h>
 #include <velk/morl/list_property.h>
+#include <velk/morl/type_registry.h>
 
 namespace {
 
@@ -93,10 +94,21 @@ std::string velMorlTypeDisplayName(int typeId)
     default: break;
     }
     const VelMetaType type(typeId);
-    std::string name = type.name();
-    if (type.flags() & VelMetaType::PointerToObject && !name.empty() && name.back() == '*')
-        name.pop_back();
-    return name;
+    if (const VelMetaObject *element = velMorlPropertyObjectClass(typeId))
+        return isListProperty(type) ? "list<" + velMorlClassDisplayName(element) + '>'
+                                    : velMorlClassDisplayName(element);
+    return type.name();
+}
+
+std::string velMorlClassDisplayName(const VelMetaObject *metaObject)
+{
+    if (!metaObject)
+        return "null";
+    const VelMorlTypeRegistry &registry = VelMorlTypeRegistry::instance();
+    for (const VelMetaObject *mo = metaObject; mo; mo = mo->superClass())
+        if (const VelMorlTypeEntry *entry = registry.findByMetaObject(mo); entry && !entry->elementName.empty())
+            return entry->elementName;
+    return metaObject->className();
 }
 
 const VelMorlListPropertyBase &velMorlList(const VelVariant &listValue)

@@ -22,8 +22,11 @@ VelMorlPropertyShape velMorlPropertyShape(int typeId);
 // The class of the objects a property of the type holds (Object and ObjectList), or null.
 const VelMetaObject *velMorlPropertyObjectClass(int typeId);
 // The type as documents name it: "real", "int", "bool", "string", "color", "url", "font", "var", "list",
-// the class name of an object type.
+// the display name of an object type's class, "list<Item>" for a list of objects.
 std::string velMorlTypeDisplayName(int typeId);
+// A class as documents name it: the element name of the class or of its nearest registered base ("Item" for
+// VelSkivItem and for a class a document derives from it), else its class name.
+std::string velMorlClassDisplayName(const VelMetaObject *metaObject);
 // The list that a VelMorlListProperty value (read from a property of an ObjectList shape) stands for; the owner
 // keeps the list, the value only reaches it.
 const VelMorlListPropertyBase &velMorlList(const VelVariant &listValue);

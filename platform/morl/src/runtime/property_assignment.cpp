@@ -6,6 +6,7 @@
 #include <velk/metaobject.h>
 #include <velk/object.h>
 #include <velk/morl/binding_context.h>
+#include <velk/morl/engine.h>
 #include <velk/morl/list_property.h>
 #include <velk/morl/property_value_interceptor.h>
 #include <velk/morl/script_ops.h>
@@ -115,13 +116,19 @@ std::string velMorlValueTypeName(const VelMorlValue &value)
     case Type::Bool: return "bool";
     case Type::Number: return "number";
     case Type::String: return "string";
-    case Type::Object: return value.object()->effectiveMetaObject()->className();
+    case Type::Object: return velMorlObjectTypeName(*value.object());
     case Type::Function: return "function";
     case Type::Array: return "array";
     case Type::Variant: return velMorlTypeDisplayName(value.variant().typeId());
     case Type::Color: return velMorlTypeDisplayName(VelMetaType::Color);
     }
     return "value";
+}
+
+std::string velMorlObjectTypeName(const VelObject &object)
+{
+    return VelMorlEngine::isDocumentObject(&object) ? VelMorlEngine::objectLabel(object).typeName
+                                                    : velMorlClassDisplayName(object.effectiveMetaObject());
 }
 
 std::string velMorlConversionMessage(const VelMorlValue &value, int typeId)

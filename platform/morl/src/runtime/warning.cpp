@@ -11,6 +11,7 @@
 #include "runtime/declared_location.h"
 #include "analysis/document_type.h"
 #include "runtime/object_data.h"
+#include "runtime/property_assignment.h"
 #include "runtime/pointer_set.h"
 
 namespace {
@@ -59,7 +60,7 @@ std::string itemText(const VelVariant &item)
     if (ok)
         return text;
     if (const VelObject *object = item.toObject(&ok); ok)
-        return object ? object->effectiveMetaObject()->className() : "null";
+        return object ? velMorlObjectTypeName(*object) : "null";
     return item.metaType().name();
 }
 

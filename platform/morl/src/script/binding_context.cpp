@@ -58,8 +58,7 @@ VelMorlValue VelMorlBindingContext::property(VelObject *object, int propertyInde
     }
     const VelMetaProperty &p = object->effectiveMetaObject()->property(propertyIndex);
     if (!p.isValid()) {
-        setError("TypeError: no property " + std::to_string(propertyIndex) + " on " +
-                 object->effectiveMetaObject()->className());
+        setError("TypeError: no property " + std::to_string(propertyIndex) + " on " + velMorlObjectTypeName(*object));
         return {};
     }
     return property(object, p);

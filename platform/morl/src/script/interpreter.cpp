@@ -485,8 +485,8 @@ VelMorlValue VelMorlInterpreter::callMember(const VelMorlValue &base, std::strin
         const VelMorlValue value = memberOf(base, name, dynamic);
         if (value.isFunction())
             return callValue(value, args);
-        return scriptError("TypeError: Property " + quotedName(name) + " of object " +
-                         object->effectiveMetaObject()->className() + " is not a function");
+        return scriptError("TypeError: Property " + quotedName(name) + " of object " + velMorlObjectTypeName(*object) +
+                           " is not a function");
     }
     case VelMorlValue::Type::Array: {
         const auto &items = base.array();

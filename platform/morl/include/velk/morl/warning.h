@@ -30,6 +30,6 @@ VEL_EXPORT std::string velMorlLocationText(std::string_view url, int line, int c
 // The engine's warning about an object, on the general message log at warning level: the object's location
 // as velMorlLocationText gives it, and ':' when known, then each item, every one of these followed by one
 // blank. Strings are written as they are, numbers as the script language writes them, other values as their
-// text (an invalid variant as "undefined", an object as its class name). So "unknown Estrel.", "accent",
+// text (an invalid variant as "undefined", an object as its type). So "unknown Estrel.", "accent",
 // " value: ", 25 give "PATH:LINE:COLUMN: unknown Estrel. accent  value:  25 ".
 VEL_EXPORT void morlWarning(const VelObject *object, std::initializer_list<VelVariant> items);
