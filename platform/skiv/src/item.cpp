@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <velk/log.h>
 #include <velk/metaobject_builder.h>
+#include <velk/morl/warning.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/state.h>
 #include <velk/skiv/transition.h>
@@ -331,10 +331,13 @@ void VelSkivItem::setParentItem(VelSkivItem *parent)
         return;
     for (const VelSkivItem *a = parent; a; a = a->m_parentItem) {
         if (a == this) {
-            velWarning("VelSkivItem::setParentItem: an item cannot be its own ancestor");
+            velMorlObjectWarning(this, "Cannot set the parent: an item cannot be inside itself");
             return;
         }
     }
+    // A parent set now wins over the default one that the old parent's pending data would still give.
+    if (m_parentItem && !m_parentItem->m_data.empty())
+        std::erase(m_parentItem->m_data, this);
     // Active focus stays in the tree it was given in.
     if (VelSkivItem *focused = activeFocusItemInTree()) {
         for (const VelSkivItem *a = focused; a; a = a->m_parentItem) {

@@ -1,6 +1,7 @@
 // The item tree: effective visibility and enabled state under ancestors and after reparenting, the visual
 // parent and paint order, the implicit size that an unset size follows, and layout mirroring.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <velk/skiv/item.h>
 #include <velk/skiv/layout_mirroring.h>
 
+#include "document_fixture.h"
 #include "signal_counter.h"
 
 namespace {
@@ -148,7 +150,7 @@ TEST_F(ItemChain, AnItemCannotBecomeItsOwnAncestor)
     VelLogCapture capture;
     a->setParentItem(c);
     EXPECT_EQ(a->parentItem(), root.get());
-    EXPECT_THAT(capture.messages(), ElementsAre("VelSkivItem::setParentItem: an item cannot be its own ancestor"));
+    EXPECT_THAT(capture.messages(), ElementsAre("Cannot set the parent: an item cannot be inside itself"));
 }
 
 TEST_F(ItemChain, DestroyingAParentLeavesVisualChildrenItDoesNotOwnWithoutParent)
@@ -189,6 +191,21 @@ TEST(ItemTree, DataAppendedByTheEngineIsTakenInWhenComplete)
     EXPECT_EQ(plain.parent(), &owner);
     plain.setParent(nullptr);
     child.setParentItem(nullptr);
+}
+
+// A parent binding holds over the default parent, the enclosing item, whatever the order of the declarations.
+TEST_F(SkivDocument, ParentBindingsHoldInAnyDeclarationOrder)
+{
+    const std::string declarations[] = {"Item { id: a }", "Item { id: b; parent: a }", "Item { id: c; parent: b }"};
+    std::vector<int> order = {0, 1, 2};
+    do {
+        std::string source = "import VelkSkiv\nItem {\n    id: root\n";
+        for (int i : order)
+            source += "    " + declarations[i] + "\n";
+        ASSERT_TRUE(load(source + "}\n")) << source;
+        EXPECT_EQ(eval("[a.parent, b.parent, c.parent]"), "[Item#root,Item#a,Item#b]") << source;
+        EXPECT_EQ(eval("[root.children.length, a.children.length, b.children.length]"), "[1,1,1]") << source;
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 struct PaintOrderCase

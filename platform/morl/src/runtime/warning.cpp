@@ -106,12 +106,18 @@ std::string velMorlLocationText(std::string_view url, int line, int column)
            std::to_string(column);
 }
 
-void morlWarning(const VelObject *object, std::initializer_list<VelVariant> items)
+void velMorlObjectWarning(const VelObject *object, std::string_view message)
 {
     std::string text;
     if (const VelMorlObjectLocation where = velMorlObjectLocation(object); where.isValid())
         text = velMorlLocationText(where.url, where.line, where.column) + ": ";
+    velWarning(text.append(message));
+}
+
+void morlWarning(const VelObject *object, std::initializer_list<VelVariant> items)
+{
+    std::string text;
     for (const VelVariant &item : items)
         text += itemText(item) + ' ';
-    velWarning(text);
+    velMorlObjectWarning(object, text);
 }

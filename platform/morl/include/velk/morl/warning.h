@@ -27,6 +27,10 @@ VEL_EXPORT VelMorlObjectLocation velMorlObjectLocation(const VelObject *object);
 // A place as the engine's messages name it: "PATH:LINE:COLUMN" for a file on disk, else "URL:LINE:COLUMN".
 VEL_EXPORT std::string velMorlLocationText(std::string_view url, int line, int column);
 
+// A warning about an object on the general message log: "PLACE: message", the object's place as
+// velMorlLocationText gives it, or the message alone when the object's place is not known.
+VEL_EXPORT void velMorlObjectWarning(const VelObject *object, std::string_view message);
+
 // The engine's warning about an object, on the general message log at warning level: the object's location
 // as velMorlLocationText gives it, and ':' when known, then each item, every one of these followed by one
 // blank. Strings are written as they are, numbers as the script language writes them, other values as their
