@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <velk/log.h>
 #include <velk/metaobject_builder.h>
+#include <velk/morl/warning.h>
 
 const VelMetaObject VelSkivTargetedAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivTargetedAnimation>("VelSkivTargetedAnimation",
@@ -139,8 +139,8 @@ void VelSkivTargetedAnimation::prepareRun(const VelSkivAnimationActions &actions
         for (const std::string &name : names) {
             const int index = target->effectiveMetaObject()->indexOfProperty(name);
             if (index < 0) {
-                velWarning("Animation: " + std::string(target->effectiveMetaObject()->className()) +
-                           " has no property \"" + name + '"');
+                velMorlObjectWarning(this, "Animation: " + velMorlObjectTypeName(*target) + " has no property \"" +
+                                               name + '"');
                 continue;
             }
             addTrack(target, index, actions);

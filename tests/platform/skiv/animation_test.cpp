@@ -303,7 +303,8 @@ Item {
 })")) << testing::PrintToString(errors());
     advance(10);
     EXPECT_EQ(eval("x"), "5");
-    EXPECT_THAT(log.messages(), testing::ElementsAre("Animation: VelSkivItem has no property \"nothing\""));
+    EXPECT_THAT(log.messages(),
+                testing::ElementsAre("/skiv-test/main.morl:4:5: Animation: Item has no property \"nothing\""));
 }
 
 } // namespace
