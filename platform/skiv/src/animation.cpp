@@ -8,9 +8,8 @@
 #include <velk/metaobject_builder.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/test_clock.h>
+#include <velk/morl/warning.h>
 #include <velk/property_update.h>
-
-#include "located_warning.h"
 
 // --- ticker ---
 
@@ -124,7 +123,7 @@ void VelSkivAbstractAnimation::setRunning(bool running)
 void VelSkivAbstractAnimation::start()
 {
     if (m_driven) {
-        velSkivWarning(this, "an animation in a group, transition or behavior cannot be started by itself");
+        velMorlObjectWarning(this, "an animation in a group, transition or behavior cannot be started by itself");
         return;
     }
     if (m_running)

@@ -5,9 +5,8 @@
 
 #include <png.h>
 
+#include <velk/morl/warning.h>
 #include <velk/resource.h>
-
-#include "located_warning.h"
 
 std::optional<VelSkivImageSize> velSkivPngSize(std::string_view bytes)
 {
@@ -28,11 +27,11 @@ std::optional<VelSkivImageSize> velSkivImageSize(const VelUrl &url, const VelObj
     const std::string location = url.isLocalFile() ? url.toLocalFile() : url.toString();
     std::string bytes;
     if (!velReadFile(location, &bytes)) {
-        velSkivWarning(shownBy, "Image: cannot open " + url.toString());
+        velMorlObjectWarning(shownBy, "Image: cannot open " + url.toString());
         return std::nullopt;
     }
     std::optional<VelSkivImageSize> size = velSkivPngSize(bytes);
     if (!size)
-        velSkivWarning(shownBy, "Image: not a PNG image: " + url.toString());
+        velMorlObjectWarning(shownBy, "Image: not a PNG image: " + url.toString());
     return size;
 }

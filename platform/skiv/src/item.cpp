@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
+#include <velk/morl/warning.h>
 #include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/state.h>
 #include <velk/skiv/transition.h>
 
-#include "located_warning.h"
 
 using Listener = VelSkivItemChangeListener;
 
@@ -326,7 +326,7 @@ void VelSkivItem::setParentItem(VelSkivItem *parent)
         return;
     for (const VelSkivItem *a = parent; a; a = a->m_parentItem) {
         if (a == this) {
-            velSkivWarning(this, "an item cannot be its own ancestor; its parent stays as it was");
+            velMorlObjectWarning(this, "an item cannot be its own ancestor; its parent stays as it was");
             return;
         }
     }

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include <velk/morl/engine.h>
-
-#include "located_warning.h"
+#include <velk/morl/warning.h>
 
 namespace {
 
@@ -57,7 +56,7 @@ void VelSkivItem::flushPolish()
             for (std::size_t i = begin; i < end; ++i) {
                 if (VelSkivItem *item = queue[i]) {
                     item->m_polishSlot = 0;
-                    velSkivWarning(item, "the layout did not settle after " + std::to_string(maxPolishRounds) +
+                    velMorlObjectWarning(item, "the layout did not settle after " + std::to_string(maxPolishRounds) +
                                              " rounds; it stays as it is");
                 }
             }

@@ -1,9 +1,8 @@
 #include <velk/skiv/layout_mirroring.h>
 
 #include <velk/metaobject_builder.h>
+#include <velk/morl/warning.h>
 #include <velk/skiv/item.h>
-
-#include "located_warning.h"
 
 const VelMetaObject VelSkivLayoutMirroringAttached::staticMetaObject =
     VelMetaObjectBuilder<VelSkivLayoutMirroringAttached>("VelSkivLayoutMirroringAttached",
@@ -22,7 +21,7 @@ VelSkivLayoutMirroringAttached::VelSkivLayoutMirroringAttached(VelObject *attach
 {
     if (!m_item) {
         if (attachee)
-            velSkivWarning(attachee, "LayoutMirroring is attached to an object that is not an item; it does nothing");
+            velMorlObjectWarning(attachee, "LayoutMirroring is attached to an object that is not an item; it does nothing");
         return;
     }
     static const int mirroredChanged = VelSkivItem::staticMetaObject.indexOfSignal("mirroredChanged");

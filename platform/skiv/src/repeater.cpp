@@ -9,8 +9,7 @@
 #include <velk/morl/component.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/value_print_form.h>
-
-#include "located_warning.h"
+#include <velk/morl/warning.h>
 
 const VelMetaObject VelSkivRepeater::staticMetaObject =
     VelMetaObjectBuilder<VelSkivRepeater>("VelSkivRepeater", &VelSkivItem::staticMetaObject)
@@ -160,7 +159,7 @@ void VelSkivRepeater::regenerate()
             return;
         if (round == maxRounds) {
             m_creating = false;
-            velSkivWarning(this, "the Repeater's model or delegate changed each time its items were made; it stays "
+            velMorlObjectWarning(this, "the Repeater's model or delegate changed each time its items were made; it stays "
                                  "without items");
             break;
         }
@@ -186,7 +185,7 @@ void VelSkivRepeater::createItems(const VelPointer<VelSkivRepeater> &guard)
     };
     const ModelEntries entries(m_model);
     if (entries.size() > maxCount) {
-        velSkivWarning(this, "the Repeater's model has " + countText(entries.size()) + " entries, more than the " +
+        velMorlObjectWarning(this, "the Repeater's model has " + countText(entries.size()) + " entries, more than the " +
                                  std::to_string(maxCount) + " a Repeater makes items for; it makes the first " +
                                  std::to_string(maxCount));
     }
@@ -208,7 +207,7 @@ void VelSkivRepeater::createItems(const VelPointer<VelSkivRepeater> &guard)
         auto *item = velobject_cast<VelSkivItem>(object);
         if (!item) {
             if (object)
-                velSkivWarning(this, "the Repeater's delegate does not make an item");
+                velMorlObjectWarning(this, "the Repeater's delegate does not make an item");
             if (m_delegate) {
                 for (const std::string &error : delegate->errorStrings())
                     velWarning(error);

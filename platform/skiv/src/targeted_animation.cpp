@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
-#include <velk/property_update.h>
 #include <velk/morl/engine.h>
-
-#include "located_warning.h"
+#include <velk/morl/warning.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivTargetedAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivTargetedAnimation>("VelSkivTargetedAnimation",
@@ -134,7 +133,7 @@ void VelSkivTargetedAnimation::prepareRun(const VelSkivAnimationActions &actions
         for (const std::string &name : names) {
             const int index = target->effectiveMetaObject()->indexOfProperty(name);
             if (index < 0) {
-                velSkivWarning(this, "the animation's target " + VelMorlEngine::objectLabel(*target).typeName +
+                velMorlObjectWarning(this, "the animation's target " + velMorlObjectTypeName(*target) +
                                          " has no property \"" + name + "\"; it is skipped");
                 continue;
             }

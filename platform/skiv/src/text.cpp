@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
-#include <velk/property_update.h>
 #include <velk/morl/value_print_form.h>
-
-#include "located_warning.h"
+#include <velk/morl/warning.h>
+#include <velk/property_update.h>
 
 const VelMetaObject VelSkivText::staticMetaObject =
     VelMetaObjectBuilder<VelSkivText>("VelSkivText", &VelSkivItem::staticMetaObject)
@@ -72,7 +71,7 @@ void warnOfOversizedFont(const VelSkivText *text, const VelFont &font)
         size = "pointSize " + velMorlPrintForm(VelMorlValue(font.pointSize()));
     else
         return;
-    velSkivWarning(text, "font " + size + " is larger than the largest font size, " +
+    velMorlObjectWarning(text, "font " + size + " is larger than the largest font size, " +
                              std::to_string(VelFont::maxPixelSize) + " pixels; the text is measured at that size");
 }
 

@@ -60,12 +60,13 @@ TEST(ModuleListing, ReadsEveryDirective)
         bool singleton;
         bool internal;
         int line;
+        int fileColumn;
     };
     const Type expected[] = {
-        {"Button", {6, 0}, "Button.morl", false, false, 15},
-        {"Button", {2, 0}, "Button.morl", false, false, 16},
-        {"Theme", {1, 0}, "Theme.morl", true, false, 17},
-        {"Hidden", {2, 15}, "impl/Hidden.morl", true, true, 18},
+        {"Button", {6, 0}, "Button.morl", false, false, 15, 12},
+        {"Button", {2, 0}, "Button.morl", false, false, 16, 15},
+        {"Theme", {1, 0}, "Theme.morl", true, false, 17, 21},
+        {"Hidden", {2, 15}, "impl/Hidden.morl", true, true, 18, 32},
     };
     ASSERT_EQ(listing.types.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -76,6 +77,7 @@ TEST(ModuleListing, ReadsEveryDirective)
         EXPECT_EQ(type.singleton, expected[i].singleton) << type.name;
         EXPECT_EQ(type.internal, expected[i].internal) << type.name;
         EXPECT_EQ(type.line, expected[i].line) << type.name;
+        EXPECT_EQ(type.fileColumn, expected[i].fileColumn) << type.name;
     }
 }
 

@@ -6,11 +6,13 @@
 #include <velk/metaobject.h>
 #include <velk/object.h>
 #include <velk/url.h>
+#include <velk/morl/engine.h>
 #include <velk/morl/script_ops.h>
 
 #include "runtime/declared_location.h"
 #include "analysis/document_type.h"
 #include "runtime/object_data.h"
+#include "analysis/property_shape.h"
 #include "runtime/property_assignment.h"
 #include "runtime/pointer_set.h"
 
@@ -97,6 +99,12 @@ void velMorlForgetLocation(const VelObject *object)
     declared().erase(object);
     if (auto &explicitly = locations(); !explicitly.empty())
         explicitly.erase(object);
+}
+
+std::string velMorlObjectTypeName(const VelObject &object)
+{
+    return VelMorlEngine::isDocumentObject(&object) ? VelMorlEngine::objectLabel(object).typeName
+                                                    : velMorlClassDisplayName(object.effectiveMetaObject());
 }
 
 std::string velMorlLocationText(std::string_view url, int line, int column)

@@ -5,6 +5,7 @@
 #include <velk/morl/dependency_capture.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/type_registry.h>
+#include <velk/morl/warning.h>
 
 #include "runtime/attached_objects.h"
 #include "analysis/document_analysis.h"

@@ -8,6 +8,7 @@
 #include <velk/morl/engine.h>
 #include <velk/morl/script_ops.h>
 #include <velk/morl/script_ops_math.h>
+#include <velk/morl/warning.h>
 
 #include "runtime/attached_objects.h"
 #include "analysis/document_type.h"

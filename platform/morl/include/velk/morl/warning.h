@@ -27,6 +27,10 @@ VEL_EXPORT VelMorlObjectLocation velMorlObjectLocation(const VelObject *object);
 // A place as the engine's messages name it: "PATH:LINE:COLUMN" for a file on disk, else "URL:LINE:COLUMN".
 VEL_EXPORT std::string velMorlLocationText(std::string_view url, int line, int column);
 
+// An object's type as messages name it: as its document wrote it ("Button"), else the name documents know
+// its class by ("Item"), else its class name.
+VEL_EXPORT std::string velMorlObjectTypeName(const VelObject &object);
+
 // A warning about an object on the general message log: "PLACE: message", the object's place as
 // velMorlLocationText gives it, or the message alone when the object's place is not known.
 VEL_EXPORT void velMorlObjectWarning(const VelObject *object, std::string_view message);
