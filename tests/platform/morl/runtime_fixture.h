@@ -62,17 +62,6 @@ protected:
         return instantiate(std::make_unique<VelMorlEngine>(), VelUrl(urlOf("main.morl")));
     }
 
-    std::vector<std::string> errors() const { return component ? component->errorStrings() : std::vector<std::string>{}; }
-
-    // The expression's value in the root's context as the runner prints it, or "error: MESSAGE".
-    std::string eval(std::string_view expression)
-    {
-        const VelMorlEvaluation result = engine->evaluate(root.get(), expression);
-        return result.ok() ? VelMorlEngine::printForm(result.value) : "error: " + result.error->message;
-    }
-
-    VelObject *object(std::string_view id) const { return engine->objectById(root.get(), id); }
-
     // The warnings logged so far, with the directory's path shortened to "DIR/".
     std::vector<std::string> warnings() const
     {

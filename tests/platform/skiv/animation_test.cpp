@@ -290,7 +290,7 @@ Item {
     EXPECT_EQ(eval("group.start()"), "undefined");
     EXPECT_EQ(eval("inner.start()"), "undefined");
     EXPECT_THAT(log.messages(),
-                testing::ElementsAre("file:///skiv-test/main.morl:4:38: an animation in a group, transition or "
+                testing::ElementsAre("/skiv-test/main.morl:4:38: an animation in a group, transition or "
                                      "behavior cannot be started by itself"));
 }
 
@@ -303,7 +303,7 @@ Item {
 })")) << testing::PrintToString(errors());
     advance(10);
     EXPECT_EQ(eval("x"), "5");
-    EXPECT_THAT(log.messages(), testing::ElementsAre("file:///skiv-test/main.morl:4:5: the animation's target Item has no "
+    EXPECT_THAT(log.messages(), testing::ElementsAre("/skiv-test/main.morl:4:5: the animation's target Item has no "
                                                      "property \"nothing\"; it is skipped"));
 }
 

@@ -158,7 +158,7 @@ TEST_F(SkivDocument, AnItemMadeItsOwnAncestorIsWarnedOfAtItsDeclaration)
 {
     ASSERT_TRUE(load("import VelkSkiv\nItem {\n    id: outer\n    Item { id: inner; Component.onCompleted: outer.parent = inner }\n}\n"));
     EXPECT_EQ(item("outer")->parentItem(), nullptr);
-    EXPECT_THAT(log.messages(), ElementsAre("file:///skiv-test/main.morl:2:1: an item cannot be its own ancestor; its "
+    EXPECT_THAT(log.messages(), ElementsAre("/skiv-test/main.morl:2:1: an item cannot be its own ancestor; its "
                                             "parent stays as it was"));
 }
 

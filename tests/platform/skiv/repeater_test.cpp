@@ -132,7 +132,7 @@ Item {
 })")) << testing::PrintToString(errors());
     EXPECT_EQ(eval("[repeater.count, root.n, root.children.length]"), c.countAndModel);
     if (*c.warning)
-        EXPECT_THAT(log.messages(), testing::ElementsAre(std::string("file:///skiv-test/main.morl:5:5: ") + c.warning));
+        EXPECT_THAT(log.messages(), testing::ElementsAre(std::string("/skiv-test/main.morl:5:5: ") + c.warning));
     else
         EXPECT_THAT(log.messages(), testing::IsEmpty());
 }

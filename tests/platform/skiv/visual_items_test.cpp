@@ -213,10 +213,10 @@ TEST_F(TextDocument, ASizeTooLargeForTheFontSystemWarnsAtTheTextAndIsMeasuredAtT
         const char *warning; // empty: none
     } cases[] = {
         {"font.pixelSize: 1e9",
-         "file:///skiv-test/main.morl:2:1: font pixelSize 1000000000 is larger than the largest font size, 65535 "
+         "/skiv-test/main.morl:2:1: font pixelSize 1000000000 is larger than the largest font size, 65535 "
          "pixels; the text is measured at that size"},
         {"font.pointSize: 1e12",
-         "file:///skiv-test/main.morl:2:1: font pointSize 1000000000000 is larger than the largest font size, 65535 "
+         "/skiv-test/main.morl:2:1: font pointSize 1000000000000 is larger than the largest font size, 65535 "
          "pixels; the text is measured at that size"},
         {"font.pixelSize: 65535", ""},
     };
@@ -306,7 +306,7 @@ TEST_F(SkivDocument, AnImageThatCannotBeReadIsWarnedOfAtItsDeclaration)
 {
     ASSERT_TRUE(load("import VelkSkiv\nItem {\n    Image { source: \"velres:/skiv-test/missing.png\" }\n}\n"));
     EXPECT_THAT(log.messages(),
-                ElementsAre("file:///skiv-test/main.morl:3:5: Image: cannot open velres:/skiv-test/missing.png"));
+                ElementsAre("/skiv-test/main.morl:3:5: Image: cannot open velres:/skiv-test/missing.png"));
 }
 
 TEST(ImageSourceSize, AKeptSideOfAHugeSizeStaysWithinAnInt)

@@ -6,7 +6,6 @@
 #include <velk/metaobject.h>
 #include <velk/object.h>
 #include <velk/morl/binding_context.h>
-#include <velk/morl/engine.h>
 #include <velk/morl/list_property.h>
 #include <velk/morl/property_value_interceptor.h>
 #include <velk/morl/script_ops.h>
@@ -131,12 +130,6 @@ std::string velMorlValueTypeName(const VelMorlValue &value)
     case Type::Color: return velMorlTypeDisplayName(VelMetaType::Color);
     }
     return "value";
-}
-
-std::string velMorlObjectTypeName(const VelObject &object)
-{
-    return VelMorlEngine::isDocumentObject(&object) ? VelMorlEngine::objectLabel(object).typeName
-                                                    : velMorlClassDisplayName(object.effectiveMetaObject());
 }
 
 std::string velMorlConversionMessage(const VelMorlValue &value, int typeId)

@@ -45,8 +45,6 @@ bool velMorlConvertForProperty(const VelMorlValue &value, const VelMetaProperty 
 std::string velMorlConversionMessage(const VelMorlValue &value, int typeId);
 // The value's type as messages name it: "number", "string", "[undefined]", an object's type, ...
 std::string velMorlValueTypeName(const VelMorlValue &value);
-// An object's type as messages name it: as its document wrote it, else its class's display name.
-std::string velMorlObjectTypeName(const VelObject &object);
 
 // Assigns to the property of target (or to a field of its value type), as bindings and script do:
 // undefined resets the property (its reset, else the type's default value); a value that cannot convert is

@@ -13,7 +13,6 @@
 #include "analysis/document_type.h"
 #include "runtime/object_data.h"
 #include "analysis/property_shape.h"
-#include "runtime/property_assignment.h"
 #include "runtime/pointer_set.h"
 
 namespace {
