@@ -12,6 +12,8 @@
 #include <velk/controls/control.h>
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/round_button.h>
+#include <velk/controls/tool_button.h>
 
 #include "../../support/property_notification.h"
 
@@ -31,7 +33,8 @@ std::unique_ptr<VelObject> make()
 
 const Case cases[] = {
     {"Control", make<VelSkivControl>}, {"AbstractButton", make<VelSkivAbstractButton>},
-    {"Button", make<VelSkivButton>},   {"IconLabel", make<VelSkivIconLabel>},
+    {"Button", make<VelSkivButton>},   {"ToolButton", make<VelSkivToolButton>},
+    {"RoundButton", make<VelSkivRoundButton>}, {"IconLabel", make<VelSkivIconLabel>},
     {"Icon", make<VelSkivIcon>},
 };
 
