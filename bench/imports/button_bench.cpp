@@ -106,6 +106,12 @@ void BM_RoundButtonFromCompiledDocument(benchmark::State &state)
 }
 BENCHMARK(BM_RoundButtonFromCompiledDocument);
 
+void BM_TabButtonFromCompiledDocument(benchmark::State &state)
+{
+    fromCompiledDocument(state, "TabButton");
+}
+BENCHMARK(BM_TabButtonFromCompiledDocument);
+
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)
 {

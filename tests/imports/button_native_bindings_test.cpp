@@ -31,7 +31,8 @@ TEST_P(EstrelButtonNativeBindings, EveryBindingHasANativeFunction)
             << bindings[i]->dottedName() << " at line " << bindings[i]->loc.line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings, testing::Values("Button", "ToolButton", "RoundButton"),
+INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
+                         testing::Values("Button", "ToolButton", "RoundButton", "TabButton"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

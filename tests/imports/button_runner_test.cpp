@@ -1,6 +1,6 @@
-// The runner on applications with Estrel buttons, tool buttons and round buttons: the built `morl` prints the
-// tree and the values asked for, after simulated input and assignments, and exits with 0; bad usage and values
-// that cannot be assigned fail.
+// The runner on applications with Estrel buttons, tool buttons, round buttons and tab buttons: the built `morl`
+// prints the tree and the values asked for, after simulated input and assignments, and exits with 0; bad usage
+// and values that cannot be assigned fail.
 
 #include <ostream>
 #include <string>
@@ -123,6 +123,11 @@ const RunnerCase runnerCases[] = {
       "[round.background.radius, round.background.children[0].radius, round.background.children[0].visible]",
       "ToolAndRoundButtons.morl"},
      {"[true,#FF3E65FF,false,#19000000]", "[4,4,true]"}},
+    {"AClickMovesTheCheckToTheTabUnderThePointer",
+     "",
+     {"--style", "Estrel", "--press", "second", "--release", "second", "--eval", "[first.checked, second.checked]",
+      "--eval", "[first.contentItem.color, second.icon.color, second.contentItem.color]", "TabButtons.morl"},
+     {"[false,true]", "[#33000000,#CC000000,#CC000000]"}},
     {"StyleSelectedByTheEnvironment",
      "VELK_SKIV_CONTROLS_STYLE=Estrel",
      {"--eval", "button.background.children[0].border.width", "ButtonThroughControls.morl"},

@@ -23,12 +23,14 @@ struct EstrelButtonLook
     std::uint32_t text;
 };
 
-// The implicit width is `width` plus, when `withText`, the advance of the text "Save" in the button's font.
+// The implicit width is `width` plus, when `withText`, the advance of the text "Save" in the button's font;
+// the implicit height is `height`, plus the text's line height when `tallText` (a text taller than the icon).
 struct EstrelButtonSize
 {
     double width;
     bool withText;
     double height;
+    bool tallText = false;
 };
 
 struct EstrelButtonPaddings
@@ -47,25 +49,53 @@ protected:
     template <class State>
     void expectState(const State &state, std::string_view partColour)
     {
-        ASSERT_TRUE(load(state.source)) << testing::PrintToString(errors());
+        if (!reach(state))
+            return;
+        expectLook(state.look, partColour);
+        expectSizeAndBindings(state);
+    }
+
+    // Loads the state's application and takes its steps; false when it does not load.
+    template <class State>
+    [[nodiscard]] bool reach(const State &state)
+    {
+        if (!load(state.source)) {
+            ADD_FAILURE() << testing::PrintToString(errors());
+            return false;
+        }
         for (const char *step : state.steps)
             act(step);
+        return true;
+    }
 
-        const EstrelButtonLook &look = state.look;
+    void expectLook(const EstrelButtonLook &look, std::string_view partColour)
+    {
         EXPECT_EQ(eval("button.background.visible"), boolean(look.backgroundVisible));
         EXPECT_EQ(eval("button.background.color"), colour(look.background));
         const std::string part = "button.background.children[0]";
         EXPECT_EQ(eval(part + ".visible"), boolean(look.partVisible));
         EXPECT_EQ(eval(part + "." + std::string(partColour)), colour(look.part));
-        EXPECT_EQ(eval("button.icon.color"), colour(look.icon));
-        EXPECT_EQ(eval("button.contentItem.color"), colour(look.text));
+        expectIconAndText(look.icon, look.text);
+    }
 
+    void expectIconAndText(std::uint32_t icon, std::uint32_t text)
+    {
+        EXPECT_EQ(eval("button.icon.color"), colour(icon));
+        EXPECT_EQ(eval("button.contentItem.color"), colour(text));
+    }
+
+    template <class State>
+    void expectSizeAndBindings(const State &state)
+    {
         ASSERT_NE(control(), nullptr);
         const EstrelTextSize text = textSize();
-        ASSERT_LE(text.height, 20) << "the text would be taller than the icon";
+        if (state.size.withText) {
+            ASSERT_EQ(text.height > 20, state.size.tallText) << "the text's line height is " << text.height;
+        }
         const double width = state.size.width + (state.size.withText ? text.width : 0);
+        const double height = state.size.height + (state.size.tallText ? text.height : 0);
         EXPECT_EQ(eval("button.implicitWidth"), number(width));
-        EXPECT_EQ(eval("button.implicitHeight"), number(state.size.height));
+        EXPECT_EQ(eval("button.implicitHeight"), number(height));
         const EstrelButtonPaddings &p = state.paddings;
         EXPECT_EQ(eval("[button.topPadding, button.bottomPadding, button.leftPadding, button.rightPadding]"),
                   "[" + number(p.top) + "," + number(p.bottom) + "," + number(p.left) + "," + number(p.right) + "]");

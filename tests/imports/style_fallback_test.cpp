@@ -12,6 +12,7 @@
 #include <velk/controls/button.h>
 #include <velk/controls/control.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 #include <velk/morl/type_registry.h>
 
@@ -70,6 +71,8 @@ const FallbackCase fallbackCases[] = {
      &VelSkivToolButton::staticMetaObject, estrelModule, estrelButton},
     {"RoundButtonThroughEstrelAtTwoOneIsItsDocument", "", std::nullopt, estrelModule, "2.1", "RoundButton",
      &VelSkivRoundButton::staticMetaObject, estrelModule, estrelButton},
+    {"TabButtonThroughEstrelHasNoBackground", "", std::nullopt, estrelModule, "", "TabButton",
+     &VelSkivTabButton::staticMetaObject, estrelModule, "[null,IconLabel]"},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -7,6 +7,7 @@
 #include <velk/controls/control.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 #include <velk/morl/module_registration.h>
 #include <velk/morl/type_registration.h>
@@ -23,6 +24,7 @@ void registerTemplates()
     morlRegisterType<VelSkivButton>(uri, 2, 0, "Button");
     morlRegisterType<VelSkivToolButton>(uri, 2, 0, "ToolButton");
     morlRegisterType<VelSkivRoundButton>(uri, 2, 0, "RoundButton");
+    morlRegisterType<VelSkivTabButton>(uri, 2, 0, "TabButton");
 }
 
 void registerCompanionItems()

@@ -14,6 +14,7 @@
 #include <velk/controls/button.h>
 #include <velk/controls/control.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/tab_button.h>
 #include <velk/controls/theme.h>
 #include <velk/controls/tool_button.h>
 #include <velk/morl/input_simulator.h>
@@ -279,6 +280,8 @@ TEST(ControlFont, ComesFromTheThemeScopeOrTheNearestControlAbove)
     EXPECT_EQ(tool.font(), buttonFont);
     VelSkivRoundButton round;
     EXPECT_EQ(round.font(), buttonFont);
+    VelSkivTabButton tab;
+    EXPECT_EQ(tab.font(), theme->font(VelSkivTheme::Navigation));
 
     VelFont own;
     own.setPixelSize(30);

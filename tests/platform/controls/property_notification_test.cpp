@@ -13,6 +13,7 @@
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 
 #include "../../support/property_notification.h"
@@ -34,8 +35,8 @@ std::unique_ptr<VelObject> make()
 const Case cases[] = {
     {"Control", make<VelSkivControl>}, {"AbstractButton", make<VelSkivAbstractButton>},
     {"Button", make<VelSkivButton>},   {"ToolButton", make<VelSkivToolButton>},
-    {"RoundButton", make<VelSkivRoundButton>}, {"IconLabel", make<VelSkivIconLabel>},
-    {"Icon", make<VelSkivIcon>},
+    {"RoundButton", make<VelSkivRoundButton>}, {"TabButton", make<VelSkivTabButton>},
+    {"IconLabel", make<VelSkivIconLabel>},     {"Icon", make<VelSkivIcon>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName)
