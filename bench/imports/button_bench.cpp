@@ -1,6 +1,7 @@
 // A Button of the Estrel style made from the plugin's compiled document, against the same five objects
 // (button, content, background, hover border, attached style object) built and given the same values by
-// hand. Each iteration creates and destroys one button. The counters give what one button takes: its
+// hand; and the other buttons of the icon-label family from their compiled documents, to compare with the
+// Button. Each iteration creates and destroys one button. The counters give what one button takes: its
 // objects, its bindings and the heap it keeps (allocations and usable bytes, from this binary's operator new).
 
 #include <algorithm>
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr const char buttonDocument[] = "velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/Button.morl";
+constexpr const char documentFolder[] = "velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/";
 
 constexpr int baseLowColor = 6;
 constexpr int baseMediumLowColor = 9;
@@ -63,20 +64,21 @@ void reportFootprint(benchmark::State &state, Make make)
     state.counters["retainedBytes"] = double(heap.retainedBytes);
 }
 
-void BM_ButtonFromCompiledDocument(benchmark::State &state)
+// The control `type` made from its document in the plugin.
+void fromCompiledDocument(benchmark::State &state, const std::string &type)
 {
     VelMorlEngine engine({VELK_IMPORTS_DIR});
     // The application's import loads the plugin, whose resources and compiled documents then serve the URL.
-    VelMorlComponent application(&engine, "import VelkSkiv.Controls.Estrel\nButton {}\n",
+    VelMorlComponent application(&engine, "import VelkSkiv.Controls.Estrel\n" + type + " {}\n",
                                  VelUrl("file:///bench/Application.morl"));
-    VelMorlComponent component(&engine, VelUrl(buttonDocument));
+    VelMorlComponent component(&engine, VelUrl(documentFolder + type + ".morl"));
     std::unique_ptr<VelObject> first(application.isError() ? nullptr : application.create());
     if (!first || component.isError()) {
         for (const std::string &error : application.errorStrings())
             std::fprintf(stderr, "%s\n", error.c_str());
         for (const std::string &error : component.errorStrings())
             std::fprintf(stderr, "%s\n", error.c_str());
-        state.SkipWithError("the Button document did not load");
+        state.SkipWithError("the document did not load");
         return;
     }
     for (auto _ : state) {
@@ -85,7 +87,30 @@ void BM_ButtonFromCompiledDocument(benchmark::State &state)
     }
     reportFootprint(state, [&] { return component.create(); });
 }
+
+void BM_ButtonFromCompiledDocument(benchmark::State &state)
+{
+    fromCompiledDocument(state, "Button");
+}
 BENCHMARK(BM_ButtonFromCompiledDocument);
+
+void BM_ToolButtonFromCompiledDocument(benchmark::State &state)
+{
+    fromCompiledDocument(state, "ToolButton");
+}
+BENCHMARK(BM_ToolButtonFromCompiledDocument);
+
+void BM_RoundButtonFromCompiledDocument(benchmark::State &state)
+{
+    fromCompiledDocument(state, "RoundButton");
+}
+BENCHMARK(BM_RoundButtonFromCompiledDocument);
+
+void BM_TabButtonFromCompiledDocument(benchmark::State &state)
+{
+    fromCompiledDocument(state, "TabButton");
+}
+BENCHMARK(BM_TabButtonFromCompiledDocument);
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

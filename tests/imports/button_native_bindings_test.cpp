@@ -1,4 +1,5 @@
-// The Button document as the style plugin compiles it: every one of its bindings runs by a native function.
+// The button documents as the style plugin compiles them: every one of their bindings runs by a native
+// function.
 
 #include <string>
 
@@ -11,13 +12,16 @@
 
 namespace {
 
-using EstrelButtonNativeBindings = EstrelApplication;
+class EstrelButtonNativeBindings : public EstrelApplication, public testing::WithParamInterface<const char *>
+{
+};
 
-TEST_F(EstrelButtonNativeBindings, EveryBindingHasANativeFunction)
+TEST_P(EstrelButtonNativeBindings, EveryBindingHasANativeFunction)
 {
     // Loading the application loads the plugin, whose lookup answers for its documents.
     ASSERT_TRUE(load({})) << testing::PrintToString(errors());
-    const auto compiled = velMorlLoadCompiledDocument(VelUrl("velres:" VELK_ESTREL_RESOURCE_DIR "/Button.morl"));
+    const auto compiled = velMorlLoadCompiledDocument(
+        VelUrl(std::string("velres:" VELK_ESTREL_RESOURCE_DIR "/") + GetParam() + ".morl"));
     ASSERT_TRUE(compiled);
     const auto bindings = compiled->document->bindingsInOrder();
     ASSERT_FALSE(bindings.empty());
@@ -26,5 +30,9 @@ TEST_F(EstrelButtonNativeBindings, EveryBindingHasANativeFunction)
         EXPECT_NE(compiled->nativeBindings[i], nullptr)
             << bindings[i]->dottedName() << " at line " << bindings[i]->loc.line;
 }
+
+INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
+                         testing::Values("Button", "ToolButton", "RoundButton", "TabButton"),
+                         [](const auto &info) { return std::string(info.param); });
 
 } // namespace

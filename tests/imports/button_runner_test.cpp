@@ -1,5 +1,6 @@
-// The runner on applications with Estrel buttons: the built `morl` prints the tree and the values asked for,
-// after simulated input and assignments, and exits with 0; bad usage and values that cannot be assigned fail.
+// The runner on applications with Estrel buttons, tool buttons, round buttons and tab buttons: the built `morl`
+// prints the tree and the values asked for, after simulated input and assignments, and exits with 0; bad usage
+// and values that cannot be assigned fail.
 
 #include <ostream>
 #include <string>
@@ -96,6 +97,37 @@ const RunnerCase runnerCases[] = {
      {"--style", "Estrel", "--eval", "[button.background.color, button.useSystemFocusVisuals]",
       "ButtonThroughControls.morl"},
      {"[#33000000,true]"}},
+    {"PrintsToolAndRoundButtons",
+     "",
+     {"--style", "Estrel", "ToolAndRoundButtons.morl"},
+     {"Row#app spacing=4",
+      "  ToolButton#tool implicitWidth=68 implicitHeight=48 padding=6 spacing=8 icon.width=20 icon.height=20 "
+      "icon.color=#FF000000 useSystemFocusVisuals=true contentItem=IconLabel background=Rectangle checkable=true",
+      "    IconLabel spacing=8 mirrored=false display=2 icon=VelSkivIcon text=\"\" font=font(FAMILY,15px,400) "
+      "color=#FF000000",
+      "    Rectangle implicitWidth=68 implicitHeight=48 color=#00000000",
+      "      Rectangle width=68 height=48 visible=false color=#19000000",
+      "  RoundButton#round implicitWidth=32 implicitHeight=32 padding=8 spacing=8 icon.width=20 icon.height=20 "
+      "icon.color=#FFFFFFFF useSystemFocusVisuals=true contentItem=IconLabel background=Rectangle Estrel.theme=1",
+      "    IconLabel spacing=8 mirrored=false display=2 icon=VelSkivIcon text=\"\" font=font(FAMILY,15px,400) "
+      "color=#FFFFFFFF",
+      "    Rectangle implicitWidth=32 implicitHeight=32 radius=16 visible=true color=#33FFFFFF",
+      "      Rectangle width=32 height=32 radius=16 color=#00000000 visible=false border.width=2 "
+      "border.color=#66FFFFFF"}},
+    {"AClickChecksTheToolButtonAndHoverRingsTheRoundOne",
+     "",
+     {"--style", "Estrel", "--press", "tool", "--release", "tool", "--eval",
+      "[tool.checked, tool.background.color, tool.background.children[0].visible, "
+      "tool.background.children[0].color]",
+      "--hover", "round", "--set", "round.radius=4", "--eval",
+      "[round.background.radius, round.background.children[0].radius, round.background.children[0].visible]",
+      "ToolAndRoundButtons.morl"},
+     {"[true,#FF3E65FF,false,#19000000]", "[4,4,true]"}},
+    {"AClickMovesTheCheckToTheTabUnderThePointer",
+     "",
+     {"--style", "Estrel", "--press", "second", "--release", "second", "--eval", "[first.checked, second.checked]",
+      "--eval", "[first.contentItem.color, second.icon.color, second.contentItem.color]", "TabButtons.morl"},
+     {"[false,true]", "[#33000000,#CC000000,#CC000000]"}},
     {"StyleSelectedByTheEnvironment",
      "VELK_SKIV_CONTROLS_STYLE=Estrel",
      {"--eval", "button.background.children[0].border.width", "ButtonThroughControls.morl"},

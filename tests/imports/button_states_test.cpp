@@ -11,9 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <velk/testing/native_binding_check.h>
-
-#include "estrel_application.h"
+#include "estrel_button_states.h"
 
 namespace {
 
@@ -24,28 +22,9 @@ constexpr std::uint32_t accent = 0xFF3E65FF, crimson = 0xFFA20025;
 constexpr std::uint32_t lightInk = 0xFF000000, lightFaded = 0x33000000;
 constexpr std::uint32_t darkInk = 0xFFFFFFFF, darkFaded = 0x33FFFFFF;
 
-struct Look
-{
-    bool backgroundVisible;
-    std::uint32_t background;
-    bool borderVisible;
-    std::uint32_t border;
-    std::uint32_t icon;
-    std::uint32_t text;
-};
-
-// The implicit width is `width` plus, when `withText`, the advance of the text "Save" in the button's font.
-struct Size
-{
-    double width;
-    bool withText;
-    double height;
-};
-
-struct Paddings
-{
-    double top, bottom, left, right;
-};
+using Look = EstrelButtonLook;
+using Size = EstrelButtonSize;
+using Paddings = EstrelButtonPaddings;
 
 struct ButtonState
 {
@@ -141,42 +120,13 @@ const ButtonState buttonStates[] = {
      {true, lightLow, true, lightMediumLow, lightInk, lightInk}, iconAndText},
 };
 
-class EstrelButtonState : public EstrelApplication, public testing::WithParamInterface<ButtonState>
+class EstrelButtonState : public EstrelButtonStates, public testing::WithParamInterface<ButtonState>
 {
 };
 
 TEST_P(EstrelButtonState, ShowsItsLook)
 {
-    const ButtonState &state = GetParam();
-    ASSERT_TRUE(load(state.source)) << testing::PrintToString(errors());
-    for (const char *step : state.steps)
-        act(step);
-
-    const Look &look = state.look;
-    EXPECT_EQ(eval("button.background.visible"), boolean(look.backgroundVisible));
-    EXPECT_EQ(eval("button.background.color"), colour(look.background));
-    const char *border = "button.background.children[0]";
-    EXPECT_EQ(eval(std::string(border) + ".visible"), boolean(look.borderVisible));
-    EXPECT_EQ(eval(std::string(border) + ".border.color"), colour(look.border));
-    EXPECT_EQ(eval("button.icon.color"), colour(look.icon));
-    EXPECT_EQ(eval("button.contentItem.color"), colour(look.text));
-
-    ASSERT_NE(control(), nullptr);
-    const EstrelTextSize text = textSize();
-    ASSERT_LE(text.height, 20) << "the text would be taller than the icon";
-    const double width = state.size.width + (state.size.withText ? text.width : 0);
-    EXPECT_EQ(eval("button.implicitWidth"), number(width));
-    EXPECT_EQ(eval("button.implicitHeight"), number(state.size.height));
-    const Paddings &p = state.paddings;
-    EXPECT_EQ(eval("[button.topPadding, button.bottomPadding, button.leftPadding, button.rightPadding]"),
-              "[" + number(p.top) + "," + number(p.bottom) + "," + number(p.left) + "," + number(p.right) + "]");
-    for (const auto &[expression, expected] : state.also)
-        EXPECT_EQ(eval(expression), expected) << expression;
-
-    const VelMorlNativeBindingCheck check = velMorlCheckNativeBindings(root.get());
-    EXPECT_GT(check.checked, 0);
-    EXPECT_THAT(check.mismatches, testing::ElementsAre());
-    EXPECT_THAT(log.messages(), testing::ElementsAre());
+    expectState(GetParam(), "border.color");
 }
 
 INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonState, testing::ValuesIn(buttonStates),

@@ -20,8 +20,9 @@
 #include "../platform/controls/scoped_environment.h"
 #include "../support/document_fixture.h"
 
-// What an application document holds around its one Button: the module it imports for the button, lines
-// for its root item (id `app`) and lines for the button (id `button`, text "Save", the icon "star").
+// What an application document holds around its one button (a Button unless the fixture names another
+// control of the icon-label family): the module it imports for the button, lines for its root item (id `app`)
+// and lines for the button (id `button`, text "Save", the icon "star").
 struct EstrelApplicationSource
 {
     const char *app = "";
@@ -58,11 +59,11 @@ protected:
         VelTestDocument::TearDown();
     }
 
-    static std::string documentText(const EstrelApplicationSource &source)
+    std::string documentText(const EstrelApplicationSource &source) const
     {
-        return std::string("import VelkSkiv\nimport ") + source.import +
-               "\n\nItem {\n    id: app\n    " + source.app +
-               "\n    Button {\n        id: button\n        text: \"Save\"\n        icon.name: \"star\"\n        " +
+        return std::string("import VelkSkiv\nimport ") + source.import + "\n\nItem {\n    id: app\n    " + source.app +
+               "\n    " + controlType +
+               " {\n        id: button\n        text: \"Save\"\n        icon.name: \"star\"\n        " +
                source.button + "\n    }\n}\n";
     }
 
@@ -75,6 +76,9 @@ protected:
         return instantiate(std::move(application), VelUrl("file:///estrel-test/Application.morl"),
                            documentText(source)) != nullptr;
     }
+
+    // The type of the application's button.
+    const char *controlType = "Button";
 
     VelObject *button() const { return object("button"); }
     VelSkivControl *control() const { return velobject_cast<VelSkivControl>(button()); }

@@ -11,6 +11,9 @@
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
 #include <velk/controls/control.h>
+#include <velk/controls/round_button.h>
+#include <velk/controls/tab_button.h>
+#include <velk/controls/tool_button.h>
 #include <velk/morl/type_registry.h>
 
 #include "style_document_fixture.h"
@@ -62,6 +65,14 @@ const FallbackCase fallbackCases[] = {
      &VelSkivButton::staticMetaObject, estrelModule, estrelButton},
     {"StyleEstrelStillLeavesAbstractButtonToTabor", "Estrel", std::nullopt, "VelkSkiv.Controls", "", "AbstractButton",
      &VelSkivAbstractButton::staticMetaObject, taborModule, plain},
+    {"NoStyleGivesTaborsToolButton", "", std::nullopt, "VelkSkiv.Controls", "", "ToolButton",
+     &VelSkivToolButton::staticMetaObject, taborModule, plain},
+    {"ToolButtonThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "ToolButton",
+     &VelSkivToolButton::staticMetaObject, estrelModule, estrelButton},
+    {"RoundButtonThroughEstrelAtTwoOneIsItsDocument", "", std::nullopt, estrelModule, "2.1", "RoundButton",
+     &VelSkivRoundButton::staticMetaObject, estrelModule, estrelButton},
+    {"TabButtonThroughEstrelHasNoBackground", "", std::nullopt, estrelModule, "", "TabButton",
+     &VelSkivTabButton::staticMetaObject, estrelModule, "[null,IconLabel]"},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -6,6 +6,9 @@
 #include <velk/controls/color_helper.h>
 #include <velk/controls/control.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/round_button.h>
+#include <velk/controls/tab_button.h>
+#include <velk/controls/tool_button.h>
 #include <velk/morl/module_registration.h>
 #include <velk/morl/type_registration.h>
 #include <velk/skiv/module_versions.h>
@@ -19,6 +22,9 @@ void registerTemplates()
     morlRegisterType<VelSkivControl>(uri, 2, 0, "Control");
     morlRegisterType<VelSkivAbstractButton>(uri, 2, 0, "AbstractButton");
     morlRegisterType<VelSkivButton>(uri, 2, 0, "Button");
+    morlRegisterType<VelSkivToolButton>(uri, 2, 0, "ToolButton");
+    morlRegisterType<VelSkivRoundButton>(uri, 2, 0, "RoundButton");
+    morlRegisterType<VelSkivTabButton>(uri, 2, 0, "TabButton");
 }
 
 void registerCompanionItems()

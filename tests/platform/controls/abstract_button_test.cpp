@@ -10,6 +10,7 @@
 
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
+#include <velk/controls/tab_button.h>
 #include <velk/log_capture.h>
 #include <velk/morl/input_simulator.h>
 
@@ -163,6 +164,41 @@ TEST(ButtonExclusive, CheckingOneUnchecksItsExclusiveSiblingsAndAClickKeepsItChe
     EXPECT_TRUE(buttons[2]->isChecked()); // not exclusive
     buttons[1]->click();
     EXPECT_TRUE(buttons[1]->isChecked());
+}
+
+TEST(TabButtonBar, OneTabAtATimeIsCheckedByClicksAndAClickKeepsIt)
+{
+    VelMorlInputSimulator *simulator = VelMorlInputSimulator::instance();
+    VelSkivItem bar;
+    std::vector<VelSkivTabButton *> tabs;
+    for (int i = 0; i < 3; ++i)
+        tabs.push_back(new VelSkivTabButton(&bar));
+    auto *beside = new VelSkivButton(&bar);
+    beside->setCheckable(true);
+    beside->setChecked(true);
+    ASSERT_TRUE(tabs[0]->isCheckable());
+    ASSERT_TRUE(tabs[0]->autoExclusive());
+    const auto checked = [&] {
+        std::vector<bool> states;
+        for (VelSkivTabButton *tab : tabs)
+            states.push_back(tab->isChecked());
+        return states;
+    };
+    const auto click = [&](VelSkivItem *item) {
+        EXPECT_TRUE(simulator->press(item));
+        EXPECT_TRUE(simulator->release(item));
+    };
+
+    click(tabs[1]);
+    EXPECT_THAT(checked(), ElementsAre(false, true, false));
+    click(tabs[2]);
+    EXPECT_THAT(checked(), ElementsAre(false, false, true));
+    click(tabs[2]);
+    EXPECT_THAT(checked(), ElementsAre(false, false, true));
+    tabs[0]->setChecked(true);
+    EXPECT_THAT(checked(), ElementsAre(true, false, false));
+    EXPECT_TRUE(beside->isChecked()); // not a tab of the bar
+    simulator->unhover(&bar);
 }
 
 TEST(ButtonIndicator, ReportsItsImplicitSize)

@@ -13,7 +13,10 @@
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
 #include <velk/controls/control.h>
+#include <velk/controls/round_button.h>
+#include <velk/controls/tab_button.h>
 #include <velk/controls/theme.h>
+#include <velk/controls/tool_button.h>
 #include <velk/morl/input_simulator.h>
 #include <velk/skiv/item.h>
 
@@ -273,6 +276,12 @@ TEST(ControlFont, ComesFromTheThemeScopeOrTheNearestControlAbove)
     EXPECT_EQ(outer.font(), theme->font(VelSkivTheme::System));
     VelSkivButton loose;
     EXPECT_EQ(loose.font(), buttonFont);
+    VelSkivToolButton tool;
+    EXPECT_EQ(tool.font(), buttonFont);
+    VelSkivRoundButton round;
+    EXPECT_EQ(round.font(), buttonFont);
+    VelSkivTabButton tab;
+    EXPECT_EQ(tab.font(), theme->font(VelSkivTheme::Navigation));
 
     VelFont own;
     own.setPixelSize(30);

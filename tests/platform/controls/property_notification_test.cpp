@@ -12,6 +12,9 @@
 #include <velk/controls/control.h>
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/round_button.h>
+#include <velk/controls/tab_button.h>
+#include <velk/controls/tool_button.h>
 
 #include "../../support/property_notification.h"
 
@@ -31,8 +34,9 @@ std::unique_ptr<VelObject> make()
 
 const Case cases[] = {
     {"Control", make<VelSkivControl>}, {"AbstractButton", make<VelSkivAbstractButton>},
-    {"Button", make<VelSkivButton>},   {"IconLabel", make<VelSkivIconLabel>},
-    {"Icon", make<VelSkivIcon>},
+    {"Button", make<VelSkivButton>},   {"ToolButton", make<VelSkivToolButton>},
+    {"RoundButton", make<VelSkivRoundButton>}, {"TabButton", make<VelSkivTabButton>},
+    {"IconLabel", make<VelSkivIconLabel>},     {"Icon", make<VelSkivIcon>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName)
