@@ -210,7 +210,7 @@ TEST(VelMorlValue, PrintFormFollowsTheRunnersConventions)
     VelFont pointFont;
     pointFont.setPointSize(10.5);
     VelMorlValue cyclic = VelMorlValue::fromArray({1});
-    cyclic.mutableArray().push_back(cyclic);
+    cyclic.appendArrayItem(cyclic);
 
     struct Case
     {
@@ -243,7 +243,6 @@ TEST(VelMorlValue, PrintFormFollowsTheRunnersConventions)
     for (const Case &c : cases)
         EXPECT_EQ(velMorlPrintForm(c.value, namer), c.expected);
     EXPECT_EQ(velMorlPrintForm(VelMorlValue::fromObject(&button)), "VelMorlValueTestItem");
-    cyclic.mutableArray().clear();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "script/interpreter.h"
 
 #include <array>
+#include <cmath>
 
 #include <velk/log.h>
 #include <velk/metaobject.h>
@@ -8,6 +9,7 @@
 #include <velk/morl/engine.h>
 #include <velk/morl/script_ops.h>
 #include <velk/morl/script_ops_math.h>
+#include <velk/morl/script_ops_string.h>
 
 #include "runtime/attached_objects.h"
 #include "analysis/document_type.h"
@@ -26,7 +28,6 @@ using Op = VelMorlOp;
 namespace {
 
 constexpr int maxCallDepth = 200;
-constexpr std::uint64_t maxLoopIterations = 10000000;
 int callDepth = 0; // the engine runs on one thread
 
 struct CallDepthGuard
@@ -36,18 +37,34 @@ struct CallDepthGuard
     bool exceeded() const { return callDepth > maxCallDepth; }
 };
 
-// The script's length of a UTF-8 string: UTF-16 code units.
-double utf16Length(std::string_view text)
+// One budget of steps (loop iterations and calls) for an evaluation and every evaluation it starts, so that
+// nested loops and recursion cannot multiply the time an evaluation may take.
+constexpr std::uint64_t maxEvaluationSteps = 10000000;
+int evaluationDepth = 0;
+std::uint64_t evaluationSteps = 0;
+
+struct EvaluationScope
 {
-    double length = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xc0) != 0x80)
-            length += 1;
-        if ((c & 0xf8) == 0xf0)
-            length += 1;
+    EvaluationScope()
+    {
+        if (evaluationDepth++ == 0)
+            evaluationSteps = 0;
     }
-    return length;
+    ~EvaluationScope()
+    {
+        if (--evaluationDepth == 0)
+            VelMorlValue::collectCycles();
+    }
+    EvaluationScope(const EvaluationScope &) = delete;
+    EvaluationScope &operator=(const EvaluationScope &) = delete;
+};
+
+bool spendStep()
+{
+    return ++evaluationSteps <= maxEvaluationSteps;
 }
+
+constexpr const char *budgetSpent = "RangeError: script ran too long";
 
 // The layer of an object that a node of a document made, for the context of the node's functions.
 std::shared_ptr<VelMorlContext> layerContext(const VelObject *object, const VelMorlDocumentType *document, int node)
@@ -95,6 +112,20 @@ std::string quotedName(std::string_view name)
 {
     return '\'' + std::string(name) + '\'';
 }
+
+// A key as an index reads it: a string that is a number's own text ("1", not "01") stands for that number.
+VelMorlValue indexKey(VelMorlValue key)
+{
+    if (key.isString()) {
+        const double number = velMorlStringToNumber(key.string());
+        if (velMorlNumberToString(number) == key.string())
+            return VelMorlValue(number);
+    }
+    return key;
+}
+
+constexpr const char *invalidStringLength = "RangeError: Invalid string length";
+constexpr const char *invalidArrayLength = "RangeError: Invalid array length";
 
 } // namespace
 
@@ -180,6 +211,7 @@ VelMorlValue VelMorlInterpreter::stringValue(std::uint32_t id) const
 VelMorlValue VelMorlInterpreter::runCode(VelMorlNodeId expr, VelMorlNodeId block, VelMorlCodeFrame frame,
                                          std::span<const VelMorlValue> args, bool handler)
 {
+    EvaluationScope evaluation;
     if (frame.slots > 0) {
         m_frame = std::make_shared<VelMorlFrame>();
         m_frame->slots.resize(frame.slots);
@@ -203,9 +235,12 @@ VelMorlValue VelMorlInterpreter::runCode(VelMorlNodeId expr, VelMorlNodeId block
 VelMorlValue VelMorlInterpreter::call(std::uint32_t function, std::span<const VelMorlValue> args,
                                       std::shared_ptr<VelMorlFrame> parent)
 {
+    EvaluationScope evaluation;
     CallDepthGuard depth;
     if (depth.exceeded())
         return scriptError("RangeError: Maximum call stack size exceeded");
+    if (!spendStep())
+        return scriptError(budgetSpent);
     const VelMorlFunction &fn = m_ast.functions[function];
     const VelMorlCodeFrame layout = m_unit.functionFrames[function];
     auto frame = std::make_shared<VelMorlFrame>();
@@ -387,7 +422,7 @@ VelMorlValue VelMorlInterpreter::memberOf(const VelMorlValue &base, std::string_
         return {};
     case T::String:
         if (name == "length")
-            return VelMorlValue(utf16Length(base.string()));
+            return VelMorlValue(velMorlStringLength(base));
         return {};
     case T::Variant:
     case T::Color:
@@ -406,23 +441,18 @@ VelMorlValue VelMorlInterpreter::index(VelMorlNodeId id)
 {
     const VelMorlExpr &e = m_ast.expr(id);
     const VelMorlValue base = eval(e.a);
-    const VelMorlValue key = eval(e.b);
+    const VelMorlValue key = indexKey(eval(e.b));
     if (m_ctx.hasError())
         return {};
     if (base.isArray() && key.isNumber()) {
         const double i = key.number();
         const auto &items = base.array();
-        if (i >= 0 && i < double(items.size()) && i == double(std::size_t(i)))
+        if (i >= 0 && i < double(items.size()) && i == std::trunc(i))
             return items[std::size_t(i)];
         return {};
     }
-    if (base.isString() && key.isNumber()) {
-        const double i = key.number();
-        const std::string_view text = base.string();
-        if (i >= 0 && i < double(text.size()) && i == double(std::size_t(i)) && (unsigned char)(text[0]) < 0x80)
-            return VelMorlValue(text.substr(std::size_t(i), 1));
-        return {};
-    }
+    if (base.isString() && key.isNumber())
+        return velMorlStringIndex(base, key.number());
     static const VelMorlResolvedName dynamic;
     const std::string name = velMorlToString(key);
     if (base.isObject()) {
@@ -492,7 +522,8 @@ VelMorlValue VelMorlInterpreter::callMember(const VelMorlValue &base, std::strin
         const auto &items = base.array();
         if (name == "push") {
             for (const VelMorlValue &arg : args)
-                base.mutableArray().push_back(arg);
+                if (!base.appendArrayItem(arg))
+                    return scriptError(invalidArrayLength);
             return VelMorlValue(double(items.size()));
         }
         if (name == "indexOf") {
@@ -509,9 +540,17 @@ VelMorlValue VelMorlInterpreter::callMember(const VelMorlValue &base, std::strin
                     out += separator;
                 if (!items[i].isNullOrUndefined())
                     out += velMorlToString(items[i]);
+                if (out.size() > VelMorlValue::maxStringLength)
+                    return scriptError(invalidStringLength);
             }
             return VelMorlValue(out);
         }
+        break;
+    }
+    case VelMorlValue::Type::String: {
+        VelMorlValue result;
+        if (velMorlCallStringMethod(base, name, args, result))
+            return result;
         break;
     }
     case VelMorlValue::Type::Undefined:
@@ -652,6 +691,8 @@ VelMorlValue VelMorlInterpreter::binary(const VelMorlExpr &e)
     VelMorlValue result = applyBinary(e.op, a, b, supported);
     if (!supported)
         return scriptError("TypeError: unsupported operator");
+    if (result.isUndefined() && e.op == Op::Add)
+        return scriptError(invalidStringLength);
     return result;
 }
 
@@ -705,8 +746,10 @@ VelMorlInterpreter::Reference VelMorlInterpreter::reference(VelMorlNodeId id)
     }
     if (e.kind == E::Index) {
         const VelMorlValue base = eval(e.a);
-        const VelMorlValue key = eval(e.b);
-        if (base.isArray() && key.isNumber() && key.number() >= 0 && key.number() == double(std::size_t(key.number()))) {
+        const VelMorlValue key = indexKey(eval(e.b));
+        // Array indices run up to 2^32 - 2.
+        if (base.isArray() && key.isNumber() && key.number() >= 0 && key.number() < 4294967295.0 &&
+            key.number() == std::trunc(key.number())) {
             ref.kind = Reference::Kind::Array;
             ref.array = base;
             ref.index = std::size_t(key.number());
@@ -751,13 +794,10 @@ void VelMorlInterpreter::write(const Reference &ref, const VelMorlValue &value)
             scriptError(std::move(error));
         return;
     }
-    case Reference::Kind::Array: {
-        auto &items = ref.array.mutableArray();
-        if (ref.index >= items.size())
-            items.resize(ref.index + 1);
-        items[ref.index] = value;
+    case Reference::Kind::Array:
+        if (!ref.array.setArrayItem(ref.index, value))
+            scriptError(invalidArrayLength);
         return;
-    }
     case Reference::Kind::None: return;
     }
 }
@@ -785,6 +825,8 @@ VelMorlValue VelMorlInterpreter::assign(const VelMorlExpr &e)
         value = applyBinary(e.op, current, operand, supported);
         if (!supported)
             return scriptError("TypeError: unsupported operator");
+        if (value.isUndefined() && e.op == Op::Add)
+            return scriptError(invalidStringLength);
     }
     if (m_ctx.hasError())
         return {};
@@ -820,8 +862,13 @@ VelMorlInterpreter::Flow VelMorlInterpreter::exec(VelMorlNodeId id)
         return Flow::Normal;
     case VelMorlStmtKind::Var: {
         const auto items = m_ast.items(s.list);
-        for (std::size_t i = 0; i + 1 < items.size(); i += 2)
-            local(m_unit.name(items[i])) = items[i + 1] == VelMorlNoIndex ? VelMorlValue() : eval(items[i + 1]);
+        for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
+            // A var without a value keeps what it holds: it names the function's one variable.
+            if (items[i + 1] != VelMorlNoIndex)
+                local(m_unit.name(items[i])) = eval(items[i + 1]);
+            else if (s.declKind != VelMorlDeclKind::Var)
+                local(m_unit.name(items[i])) = VelMorlValue();
+        }
         return Flow::Normal;
     }
     case VelMorlStmtKind::Expression: eval(s.a); return Flow::Normal;
@@ -836,11 +883,13 @@ VelMorlInterpreter::Flow VelMorlInterpreter::exec(VelMorlNodeId id)
             exec(s.a);
         const VelMorlNodeId test = isFor ? s.b : s.a;
         const VelMorlNodeId body = isFor ? s.d : s.b;
-        for (std::uint64_t n = 0;; ++n) {
-            if (n >= maxLoopIterations) {
-                scriptError("RangeError: loop ran too long");
+        for (;;) {
+            if (!spendStep()) {
+                scriptError(budgetSpent);
                 return Flow::Return;
             }
+            // A loop that makes cycles of arrays would hold them all until the evaluation ends.
+            VelMorlValue::collectCycles(4096);
             if (m_ctx.hasError() || (test != VelMorlNoIndex && !velMorlToBoolean(eval(test))))
                 break;
             const Flow flow = exec(body);
