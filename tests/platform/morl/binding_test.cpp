@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <velk/morl/value.h>
+
 #include "runtime_fixture.h"
 
 namespace {
@@ -210,6 +212,50 @@ Item {
 })",
      {{"[a, b]", "[3,2]"}, {"c = 1", ""}},
      {"DIR/main.morl:5:19: binding loop detected for property b"}},
+
+    // The steps of one evaluation, its loops and the functions it calls, share one budget; strings and arrays
+    // have a longest length. Each spent bound is one located error, and the binding keeps its value.
+    {"ScriptsAreBounded",
+     R"(import MorlTest
+Item {
+    function count(n) { var k = 0; for (var i = 0; i < n; ++i) ++k; return k }
+    property var nested: { var n = 0; for (var i = 0; i < 100000; ++i) for (var j = 0; j < 100000; ++j) ++n; return n }
+    property var calls: { var t = 0; for (var i = 0; i < 100000; ++i) t += count(100000); return t }
+    property var within: { var t = 0; for (var i = 0; i < 1000; ++i) t += count(1000); return t }
+    property var farIndex: { var a = []; a[4294967294] = 1; return a.length }
+    property var holes: { var a = []; a[5] = 1; return [a.length, a[3] === undefined, a["5"]] }
+    property var doubled: { var s = "x"; for (var i = 0; i < 34; ++i) s = s + s; return s.length }
+    property var appended: { var s = "x"; for (var i = 0; i < 34; ++i) s += s; return s.length }
+})",
+     {{"[nested, calls, within, farIndex, holes, doubled, appended]",
+       "[undefined,undefined,1000000,undefined,[6,true,1],undefined,undefined]"}},
+     {"DIR/main.morl:4:18: RangeError: script ran too long", "DIR/main.morl:5:18: RangeError: script ran too long",
+      "DIR/main.morl:7:18: RangeError: Invalid array length", "DIR/main.morl:9:18: RangeError: Invalid string length",
+      "DIR/main.morl:10:18: RangeError: Invalid string length"}},
+
+    // var belongs to the whole function, whichever block declares it; let stays in its block.
+    {"VarIsScopedToItsFunction",
+     R"(import MorlTest
+Item {
+    function last() { for (var j = 0; j < 2; ++j) {} return j }
+    property var afterLoop: { for (var i = 0; i < 3; ++i) {} return i }
+    property var fromBlock: { if (true) { var x = 5 } return x }
+    property var beforeDeclaration: { var r = typeof y; var y = 1; return r }
+    property var redeclared: { var k = 1; { var k } return k }
+    property var shadowed: { let a = 1; { let a = 2 } return a }
+    property var inFunction: last()
+})",
+     {{"[afterLoop, fromBlock, beforeDeclaration, redeclared, shadowed, inFunction]", "[3,5,\"undefined\",1,1,2]"}}},
+
+    // A document's function read as a value is one value, however often it is read.
+    {"FunctionReadAsAValueIsOneValue",
+     R"(import MorlTest
+Item {
+    id: root
+    function helper() { return 1 }
+    property var same: { var f = helper; var g = root.helper; return f === helper && helper() + f() === 2 }
+})",
+     {{"same", "true"}}},
 
     {"ScriptAssignmentReplacesTheBinding",
      R"(import MorlTest
@@ -456,6 +502,17 @@ TEST_F(MorlRuntime, InitialPropertiesReplaceLiteralsAndBindings)
     EXPECT_EQ(made->property("n").toInt(), 3);
     EXPECT_EQ(made->property("m").toInt(), 4);
     EXPECT_EQ(made->property("k").toInt(), 5);
+}
+
+TEST_F(MorlRuntime, CyclesOfArraysThatScriptsMakeAreFreed)
+{
+    ASSERT_TRUE(load("import MorlTest\nItem {\n    function cycles() { var a = [1]; a.push(a); var b = [a]; "
+                     "b.push([b]); for (var i = 0; i < 5000; ++i) { var c = [i]; c.push([c]) } return a.length }\n}"));
+    EXPECT_EQ(eval("cycles()"), "2");
+    const std::size_t before = VelMorlValue::arrayCount();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(eval("cycles()"), "2");
+    EXPECT_EQ(VelMorlValue::arrayCount(), before);
 }
 
 TEST_F(MorlRuntime, FailedEvaluationWarnsWithTheBindingsPlaceAndKeepsTheValue)

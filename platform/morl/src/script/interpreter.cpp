@@ -76,6 +76,25 @@ std::shared_ptr<VelMorlContext> layerContext(const VelObject *object, const VelM
     return nullptr;
 }
 
+// The value of a function of the document on the object, closing over parent: one callable for each, made on
+// first use and kept with the object, however often the function is read. The callables an object keeps are
+// all made here.
+VelMorlValue functionValue(VelMorlObjectData &data, VelMorlDocumentType *document, std::uint32_t function,
+                           VelObject *object, std::shared_ptr<VelMorlContext> context,
+                           std::shared_ptr<VelMorlFrame> parent)
+{
+    for (auto it = data.callables.rbegin(); it != data.callables.rend(); ++it) {
+        auto *made = static_cast<VelMorlScriptFunction *>(it->get());
+        if (made->is(document, function, context.get(), parent.get()))
+            return VelMorlValue::fromCallable(made);
+    }
+    auto made = std::make_unique<VelMorlScriptFunction>(document, function, object, std::move(context),
+                                                         std::move(parent));
+    VelMorlValue value = VelMorlValue::fromCallable(made.get());
+    data.callables.push_back(std::move(made));
+    return value;
+}
+
 // Call arguments: a handful stay off the heap.
 class ArgumentList
 {
@@ -348,11 +367,8 @@ VelMorlValue VelMorlInterpreter::identifier(VelMorlNodeId id)
         VelMorlObjectData *data = velMorlObjectData(object);
         if (!data)
             return scriptError("TypeError: no function here");
-        auto function = std::make_unique<VelMorlScriptFunction>(r.document, std::uint32_t(r.index), object,
-                                                                 layerContext(object, r.document, r.node), nullptr);
-        VelMorlValue value = VelMorlValue::fromCallable(function.get());
-        data->callables.push_back(std::move(function));
-        return value;
+        return functionValue(*data, r.document, std::uint32_t(r.index), object,
+                             layerContext(object, r.document, r.node), nullptr);
     }
     case Kind::ContextProperty: {
         const std::string_view name = m_ast.string(m_ast.expr(id).str);
@@ -632,10 +648,7 @@ VelMorlValue VelMorlInterpreter::closure(std::uint32_t function)
     for (const VelMorlObjectLayer &layer : data->layers)
         if (layer.context.get() == m_ctx.context())
             context = layer.context;
-    auto fn = std::make_unique<VelMorlScriptFunction>(m_ctx.document(), function, scope, std::move(context), m_frame);
-    VelMorlValue value = VelMorlValue::fromCallable(fn.get());
-    data->callables.push_back(std::move(fn));
-    return value;
+    return functionValue(*data, m_ctx.document(), function, scope, std::move(context), m_frame);
 }
 
 VelMorlValue VelMorlInterpreter::unary(const VelMorlExpr &e)

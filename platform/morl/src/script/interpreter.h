@@ -34,6 +34,13 @@ public:
     VelMorlValue call(const VelMorlValue &thisValue, std::span<const VelMorlValue> args) override;
     // The call, with the reads recorded in capture; a failure sets error.
     VelMorlValue invoke(std::span<const VelMorlValue> args, VelMorlDependencyCapture *capture, std::string &error);
+    // Whether it is the function of the document in that context, closing over that frame.
+    bool is(const VelMorlDocumentType *document, std::uint32_t function, const VelMorlContext *context,
+            const VelMorlFrame *parent) const
+    {
+        return m_document == document && m_function == function && m_context.get() == context &&
+               m_parent.get() == parent;
+    }
 
 private:
     VelMorlDocumentType *m_document;
