@@ -16,15 +16,17 @@ void VelMetaObjectBuilderBase::addEnum(VelMetaEnum e)
     m_mo.m_enums.push_back(std::make_unique<VelMetaEnum>(std::move(e)));
 }
 
-void VelMetaObjectBuilderBase::addSignal(const char *name, std::vector<int> types, std::vector<std::string> names)
+void VelMetaObjectBuilderBase::addSignal(const char *name, std::vector<int> types, std::vector<std::string> names,
+                                         std::uint64_t enumerationParameters)
 {
     addMethod(name, VelMetaType::Void, std::move(types), std::move(names), VelMetaMethod::NoFlags, {},
-              VelMetaMethod::Signal);
+              VelMetaMethod::Signal, enumerationParameters);
 }
 
 void VelMetaObjectBuilderBase::addMethod(const char *name, int returnType, std::vector<int> types,
                                          std::vector<std::string> names, unsigned flags,
-                                         VelMetaMethod::Invoker invoker, VelMetaMethod::MethodType type)
+                                         VelMetaMethod::Invoker invoker, VelMetaMethod::MethodType type,
+                                         std::uint64_t enumerationParameters)
 {
     VelMetaMethod m;
     m.m_name = name;
@@ -34,6 +36,7 @@ void VelMetaObjectBuilderBase::addMethod(const char *name, int returnType, std::
     names.resize(types.size());
     m.m_parameterTypes = std::move(types);
     m.m_parameterNames = std::move(names);
+    m.m_enumerationParameters = enumerationParameters;
     m.m_invoker = std::move(invoker);
     m_mo.m_methods.push_back(std::move(m));
 }

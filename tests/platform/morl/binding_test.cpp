@@ -257,6 +257,28 @@ Item {
 })",
      {{"same", "true"}}},
 
+    // An enumeration property takes a key's name as a document's literal does; an enumeration argument takes
+    // only numbers, and a call with one refused is warned where it stands and gives undefined.
+    {"EnumerationsConvertAlikeEverywhere",
+     R"(import MorlTest
+Item {
+    id: root
+    mode: "High"
+    property var byNumber: root.modeName(5)
+    property var byText: root.modeName("High")
+    property var missing: modeName()
+})",
+     {{"[mode, byNumber, byText, missing]", "[5,\"High\",undefined,undefined]"},
+      {"mode = \"Low\"", ""},
+      {"mode", "0"},
+      {"mode = \"Middle\"", ""},
+      {"mode", "0"}},
+     {"DIR/main.morl:6:26: Could not convert argument 1 (\"High\") of method 'modeName': parameter 'mode' takes an "
+      "enumeration value",
+      "DIR/main.morl:7:27: Could not convert argument 1 (none given) of method 'modeName': parameter 'mode' takes an "
+      "enumeration value",
+      "expression:1:1: Unable to assign string to int"}},
+
     {"ScriptAssignmentReplacesTheBinding",
      R"(import MorlTest
 Item {

@@ -101,6 +101,7 @@ const VelMetaObject VelRuntimeTestItem::staticMetaObject = [] {
         .signal<int>("clicked", {"button"})
         .method("tick", &VelRuntimeTestItem::tick)
         .method("twice", &VelRuntimeTestItem::twice, {"value"})
+        .method("modeName", &VelRuntimeTestItem::modeName, {"mode"})
         .method("click", &VelRuntimeTestItem::click, {"button"})
         .property("width", &VelRuntimeTestItem::width, &VelRuntimeTestItem::setWidth, &VelRuntimeTestItem::resetWidth,
                   "widthChanged")

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -161,7 +163,8 @@ public:
     template <typename... Args>
     VelMetaObjectBuilder &signal(const char *name, std::vector<std::string> names = {})
     {
-        addSignal(name, {VelMetaBuilderPrivate::typeIdOf<Args>()...}, std::move(names));
+        addSignal(name, {VelMetaBuilderPrivate::typeIdOf<Args>()...}, std::move(names),
+                  enumerationParameters<std::tuple<Args...>>());
         return *this;
     }
 
@@ -176,7 +179,8 @@ public:
                   std::move(names), VelMetaMethod::Invokable | (MF::isConst ? VelMetaMethod::Const : 0u),
                   [function](VelObject *object, void **args) {
                       invokeMember<C>(function, object, args, std::make_index_sequence<arity>());
-                  });
+                  },
+                  VelMetaMethod::Method, enumerationParameters<typename MF::Arguments>());
         return *this;
     }
 
@@ -210,6 +214,15 @@ private:
         return []<std::size_t... I>(std::index_sequence<I...>) {
             return std::vector<int>{VelMetaBuilderPrivate::typeIdOf<std::tuple_element_t<I, Tuple>>()...};
         }(std::make_index_sequence<std::tuple_size_v<Tuple>>());
+    }
+
+    template <typename Tuple>
+    static std::uint64_t enumerationParameters()
+    {
+        return []<std::size_t... I>(std::index_sequence<I...>) {
+            return (std::uint64_t(0) | ... |
+                    (std::uint64_t(std::is_enum_v<std::remove_cvref_t<std::tuple_element_t<I, Tuple>>>) << I));
+        }(std::make_index_sequence<std::min<std::size_t>(std::tuple_size_v<Tuple>, 64)>());
     }
 
     template <typename G, typename S, typename R>

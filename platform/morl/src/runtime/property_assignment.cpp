@@ -1,6 +1,7 @@
 #include "runtime/property_assignment.h"
 
 #include <map>
+#include <optional>
 
 #include <velk/log.h>
 #include <velk/metaobject.h>
@@ -10,6 +11,7 @@
 #include <velk/morl/script_ops.h>
 
 #include "analysis/property_shape.h"
+#include "script/enumeration_value.h"
 #include "script/value_types.h"
 
 namespace {
@@ -51,13 +53,13 @@ bool convertValue(const VelMorlValue &value, const VelMetaProperty &property, co
     const int typeId = property.typeId();
     bool ok = true;
     if (property.isEnumType()) {
-        if (value.isString()) {
-            const int key = property.enumerator()->keyToValue(value.string(), &ok);
-            out = VelVariant(key);
-            return ok;
-        }
-        if (!isNumeric(value))
+        const std::optional<int> key = velMorlEnumerationValue(value, property.enumerator());
+        if (!key)
             return false;
+        if (value.isString()) {
+            out = VelVariant(*key);
+            return true;
+        }
     }
     switch (typeId) {
     case VelMetaType::Int:

@@ -508,8 +508,20 @@ VelMorlValue VelMorlInterpreter::callValue(const VelMorlValue &callee, std::span
     return callable->call(VelMorlValue(), args);
 }
 
+VelMorlValue VelMorlInterpreter::invokeMethod(VelObject *object, int method, std::span<const VelMorlValue> args,
+                                              VelMorlLocation loc)
+{
+    std::string error, warning;
+    VelMorlValue result = velMorlInvokeMethod(object, method, args, error, &warning);
+    if (!error.empty())
+        m_ctx.setError(std::move(error));
+    if (!warning.empty())
+        velWarning(VelMorlAssignSite{m_site.url, loc, m_site.source}.locationText() + ": " + warning);
+    return result;
+}
+
 VelMorlValue VelMorlInterpreter::callMember(const VelMorlValue &base, std::string_view name,
-                                            std::span<const VelMorlValue> args)
+                                            std::span<const VelMorlValue> args, VelMorlLocation loc)
 {
     switch (base.type()) {
     case VelMorlValue::Type::Object: {
@@ -520,13 +532,8 @@ VelMorlValue VelMorlInterpreter::callMember(const VelMorlValue &base, std::strin
                 return callDocumentFunction(object, function->document, function->node, function->index, args);
         }
         const int method = velMorlFindMethod(object->effectiveMetaObject(), name, args.size());
-        if (method >= 0) {
-            std::string error;
-            VelMorlValue result = velMorlInvokeMethod(object, method, args, error);
-            if (!error.empty())
-                m_ctx.setError(std::move(error));
-            return result;
-        }
+        if (method >= 0)
+            return invokeMethod(object, method, args, loc);
         static const VelMorlResolvedName dynamic;
         const VelMorlValue value = memberOf(base, name, dynamic);
         if (value.isFunction())
@@ -609,11 +616,7 @@ VelMorlValue VelMorlInterpreter::callExpression(VelMorlNodeId id)
             return scriptError("TypeError: the document root was destroyed");
         const std::string_view name = m_ast.string(callee.str);
         const int method = velMorlFindMethod(object->effectiveMetaObject(), name, args.size());
-        std::string error;
-        VelMorlValue result = velMorlInvokeMethod(object, method < 0 ? r.index : method, args, error);
-        if (!error.empty())
-            m_ctx.setError(std::move(error));
-        return result;
+        return invokeMethod(object, method < 0 ? r.index : method, args, e.loc);
     }
     case Kind::Callable:
         if (!evalArgs())
@@ -630,7 +633,7 @@ VelMorlValue VelMorlInterpreter::callExpression(VelMorlNodeId id)
         const VelMorlValue base = eval(callee.a);
         if (m_ctx.hasError() || !evalArgs())
             return {};
-        return callMember(base, m_ast.string(callee.str), args);
+        return callMember(base, m_ast.string(callee.str), args, e.loc);
     }
     const VelMorlValue function = eval(e.a);
     if (m_ctx.hasError() || !evalArgs())

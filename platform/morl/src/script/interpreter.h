@@ -86,7 +86,10 @@ private:
     VelMorlValue index(VelMorlNodeId id);
     VelMorlValue callExpression(VelMorlNodeId id);
     VelMorlValue callValue(const VelMorlValue &callee, std::span<const VelMorlValue> args);
-    VelMorlValue callMember(const VelMorlValue &base, std::string_view name, std::span<const VelMorlValue> args);
+    VelMorlValue callMember(const VelMorlValue &base, std::string_view name, std::span<const VelMorlValue> args,
+                            VelMorlLocation loc);
+    // Calls a method of the object; an argument it refuses is warned at loc.
+    VelMorlValue invokeMethod(VelObject *object, int method, std::span<const VelMorlValue> args, VelMorlLocation loc);
     VelMorlValue callDocumentFunction(VelObject *object, VelMorlDocumentType *document, int node,
                                       std::uint32_t function, std::span<const VelMorlValue> args);
     VelMorlValue unary(const VelMorlExpr &e);
