@@ -226,12 +226,16 @@ Item {
     property var holes: { var a = []; a[5] = 1; return [a.length, a[3] === undefined, a["5"]] }
     property var doubled: { var s = "x"; for (var i = 0; i < 34; ++i) s = s + s; return s.length }
     property var appended: { var s = "x"; for (var i = 0; i < 34; ++i) s += s; return s.length }
+    property var deep: { var a = []; for (var i = 0; i < 100000; ++i) a = [a]; return (a + "").length }
+    property var held
+    property var cyclic: { var a = [1]; a.push(a); held = a; return held }
 })",
-     {{"[nested, calls, within, farIndex, holes, doubled, appended]",
-       "[undefined,undefined,1000000,undefined,[6,true,1],undefined,undefined]"}},
+     {{"[nested, calls, within, farIndex, holes, doubled, appended, deep, cyclic]",
+       "[undefined,undefined,1000000,undefined,[6,true,1],undefined,undefined,undefined,undefined]"}},
      {"DIR/main.morl:4:18: RangeError: script ran too long", "DIR/main.morl:5:18: RangeError: script ran too long",
       "DIR/main.morl:7:18: RangeError: Invalid array length", "DIR/main.morl:9:18: RangeError: Invalid string length",
-      "DIR/main.morl:10:18: RangeError: Invalid string length"}},
+      "DIR/main.morl:10:18: RangeError: Invalid string length", "DIR/main.morl:11:18: RangeError: Invalid string length",
+      "DIR/main.morl:13:18: Unable to assign array to var"}},
 
     // var belongs to the whole function, whichever block declares it; let stays in its block.
     {"VarIsScopedToItsFunction",

@@ -40,6 +40,8 @@ bool appendString(std::string &out, const VelMorlValue &v, JoinStack &stack)
         const auto &items = v.array();
         if (std::find(stack.begin(), stack.end(), &items) != stack.end())
             break;
+        if (stack.size() >= VelMorlValuePrivate::maxArrayNesting)
+            return false;
         stack.push_back(&items);
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (i)
