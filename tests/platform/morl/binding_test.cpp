@@ -534,11 +534,12 @@ TEST_F(MorlRuntime, CyclesOfArraysThatScriptsMakeAreFreed)
 {
     ASSERT_TRUE(load("import MorlTest\nItem {\n    function cycles() { var a = [1]; a.push(a); var b = [a]; "
                      "b.push([b]); for (var i = 0; i < 5000; ++i) { var c = [i]; c.push([c]) } return a.length }\n}"));
-    EXPECT_EQ(eval("cycles()"), "2");
+    VelMorlValue::collectCycles(); // what other tests left
     const std::size_t before = VelMorlValue::arrayCount();
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(eval("cycles()"), "2");
-    EXPECT_EQ(VelMorlValue::arrayCount(), before);
+        EXPECT_EQ(VelMorlValue::arrayCount(), before);
+    }
 }
 
 TEST_F(MorlRuntime, FailedEvaluationWarnsWithTheBindingsPlaceAndKeepsTheValue)

@@ -43,22 +43,6 @@ constexpr std::uint64_t maxEvaluationSteps = 10000000;
 int evaluationDepth = 0;
 std::uint64_t evaluationSteps = 0;
 
-struct EvaluationScope
-{
-    EvaluationScope()
-    {
-        if (evaluationDepth++ == 0)
-            evaluationSteps = 0;
-    }
-    ~EvaluationScope()
-    {
-        if (--evaluationDepth == 0)
-            VelMorlValue::collectCycles();
-    }
-    EvaluationScope(const EvaluationScope &) = delete;
-    EvaluationScope &operator=(const EvaluationScope &) = delete;
-};
-
 bool spendStep()
 {
     return ++evaluationSteps <= maxEvaluationSteps;
@@ -204,6 +188,18 @@ VelMorlValue VelMorlScriptFunction::invoke(std::span<const VelMorlValue> args, V
 
 // ---- Interpreter ----
 
+VelMorlInterpreter::Evaluation::Evaluation()
+{
+    if (evaluationDepth++ == 0)
+        evaluationSteps = 0;
+}
+
+VelMorlInterpreter::Evaluation::~Evaluation()
+{
+    if (--evaluationDepth == 0)
+        VelMorlValue::collectCycles();
+}
+
 VelMorlInterpreter::VelMorlInterpreter(VelMorlBindingContext &context, const VelMorlScriptUnit &unit,
                                        const VelMorlAssignSite &site, VelMorlDependencyCapture *capture)
     : m_ctx(context), m_unit(unit), m_ast(*unit.ast), m_site(site), m_capture(capture)
@@ -230,7 +226,6 @@ VelMorlValue VelMorlInterpreter::stringValue(std::uint32_t id) const
 VelMorlValue VelMorlInterpreter::runCode(VelMorlNodeId expr, VelMorlNodeId block, VelMorlCodeFrame frame,
                                          std::span<const VelMorlValue> args, bool handler)
 {
-    EvaluationScope evaluation;
     if (frame.slots > 0) {
         m_frame = std::make_shared<VelMorlFrame>();
         m_frame->slots.resize(frame.slots);
@@ -254,7 +249,6 @@ VelMorlValue VelMorlInterpreter::runCode(VelMorlNodeId expr, VelMorlNodeId block
 VelMorlValue VelMorlInterpreter::call(std::uint32_t function, std::span<const VelMorlValue> args,
                                       std::shared_ptr<VelMorlFrame> parent)
 {
-    EvaluationScope evaluation;
     CallDepthGuard depth;
     if (depth.exceeded())
         return scriptError("RangeError: Maximum call stack size exceeded");

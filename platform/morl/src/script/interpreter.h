@@ -67,6 +67,15 @@ public:
     VelMorlValue call(std::uint32_t function, std::span<const VelMorlValue> args, std::shared_ptr<VelMorlFrame> parent);
 
 private:
+    // While an interpreter is the outermost, the budget of steps it and those it starts share is its own; once
+    // it and its frames are gone, cycles of arrays they let go of are collected.
+    struct Evaluation
+    {
+        Evaluation();
+        ~Evaluation();
+        Evaluation(const Evaluation &) = delete;
+        Evaluation &operator=(const Evaluation &) = delete;
+    };
     enum class Flow { Normal, Return, Break, Continue };
     struct Reference
     {
@@ -105,6 +114,7 @@ private:
     VelMorlValue stringValue(std::uint32_t id) const;
     VelMorlValue scriptError(std::string message);
 
+    Evaluation m_evaluation; // first, so that it ends last
     VelMorlBindingContext &m_ctx;
     const VelMorlScriptUnit &m_unit;
     const VelMorlDocument &m_ast;
