@@ -72,9 +72,9 @@ VelMorlCodeFrame VelMorlNameResolver::code(const std::vector<std::string> &param
     if (block != VelMorlNoIndex) {
         hoistVars(block);
         statement(block);
-    }
-    else if (expr != VelMorlNoIndex)
+    } else if (expr != VelMorlNoIndex) {
         expression(expr);
+    }
     const VelMorlCodeFrame frame{m_functions.back().slots, std::uint32_t(params.size())};
     m_functions.pop_back();
     return frame;

@@ -27,7 +27,7 @@ struct ArrayCell : Cell
     // The collector's state: the place in the list of possible cycle roots, the mark and the references left
     // once those from the arrays it walked are taken off.
     Mark mark = Mark::Live;
-    std::uint32_t candidate = notCandidate;
+    std::atomic<std::uint32_t> candidate{notCandidate}; // read without the lock, written under it
     std::int64_t trialRefs = 0;
 };
 
@@ -47,26 +47,36 @@ std::atomic<std::size_t> liveArrays{0};
 std::mutex candidatesMutex;
 std::vector<ArrayCell *> candidates;
 
+bool isCandidate(const ArrayCell *cell)
+{
+    return cell->candidate.load(std::memory_order_relaxed) != ArrayCell::notCandidate;
+}
+
 void addCandidate(ArrayCell *cell)
 {
-    const std::lock_guard lock(candidatesMutex);
-    if (cell->candidate != ArrayCell::notCandidate)
+    if (isCandidate(cell))
         return;
-    cell->candidate = std::uint32_t(candidates.size());
+    const std::lock_guard lock(candidatesMutex);
+    if (isCandidate(cell))
+        return;
+    cell->candidate.store(std::uint32_t(candidates.size()), std::memory_order_relaxed);
     candidates.push_back(cell);
     cycleCandidateCount.store(candidates.size(), std::memory_order_relaxed);
 }
 
 void removeCandidate(ArrayCell *cell)
 {
+    if (!isCandidate(cell))
+        return;
     const std::lock_guard lock(candidatesMutex);
-    if (cell->candidate == ArrayCell::notCandidate)
+    const std::uint32_t place = cell->candidate.load(std::memory_order_relaxed);
+    if (place == ArrayCell::notCandidate)
         return;
     ArrayCell *last = candidates.back();
-    candidates[cell->candidate] = last;
-    last->candidate = cell->candidate;
+    candidates[place] = last;
+    last->candidate.store(place, std::memory_order_relaxed);
     candidates.pop_back();
-    cell->candidate = ArrayCell::notCandidate;
+    cell->candidate.store(ArrayCell::notCandidate, std::memory_order_relaxed);
     cycleCandidateCount.store(candidates.size(), std::memory_order_relaxed);
 }
 
@@ -242,7 +252,7 @@ void VelMorlValue::collectCyclesNow()
         const std::lock_guard lock(candidatesMutex);
         roots.swap(candidates);
         for (ArrayCell *root : roots)
-            root->candidate = ArrayCell::notCandidate;
+            root->candidate.store(ArrayCell::notCandidate, std::memory_order_relaxed);
         cycleCandidateCount.store(0, std::memory_order_relaxed);
     }
     using Mark = ArrayCell::Mark;
