@@ -576,8 +576,10 @@ VelMorlValue VelMorlInterpreter::callMember(const VelMorlValue &base, std::strin
                          (base.isNull() ? "null" : "undefined"));
     default: break;
     }
-    if (name == "toString")
-        return velMorlToStringValue(base);
+    if (name == "toString") {
+        VelMorlValue text = velMorlToStringValue(base);
+        return text.isUndefined() ? scriptError(invalidStringLength) : text;
+    }
     return scriptError("TypeError: " + quotedName(name) + " is not a function");
 }
 

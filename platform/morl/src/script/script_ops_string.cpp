@@ -124,7 +124,8 @@ bool velMorlCallStringMethod(const VelMorlValue &text, std::string_view name, st
         result = at >= 0 && at < velMorlStringLength(text) ? unitRange(text, at, at + 1) : VelMorlValue("");
     } else if (name == "indexOf") {
         const VelMorlValue search = velMorlToStringValue(args.empty() ? VelMorlValue() : args[0]);
-        result = VelMorlValue(indexOf(text, search, integerArgument(args, 1)));
+        // Text too long to be a string is in no string.
+        result = VelMorlValue(search.isString() ? indexOf(text, search, integerArgument(args, 1)) : -1.0);
     } else if (name == "substring") {
         const double length = velMorlStringLength(text);
         const double start = std::clamp(integerArgument(args, 0), 0.0, length);
