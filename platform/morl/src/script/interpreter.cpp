@@ -37,16 +37,10 @@ struct CallDepthGuard
     bool exceeded() const { return callDepth > maxCallDepth; }
 };
 
-// One budget of steps (loop iterations and calls) for an evaluation and every evaluation it starts, so that
-// nested loops and recursion cannot multiply the time an evaluation may take.
+// One budget of steps (loop iterations and calls) for an evaluation and every evaluation it starts (see
+// VelMorlInterpreter::Evaluation), so that nested loops and recursion cannot multiply the time an evaluation
+// may take.
 constexpr std::uint64_t maxEvaluationSteps = 10000000;
-int evaluationDepth = 0;
-std::uint64_t evaluationSteps = 0;
-
-bool spendStep()
-{
-    return ++evaluationSteps <= maxEvaluationSteps;
-}
 
 constexpr const char *budgetSpent = "RangeError: script ran too long";
 
@@ -188,16 +182,9 @@ VelMorlValue VelMorlScriptFunction::invoke(std::span<const VelMorlValue> args, V
 
 // ---- Interpreter ----
 
-VelMorlInterpreter::Evaluation::Evaluation()
+bool VelMorlInterpreter::spendStep()
 {
-    if (evaluationDepth++ == 0)
-        evaluationSteps = 0;
-}
-
-VelMorlInterpreter::Evaluation::~Evaluation()
-{
-    if (--evaluationDepth == 0)
-        VelMorlValue::collectCycles();
+    return ++Evaluation::steps <= maxEvaluationSteps;
 }
 
 VelMorlInterpreter::VelMorlInterpreter(VelMorlBindingContext &context, const VelMorlScriptUnit &unit,

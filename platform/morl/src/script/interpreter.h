@@ -71,10 +71,22 @@ private:
     // it and its frames are gone, cycles of arrays they let go of are collected.
     struct Evaluation
     {
-        Evaluation();
-        ~Evaluation();
+        Evaluation()
+        {
+            if (depth++ == 0)
+                steps = 0;
+        }
+        ~Evaluation()
+        {
+            if (--depth == 0)
+                VelMorlValue::collectCycles();
+        }
         Evaluation(const Evaluation &) = delete;
         Evaluation &operator=(const Evaluation &) = delete;
+
+        // Interpreters run on the engine's one thread.
+        static inline int depth = 0;
+        static inline std::uint64_t steps = 0;
     };
     enum class Flow { Normal, Return, Break, Continue };
     struct Reference
@@ -113,6 +125,8 @@ private:
     VelMorlValue &local(const VelMorlResolvedName &resolved);
     VelMorlValue stringValue(std::uint32_t id) const;
     VelMorlValue scriptError(std::string message);
+    // Takes a step from the evaluation's budget: false once it is spent.
+    static bool spendStep();
 
     Evaluation m_evaluation; // first, so that it ends last
     VelMorlBindingContext &m_ctx;
