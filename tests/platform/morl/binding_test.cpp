@@ -234,7 +234,8 @@ Item {
        "[undefined,undefined,1000000,undefined,[6,true,1],undefined,undefined,undefined,undefined]"}},
      {"DIR/main.morl:4:18: RangeError: script ran too long", "DIR/main.morl:5:18: RangeError: script ran too long",
       "DIR/main.morl:7:18: RangeError: Invalid array length", "DIR/main.morl:9:18: RangeError: Invalid string length",
-      "DIR/main.morl:10:18: RangeError: Invalid string length", "DIR/main.morl:11:18: RangeError: Invalid string length",
+      "DIR/main.morl:10:18: RangeError: Invalid string length",
+      "DIR/main.morl:11:18: RangeError: Invalid string length",
       "DIR/main.morl:13:18: Unable to assign array to var"}},
 
     // var belongs to the whole function, whichever block declares it; let stays in its block.

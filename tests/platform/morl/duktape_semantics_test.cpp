@@ -492,7 +492,8 @@ TEST_F(DuktapeStrings, ConversionsToTextKeepTheUnits)
     for (const char *s : strings) {
         const std::string v = std::string("(") + s + ")";
         for (const std::string &script :
-             {"String(" + v + ")", v + " + 1", "1.5 + " + v, v + " + " + v, v + " + null", "[" + v + ", -0, true].join(\"|\")",
+             {"String(" + v + ")", v + " + 1", "1.5 + " + v, v + " + " + v, v + " + null",
+              "[" + v + ", -0, true].join(\"|\")",
               "\"\" + [" + v + ", [" + v + "]]", v + ".toString()", v + "[0] + " + v + "[1]",
               v + ".substring(0, 1) + " + v + ".substring(1) === " + v, v + ".charAt(1) + " + v + ".charAt(0)",
               v + " == " + v + ".substring(0)", v + ".length === String(" + v + ").length"})

@@ -1,4 +1,5 @@
-// The value model: sharing, freeing cycles of arrays, conversions to and from variants, value types in the operators, print form.
+// The value model: sharing, freeing cycles of arrays, conversions to and from variants, value types in the
+// operators, print form.
 
 #include <cmath>
 #include <functional>

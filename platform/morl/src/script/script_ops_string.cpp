@@ -129,8 +129,8 @@ bool velMorlCallStringMethod(const VelMorlValue &text, std::string_view name, st
     } else if (name == "substring") {
         const double length = velMorlStringLength(text);
         const double start = std::clamp(integerArgument(args, 0), 0.0, length);
-        const double end = args.size() < 2 || args[1].isUndefined() ? length
-                                                                     : std::clamp(integerArgument(args, 1), 0.0, length);
+        const bool toEnd = args.size() < 2 || args[1].isUndefined();
+        const double end = toEnd ? length : std::clamp(integerArgument(args, 1), 0.0, length);
         result = start == end ? VelMorlValue("") : unitRange(text, std::min(start, end), std::max(start, end));
     } else if (name == "toString") {
         result = text;

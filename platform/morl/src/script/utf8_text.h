@@ -53,8 +53,9 @@ inline void velMorlAppendCodeUnit(std::string &out, char32_t unit)
 inline void velMorlAppendText(std::string &out, std::string_view text)
 {
     const auto at = [](std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    if (out.size() >= 3 && text.size() >= 3 && at(out, out.size() - 3) == 0xED && (at(out, out.size() - 2) & 0xF0) == 0xA0 &&
-        at(text, 0) == 0xED && (at(text, 1) & 0xF0) == 0xB0) {
+    const std::size_t n = out.size();
+    const bool endsHigh = n >= 3 && at(out, n - 3) == 0xED && (at(out, n - 2) & 0xF0) == 0xA0;
+    if (endsHigh && text.size() >= 3 && at(text, 0) == 0xED && (at(text, 1) & 0xF0) == 0xB0) {
         const char32_t high = velMorlDecodeUtf8(out, out.size() - 3).codePoint;
         const char32_t low = velMorlDecodeUtf8(text, 0).codePoint;
         const char32_t cp = 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
