@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <velk/morl/value.h>
+
 #include "runtime_fixture.h"
 
 namespace {
@@ -232,6 +234,78 @@ Item {
       "DIR/Part.morl:4:26: TypeError: Cannot read property 'width' of null"},
      {{"Part.morl", "import MorlTest\nItem {\n    function far(o) {\n        var get = (x) => x.width\n"
                     "        return get(o)\n    }\n}"}}},
+
+    // The steps of one evaluation, its loops and the functions it calls, share one budget; strings and arrays
+    // have a longest length. Each spent bound is one located error, and the binding keeps its value.
+    {"ScriptsAreBounded",
+     R"(import MorlTest
+Item {
+    function count(n) { var k = 0; for (var i = 0; i < n; ++i) ++k; return k }
+    property var nested: { var n = 0; for (var i = 0; i < 100000; ++i) for (var j = 0; j < 100000; ++j) ++n; return n }
+    property var calls: { var t = 0; for (var i = 0; i < 100000; ++i) t += count(100000); return t }
+    property var within: { var t = 0; for (var i = 0; i < 1000; ++i) t += count(1000); return t }
+    property var farIndex: { var a = []; a[4294967294] = 1; return a.length }
+    property var holes: { var a = []; a[5] = 1; return [a.length, a[3] === undefined, a["5"]] }
+    property var doubled: { var s = "x"; for (var i = 0; i < 34; ++i) s = s + s; return s.length }
+    property var appended: { var s = "x"; for (var i = 0; i < 34; ++i) s += s; return s.length }
+    property var deep: { var a = []; for (var i = 0; i < 100000; ++i) a = [a]; return (a + "").length }
+    property var held
+    property var cyclic: { var a = [1]; a.push(a); held = a; return held }
+})",
+     {{"[nested, calls, within, farIndex, holes, doubled, appended, deep, cyclic]",
+       "[undefined,undefined,1000000,undefined,[6,true,1],undefined,undefined,undefined,undefined]"}},
+     // Each is located at the statement that failed: the calls' budget runs out inside count.
+     {"DIR/main.morl:4:39: RangeError: script ran too long", "DIR/main.morl:3:36: RangeError: script ran too long",
+      "DIR/main.morl:7:42: RangeError: Invalid array length", "DIR/main.morl:9:42: RangeError: Invalid string length",
+      "DIR/main.morl:10:43: RangeError: Invalid string length",
+      "DIR/main.morl:11:80: RangeError: Invalid string length",
+      "DIR/main.morl:13:18: Unable to assign array to var"}},
+
+    // var belongs to the whole function, whichever block declares it; let stays in its block.
+    {"VarIsScopedToItsFunction",
+     R"(import MorlTest
+Item {
+    function last() { for (var j = 0; j < 2; ++j) {} return j }
+    property var afterLoop: { for (var i = 0; i < 3; ++i) {} return i }
+    property var fromBlock: { if (true) { var x = 5 } return x }
+    property var beforeDeclaration: { var r = typeof y; var y = 1; return r }
+    property var redeclared: { var k = 1; { var k } return k }
+    property var shadowed: { let a = 1; { let a = 2 } return a }
+    property var inFunction: last()
+})",
+     {{"[afterLoop, fromBlock, beforeDeclaration, redeclared, shadowed, inFunction]", "[3,5,\"undefined\",1,1,2]"}}},
+
+    // A document's function read as a value is one value, however often it is read.
+    {"FunctionReadAsAValueIsOneValue",
+     R"(import MorlTest
+Item {
+    id: root
+    function helper() { return 1 }
+    property var same: { var f = helper; var g = root.helper; return f === helper && helper() + f() === 2 }
+})",
+     {{"same", "true"}}},
+
+    // An enumeration property takes a key's name as a document's literal does; an enumeration argument takes
+    // only numbers, and a call with one refused is warned where it stands and gives undefined.
+    {"EnumerationsConvertAlikeEverywhere",
+     R"(import MorlTest
+Item {
+    id: root
+    mode: "High"
+    property var byNumber: root.modeName(5)
+    property var byText: root.modeName("High")
+    property var missing: modeName()
+})",
+     {{"[mode, byNumber, byText, missing]", "[5,\"High\",undefined,undefined]"},
+      {"mode = \"Low\"", ""},
+      {"mode", "0"},
+      {"mode = \"Middle\"", ""},
+      {"mode", "0"}},
+     {"DIR/main.morl:6:26: Could not convert argument 1 (\"High\") of method 'modeName': parameter 'mode' takes an "
+      "enumeration value",
+      "DIR/main.morl:7:27: Could not convert argument 1 (none given) of method 'modeName': parameter 'mode' takes an "
+      "enumeration value",
+      "expression:1:1: Unable to assign string to int"}},
 
     {"ScriptAssignmentReplacesTheBinding",
      R"(import MorlTest
@@ -478,6 +552,18 @@ TEST_F(MorlRuntime, InitialPropertiesReplaceLiteralsAndBindings)
     EXPECT_EQ(made->property("n").toInt(), 3);
     EXPECT_EQ(made->property("m").toInt(), 4);
     EXPECT_EQ(made->property("k").toInt(), 5);
+}
+
+TEST_F(MorlRuntime, CyclesOfArraysThatScriptsMakeAreFreed)
+{
+    ASSERT_TRUE(load("import MorlTest\nItem {\n    function cycles() { var a = [1]; a.push(a); var b = [a]; "
+                     "b.push([b]); for (var i = 0; i < 5000; ++i) { var c = [i]; c.push([c]) } return a.length }\n}"));
+    VelMorlValue::collectCycles(); // what other tests left
+    const std::size_t before = VelMorlValue::arrayCount();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(eval("cycles()"), "2");
+        EXPECT_EQ(VelMorlValue::arrayCount(), before);
+    }
 }
 
 TEST_F(MorlRuntime, FailedEvaluationWarnsWithTheBindingsPlaceAndKeepsTheValue)

@@ -71,6 +71,7 @@ const VelMetaObject VelRuntimeTestItem::staticMetaObject = [] {
         .signals({VEL_RUNTIME_TEST_ITEM_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("tick", &VelRuntimeTestItem::tick)
         .method("twice", &VelRuntimeTestItem::twice, {"value"})
+        .method("modeName", &VelRuntimeTestItem::modeName, {"mode"})
         .method("click", &VelRuntimeTestItem::click, {"button"})
         .property("width", &VelRuntimeTestItem::width, &VelRuntimeTestItem::setWidth, &VelRuntimeTestItem::resetWidth,
                   "widthChanged")

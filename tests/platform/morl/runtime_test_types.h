@@ -80,6 +80,7 @@ public:
     // Counts calls without notifying, so that bindings can show how often they ran.
     void tick() { ++m_ticks; }
     double twice(double value) const { return 2 * value; }
+    std::string modeName(Mode mode) const { return mode == Low ? "Low" : mode == High ? "High" : "other"; }
     void click(int button);
 
     void classBegin() override;

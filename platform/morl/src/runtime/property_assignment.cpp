@@ -1,6 +1,7 @@
 #include "runtime/property_assignment.h"
 
 #include <map>
+#include <optional>
 
 #include <velk/log.h>
 #include <velk/metaobject.h>
@@ -13,6 +14,7 @@
 
 #include "analysis/document_type.h"
 #include "analysis/property_shape.h"
+#include "script/enumeration_value.h"
 #include "script/value_types.h"
 
 namespace {
@@ -54,13 +56,13 @@ bool convertValue(const VelMorlValue &value, const VelMetaProperty &property, co
     const int typeId = property.typeId();
     bool ok = true;
     if (property.isEnumType()) {
-        if (value.isString()) {
-            const int key = property.enumerator()->keyToValue(value.string(), &ok);
-            out = VelVariant(key);
-            return ok;
-        }
-        if (!isNumeric(value))
+        const std::optional<int> key = velMorlEnumerationValue(value, property.enumerator());
+        if (!key)
             return false;
+        if (value.isString()) {
+            out = VelVariant(*key);
+            return true;
+        }
     }
     switch (typeId) {
     case VelMetaType::Int:
