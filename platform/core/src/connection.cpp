@@ -2,6 +2,7 @@
 #include "connection_record_pool.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -102,19 +103,31 @@ VelObject::ConnectionData::~ConnectionData()
     }
 }
 
+template <typename Position>
+void VelObject::ConnectionData::setPosition(std::vector<Position> &list, const VelObject *sender, int signalIndex,
+                                            std::size_t position)
+{
+    // Room for every method of the class at once: most of a sender's signals are connected to in a row.
+    if (std::size_t(signalIndex) >= list.size()) {
+        const std::size_t methods = std::size_t(sender->effectiveMetaObject()->methodCount());
+        list.resize(std::max(std::size_t(signalIndex) + 1, methods));
+    }
+    list[std::size_t(signalIndex)] = Position(position);
+}
+
 VelObject::ConnectionData::Signal &VelObject::ConnectionData::findOrAdd(const VelObject *sender, int signalIndex)
 {
     if (Signal *signal = find(signalIndex))
         return *signal;
-    // Room for every method of the class at once: most of a sender's signals are connected to in a row.
-    if (std::size_t(signalIndex) >= positions.size()) {
-        const std::size_t methods = std::size_t(sender->effectiveMetaObject()->methodCount());
-        positions.resize(std::max(std::size_t(signalIndex) + 1, methods));
-    }
     if (signals.empty())
         signals.reserve(initialSignals);
     signals.emplace_back();
-    positions[std::size_t(signalIndex)] = std::uint16_t(signals.size());
+    if (!widePositions && signals.size() > std::numeric_limits<std::uint16_t>::max())
+        widePositions = std::make_unique<std::vector<std::uint32_t>>(positions.begin(), positions.end());
+    if (widePositions)
+        setPosition(*widePositions, sender, signalIndex, signals.size());
+    else
+        setPosition(positions, sender, signalIndex, signals.size());
     return signals.back();
 }
 
@@ -274,6 +287,7 @@ void VelObject::endAllConnections()
         }
         data.signals.clear();
         data.positions.clear();
+        data.widePositions.reset();
     }
     // As context: each sender is told, as on an explicit disconnection.
     while (VelConnectionRecord *record = data.firstAsContext) {

@@ -117,6 +117,10 @@ void VelSkivRepeater::regenerate()
     if (!isComponentComplete())
         return;
     const int before = count();
+    const unsigned generation = ++m_generation;
+    // What a delegate's completion or a handler of itemAdded does may regenerate the items (by changing the
+    // model): those made then stand, and this regeneration stops.
+    const auto superseded = [this, generation] { return m_generation != generation; };
     clear();
     VelMorlComponent *delegate = m_delegate.data();
     if (delegate) {
@@ -133,6 +137,10 @@ void VelSkivRepeater::regenerate()
                 initial.emplace_back("modelData", entries[i]);
             VelObject *object =
                 delegate->create(nullptr, initial, {{"index", VelVariant(int(i))}, {"modelData", entries[i]}});
+            if (superseded()) {
+                delete object;
+                return;
+            }
             auto *item = velobject_cast<VelSkivItem>(object);
             if (!item) {
                 if (object)
@@ -148,6 +156,8 @@ void VelSkivRepeater::regenerate()
             m_creating = false;
             m_items.emplace_back(item);
             velEmit(this, ItemAdded, int(i), item);
+            if (superseded())
+                return;
         }
     }
     if (count() != before)

@@ -10,6 +10,7 @@
 #include <velk/morl/script_ops.h>
 
 #include "analysis/property_shape.h"
+#include "runtime/per_thread.h"
 #include "script/value_types.h"
 
 namespace {
@@ -20,10 +21,13 @@ struct Interception
     VelPointer<VelObject> object;
 };
 
-std::map<std::pair<const VelObject *, int>, Interception> &interceptors()
+struct Interceptors : std::map<std::pair<const VelObject *, int>, Interception>
 {
-    static auto *instance = new std::map<std::pair<const VelObject *, int>, Interception>;
-    return *instance;
+};
+
+Interceptors &interceptors()
+{
+    return VelMorlPerThread<Interceptors>::get();
 }
 
 VelMorlPropertyValueInterceptor *interceptorOf(const VelObject *target, int propertyIndex)

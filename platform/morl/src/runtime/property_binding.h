@@ -20,6 +20,12 @@ class VelMorlObjectData;
 // else by the interpreter; re-evaluated, synchronously, whenever a property it read notifies. The
 // connections follow what the last evaluation read. A binding that is re-entered while it runs (its own
 // write led back to it) is a loop: warned once, and the inner evaluation is dropped.
+//
+// Re-evaluations run depth first, in the order of the connections, each before the write that set it off
+// returns. Only a chain deeper than the stack allows is different: a binding set off deeper than that is queued,
+// and runs once the evaluations that set it off have returned to half that depth; before the outer ones go on,
+// and once however often it was set off while it waited. Running later, it still counts as run by what set it
+// off, so that a loop through the queue is found as one on the stack is.
 class VelMorlPropertyBinding
 {
 public:
@@ -51,6 +57,7 @@ public:
     static void remove(const VelObject *target, int propertyIndex, std::string_view field);
 
 private:
+    class Deferred;
     // One read of the last evaluation, with the connection to its notify signal (none for a repeated read).
     struct Dependency
     {
@@ -92,6 +99,8 @@ private:
     bool m_readsConnected = false;
     bool m_enabled = true;
     bool m_listed = false;
-    bool m_evaluating = false;
+    bool m_evaluating = false; // on the stack, or what set off the queued binding that runs
     bool m_loopWarned = false;
+    bool m_queued = false;
+    bool m_deferredCause = false; // one of the bindings that set off a queued binding
 };

@@ -16,6 +16,7 @@
 #include "runtime/property_binding.h"
 #include "analysis/property_shape.h"
 #include "runtime/runtime_context.h"
+#include "runtime/script_nesting.h"
 #include "script/script_globals.h"
 #include "script/value_types.h"
 
@@ -25,16 +26,7 @@ using Op = VelMorlOp;
 
 namespace {
 
-constexpr int maxCallDepth = 200;
 constexpr std::uint64_t maxLoopIterations = 10000000;
-int callDepth = 0; // the engine runs on one thread
-
-struct CallDepthGuard
-{
-    CallDepthGuard() { ++callDepth; }
-    ~CallDepthGuard() { --callDepth; }
-    bool exceeded() const { return callDepth > maxCallDepth; }
-};
 
 // The script's length of a UTF-8 string: UTF-16 code units.
 double utf16Length(std::string_view text)
@@ -203,9 +195,9 @@ VelMorlValue VelMorlInterpreter::runCode(VelMorlNodeId expr, VelMorlNodeId block
 VelMorlValue VelMorlInterpreter::call(std::uint32_t function, std::span<const VelMorlValue> args,
                                       std::shared_ptr<VelMorlFrame> parent)
 {
-    CallDepthGuard depth;
-    if (depth.exceeded())
-        return scriptError("RangeError: Maximum call stack size exceeded");
+    const VelMorlScriptNesting nesting;
+    if (nesting.exceeded())
+        return scriptError(VelMorlScriptNesting::exceededMessage);
     const VelMorlFunction &fn = m_ast.functions[function];
     const VelMorlCodeFrame layout = m_unit.functionFrames[function];
     auto frame = std::make_shared<VelMorlFrame>();

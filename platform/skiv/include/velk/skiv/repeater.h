@@ -42,5 +42,6 @@ private:
     VelVariant m_model;
     VelPointer<VelMorlComponent> m_delegate;
     std::vector<VelPointer<VelSkivItem>> m_items;
+    unsigned m_generation = 0; // of the items, made again by each regeneration
     bool m_creating = false;
 };
