@@ -4,9 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <velk/morl/component.h>
+#include <velk/morl/engine.h>
 
 #include "runtime_fixture.h"
 
@@ -532,6 +536,35 @@ TEST_F(MorlRuntime, LoopLongerThanTheStackIsWarnedOnceAndStops)
     EXPECT_EQ(eval("p500 = 0"), "0");
     EXPECT_EQ(eval("[p501, p999, p0]"), "[1,499,500]");
     EXPECT_EQ(warnings().size(), 1u);
+}
+
+// Engines on threads of their own run apart: each thread has its attached objects, chains and depths.
+TEST_F(MorlRuntime, EnginesOnTheirOwnThreadsRunApart)
+{
+    const std::string source = chain(300, "property int NAME: ", "Tag.level", "BEFORE + 1") + "}\n";
+    ASSERT_TRUE(load(source)) << ::testing::PrintToString(errors());
+    std::vector<std::string> seen(2);
+    std::vector<std::thread> threads;
+    for (std::string &values : seen) {
+        threads.emplace_back([this, &values] {
+            for (int round = 0; round < 20; ++round) {
+                VelMorlEngine own;
+                VelMorlComponent document(&own, VelUrl(urlOf("main.morl")));
+                const std::unique_ptr<VelObject> made(document.create());
+                own.evaluate(made.get(), "Tag.level = " + std::to_string(round));
+                values += VelMorlEngine::printForm(own.evaluate(made.get(), "p299").value) + " ";
+            }
+        });
+    }
+    EXPECT_EQ(eval("Tag.level = 7"), "7");
+    EXPECT_EQ(eval("p299"), "306");
+    for (std::thread &thread : threads)
+        thread.join();
+    std::string expected;
+    for (int round = 0; round < 20; ++round)
+        expected += std::to_string(round + 299) + " ";
+    EXPECT_EQ(seen, (std::vector<std::string>{expected, expected}));
+    EXPECT_EQ(warnings(), std::vector<std::string>{});
 }
 
 TEST_F(MorlRuntime, ObjectsAreCompletedAfterEveryBindingLastMadeFirst)

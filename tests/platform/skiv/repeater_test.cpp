@@ -85,6 +85,21 @@ Item {
     EXPECT_EQ(static_cast<VelSkivItem *>(root.get())->childItems().size(), 1u);
 }
 
+// Each delegate grows the model as it completes, which remakes the items while they are being made: the runaway
+// stops with one error, and the items are those of the last model, each once in the parent.
+TEST_F(SkivDocument, RepeaterWhoseDelegatesGrowTheModelKeepsTheLastItems)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+Item {
+    Repeater { id: r; model: 1; delegate: Item { Component.onCompleted: r.model = r.model + 1 } }
+})")) << testing::PrintToString(errors());
+    EXPECT_EQ(eval("[r.model > 100, r.count === r.model, r.itemAt(r.count - 1) !== null]"), "[true,true,true]");
+    const auto *repeater = velobject_cast<VelSkivRepeater>(object("r"));
+    ASSERT_TRUE(repeater);
+    EXPECT_EQ(static_cast<VelSkivItem *>(root.get())->childItems().size(), std::size_t(1 + repeater->count()));
+    EXPECT_THAT(log.messages(), testing::ElementsAre(testing::EndsWith(":3:50: RangeError: Maximum call stack size exceeded")));
+}
+
 TEST_F(SkivDocument, TheAttachedWindowFollowsTheItemsWindow)
 {
     ASSERT_TRUE(load(R"(import VelkSkiv

@@ -6,7 +6,8 @@
 // address (attached objects, explicit locations, bindings of attached and group objects, interceptors), the
 // nesting depths of evaluations, handlers and calls, and the storage that nested uses take in turn. The core's
 // pool of connection records is per thread too. Only registries that libraries fill as they load (types,
-// modules, meta-types, resources, compiled-unit hooks, engine initialisers, loaded plugins) are the process's.
+// modules, meta-types, resources, compiled-unit hooks, engine initialisers, loaded plugins) are the process's,
+// with the core's services that lock (the message log, the font caches).
 
 // The calling thread's instance of T, made on first use and freed as the thread ends. Each user names a type of
 // its own, as the instance is found by its type. In the initial thread-local block, read without a call: the

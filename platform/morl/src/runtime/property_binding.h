@@ -22,10 +22,10 @@ class VelMorlObjectData;
 // write led back to it) is a loop: warned once, and the inner evaluation is dropped.
 //
 // Re-evaluations run depth first, in the order of the connections, each before the write that set it off
-// returns. Only a chain deeper than the stack allows is different: a binding set off deeper than that is queued,
-// and runs once the evaluations that set it off have returned to half that depth; before the outer ones go on,
-// and once however often it was set off while it waited. Running later, it still counts as run by what set it
-// off, so that a loop through the queue is found as one on the stack is.
+// returns. Only chains deeper than the stack allows differ: a binding set off 256 evaluations deep is queued
+// instead, and the queue runs once the evaluations have returned to half that depth, before any shallower one
+// goes on; a queued binding runs once, however often it was set off while it waited. While it runs, what set it
+// off still counts as evaluating, so that a loop through the queue is found as one on the stack is.
 class VelMorlPropertyBinding
 {
 public:
@@ -99,7 +99,7 @@ private:
     bool m_readsConnected = false;
     bool m_enabled = true;
     bool m_listed = false;
-    bool m_evaluating = false; // on the stack, or what set off the queued binding that runs
+    bool m_evaluating = false; // on the stack, or among what set off the queued binding running
     bool m_loopWarned = false;
     bool m_queued = false;
     bool m_deferredCause = false; // one of the bindings that set off a queued binding
