@@ -538,30 +538,33 @@ TEST_F(MorlRuntime, LoopLongerThanTheStackIsWarnedOnceAndStops)
     EXPECT_EQ(warnings().size(), 1u);
 }
 
-// Engines on threads of their own run apart: each thread has its attached objects, chains and depths.
+// Engines on threads of their own run apart: each thread has its attached objects, their bindings, and the
+// depths of its chains.
 TEST_F(MorlRuntime, EnginesOnTheirOwnThreadsRunApart)
 {
-    const std::string source = chain(300, "property int NAME: ", "Tag.level", "BEFORE + 1") + "}\n";
+    const std::string source =
+        chain(300, "Item { id: NAME; Tag.level: ", "root.Tag.level }", "BEFORE.Tag.level + 1 }") + "}\n";
     ASSERT_TRUE(load(source)) << ::testing::PrintToString(errors());
+    constexpr int rounds = 40;
     std::vector<std::string> seen(2);
     std::vector<std::thread> threads;
     for (std::string &values : seen) {
         threads.emplace_back([this, &values] {
-            for (int round = 0; round < 20; ++round) {
+            for (int round = 0; round < rounds; ++round) {
                 VelMorlEngine own;
                 VelMorlComponent document(&own, VelUrl(urlOf("main.morl")));
                 const std::unique_ptr<VelObject> made(document.create());
                 own.evaluate(made.get(), "Tag.level = " + std::to_string(round));
-                values += VelMorlEngine::printForm(own.evaluate(made.get(), "p299").value) + " ";
+                values += VelMorlEngine::printForm(own.evaluate(made.get(), "p299.Tag.level").value) + " ";
             }
         });
     }
     EXPECT_EQ(eval("Tag.level = 7"), "7");
-    EXPECT_EQ(eval("p299"), "306");
+    EXPECT_EQ(eval("p299.Tag.level"), "306");
     for (std::thread &thread : threads)
         thread.join();
     std::string expected;
-    for (int round = 0; round < 20; ++round)
+    for (int round = 0; round < rounds; ++round)
         expected += std::to_string(round + 299) + " ";
     EXPECT_EQ(seen, (std::vector<std::string>{expected, expected}));
     EXPECT_EQ(warnings(), std::vector<std::string>{});
