@@ -122,8 +122,10 @@ VelObject::ConnectionData::Signal &VelObject::ConnectionData::findOrAdd(const Ve
     if (signals.empty())
         signals.reserve(initialSignals);
     signals.emplace_back();
-    if (!widePositions && signals.size() > std::numeric_limits<std::uint16_t>::max())
+    if (!widePositions && signals.size() > std::numeric_limits<std::uint16_t>::max()) {
         widePositions = std::make_unique<std::vector<std::uint32_t>>(positions.begin(), positions.end());
+        std::vector<std::uint16_t>().swap(positions);
+    }
     if (widePositions)
         setPosition(*widePositions, sender, signalIndex, signals.size());
     else

@@ -71,7 +71,8 @@ struct VelObject::ConnectionData
     std::vector<Signal> signals;
     // By absolute signal index, one more than the signal's position in signals; 0 for a signal never
     // connected. Two bytes a method of the class rather than a whole entry; an object with more signals
-    // connected than two bytes count (a document may declare that many properties) has wide ones instead.
+    // connected than two bytes count (a document may declare that many properties) has wide ones instead, and
+    // none of these.
     std::vector<std::uint16_t> positions;
     std::unique_ptr<std::vector<std::uint32_t>> widePositions;
     VelConnectionRecord *firstAsContext = nullptr; // connections that end when this object is destroyed
@@ -83,10 +84,10 @@ struct VelObject::ConnectionData
     // The signal's position in signals, or -1.
     int position(int signalIndex) const
     {
-        if (widePositions) [[unlikely]]
-            return std::size_t(signalIndex) < widePositions->size() ? int((*widePositions)[std::size_t(signalIndex)]) - 1
-                                                                     : -1;
-        return std::size_t(signalIndex) < positions.size() ? int(positions[std::size_t(signalIndex)]) - 1 : -1;
+        const std::size_t index = std::size_t(signalIndex);
+        if (index < positions.size()) [[likely]]
+            return int(positions[index]) - 1;
+        return widePositions && index < widePositions->size() ? int((*widePositions)[index]) - 1 : -1;
     }
     Signal *find(int signalIndex)
     {

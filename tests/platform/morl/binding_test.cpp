@@ -519,7 +519,8 @@ TEST_F(MorlRuntime, ChainOfPropertiesUpdatesToItsEndInOrder)
 TEST_F(MorlRuntime, ChainOfObjectsUpdatesToItsEnd)
 {
     const std::string source =
-        chain(100000, "Item { id: NAME; width: ", "1 }", "BEFORE.width + 1 }") + "    property real last: p99999.width\n}\n";
+        chain(100000, "Item { id: NAME; width: ", "1 }", "BEFORE.width + 1 }") +
+        "    property real last: p99999.width\n}\n";
     ASSERT_TRUE(load(source)) << ::testing::PrintToString(errors());
     EXPECT_EQ(eval("last"), "100000");
     EXPECT_EQ(eval("p0.width = 2"), "2");

@@ -97,7 +97,8 @@ Item {
     const auto *repeater = velobject_cast<VelSkivRepeater>(object("r"));
     ASSERT_TRUE(repeater);
     EXPECT_EQ(static_cast<VelSkivItem *>(root.get())->childItems().size(), std::size_t(1 + repeater->count()));
-    EXPECT_THAT(log.messages(), testing::ElementsAre(testing::EndsWith(":3:50: RangeError: Maximum call stack size exceeded")));
+    EXPECT_THAT(log.messages(),
+                testing::ElementsAre(testing::EndsWith(":3:50: RangeError: Maximum call stack size exceeded")));
 }
 
 TEST_F(SkivDocument, TheAttachedWindowFollowsTheItemsWindow)

@@ -292,14 +292,27 @@ void VelMorlPropertyBinding::evaluate()
         }
         return;
     }
-    if (evaluationDepth >= maxNestedEvaluations) {
-        Deferred::get().queue(this);
+    const int depth = evaluationDepth; // of the evaluations around this one
+    if (depth < resumeDepth) [[likely]] {
+        evaluateWithin(depth, target, site);
         return;
     }
+    Deferred &deferred = Deferred::get();
+    if (depth >= maxNestedEvaluations) {
+        deferred.queue(this);
+        return;
+    }
+    deferred.enter(this);
+    evaluateWithin(depth, target, site);
+    deferred.leave();
+    if (depth == resumeDepth)
+        deferred.resume();
+}
+
+void VelMorlPropertyBinding::evaluateWithin(int depth, VelObject *target, const VelMorlAssignSite &site)
+{
     m_evaluating = true;
-    Deferred *deferred = ++evaluationDepth > resumeDepth ? &Deferred::get() : nullptr;
-    if (deferred)
-        deferred->enter(this);
+    evaluationDepth = depth + 1;
     if (m_readsConnected) {
         VelMorlBindingContext ctx(m_context->engine, m_document, m_context, m_owner, nullptr);
         assign(ctx, run(ctx, nullptr, site), target, site);
@@ -315,11 +328,8 @@ void VelMorlPropertyBinding::evaluate()
         m_readsConnected = m_member.readsFixed && m_enabled && !ctx.hasError();
         assign(ctx, value, target, site);
     }
-    if (deferred)
-        deferred->leave();
     m_evaluating = false;
-    if (--evaluationDepth == resumeDepth)
-        Deferred::get().resume();
+    evaluationDepth = depth;
 }
 
 VelMorlValue VelMorlPropertyBinding::run(VelMorlBindingContext &ctx, VelMorlDependencyCapture *capture,

@@ -71,6 +71,8 @@ private:
     static VelMorlPropertyBinding *find(const VelObject *target, const VelMorlObjectData *targetData,
                                         int propertyIndex, std::string_view field);
     static void changed(void *data, void **args);
+    // Evaluates, nested in depth evaluations.
+    [[gnu::always_inline]] inline void evaluateWithin(int depth, VelObject *target, const VelMorlAssignSite &site);
     VelMorlValue run(VelMorlBindingContext &ctx, VelMorlDependencyCapture *capture, const VelMorlAssignSite &site);
     void assign(const VelMorlBindingContext &ctx, const VelMorlValue &value, VelObject *target,
                 const VelMorlAssignSite &site);
