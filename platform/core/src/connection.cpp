@@ -103,18 +103,6 @@ VelObject::ConnectionData::~ConnectionData()
     }
 }
 
-template <typename Position>
-void VelObject::ConnectionData::setPosition(std::vector<Position> &list, const VelObject *sender, int signalIndex,
-                                            std::size_t position)
-{
-    // Room for every method of the class at once: most of a sender's signals are connected to in a row.
-    if (std::size_t(signalIndex) >= list.size()) {
-        const std::size_t methods = std::size_t(sender->effectiveMetaObject()->methodCount());
-        list.resize(std::max(std::size_t(signalIndex) + 1, methods));
-    }
-    list[std::size_t(signalIndex)] = Position(position);
-}
-
 VelObject::ConnectionData::Signal &VelObject::ConnectionData::findOrAdd(const VelObject *sender, int signalIndex)
 {
     if (Signal *signal = find(signalIndex))
@@ -122,15 +110,31 @@ VelObject::ConnectionData::Signal &VelObject::ConnectionData::findOrAdd(const Ve
     if (signals.empty())
         signals.reserve(initialSignals);
     signals.emplace_back();
-    if (!widePositions && signals.size() > std::numeric_limits<std::uint16_t>::max()) {
+    if (widePositions || signals.size() > std::numeric_limits<std::uint16_t>::max()) [[unlikely]] {
+        addWidePosition(sender, signalIndex);
+        return signals.back();
+    }
+    if (std::size_t(signalIndex) >= positions.size())
+        positions.resize(roomFor(sender, signalIndex));
+    positions[std::size_t(signalIndex)] = std::uint16_t(signals.size());
+    return signals.back();
+}
+
+std::size_t VelObject::ConnectionData::roomFor(const VelObject *sender, int signalIndex)
+{
+    // Room for every method of the class at once: most of a sender's signals are connected to in a row.
+    return std::max(std::size_t(signalIndex) + 1, std::size_t(sender->effectiveMetaObject()->methodCount()));
+}
+
+void VelObject::ConnectionData::addWidePosition(const VelObject *sender, int signalIndex)
+{
+    if (!widePositions) {
         widePositions = std::make_unique<std::vector<std::uint32_t>>(positions.begin(), positions.end());
         std::vector<std::uint16_t>().swap(positions);
     }
-    if (widePositions)
-        setPosition(*widePositions, sender, signalIndex, signals.size());
-    else
-        setPosition(positions, sender, signalIndex, signals.size());
-    return signals.back();
+    if (std::size_t(signalIndex) >= widePositions->size())
+        widePositions->resize(roomFor(sender, signalIndex));
+    (*widePositions)[std::size_t(signalIndex)] = std::uint32_t(signals.size());
 }
 
 void VelObject::ConnectionData::addAsContext(VelConnectionRecord *record)

@@ -95,9 +95,9 @@ struct VelObject::ConnectionData
         return at < 0 ? nullptr : &signals[std::size_t(at)];
     }
     Signal &findOrAdd(const VelObject *sender, int signalIndex);
-    template <typename Position>
-    static void setPosition(std::vector<Position> &list, const VelObject *sender, int signalIndex,
-                            std::size_t position);
+    static std::size_t roomFor(const VelObject *sender, int signalIndex);
+    // Lists the last signal added in the wide positions, moving to them first if need be.
+    void addWidePosition(const VelObject *sender, int signalIndex);
     void addAsContext(VelConnectionRecord *record);
     void removeAsContext(VelConnectionRecord *record);
 };

@@ -212,8 +212,13 @@ void VelMorlPropertyBinding::disable()
     disconnectAll();
     if (m_listed)
         unlist();
-    if (m_queued || m_deferredCause)
-        Deferred::get().forget(this);
+    if (m_queued || m_deferredCause) [[unlikely]]
+        forgetDeferred();
+}
+
+void VelMorlPropertyBinding::forgetDeferred() const
+{
+    Deferred::get().forget(this);
 }
 
 void VelMorlPropertyBinding::unlist()

@@ -85,6 +85,8 @@ private:
     VelConnection connectionFor(const VelMorlDependency &read);
     void disconnectAll();
     void unlist();
+    // Takes the binding out of the queue and out of what set queued bindings off.
+    [[gnu::noinline]] void forgetDeferred() const;
 
     VelObject *m_owner;
     VelObject *m_target;
