@@ -4,10 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <velk/morl/component.h>
+#include <velk/morl/engine.h>
 #include <velk/morl/value.h>
 
 #include "runtime_fixture.h"
@@ -307,6 +310,61 @@ Item {
       "enumeration value",
       "expression:1:1: Unable to assign string to int"}},
 
+    // Handlers that set themselves off again, directly, through each other, through a function or more than
+    // once a run, stop at the script's depth with one error; each property keeps what its last handler set.
+    {"HandlerSettingItselfOffStopsWithOneError",
+     R"(import MorlTest
+Item {
+    id: root
+    property int n: 0
+    onNChanged: { root.tick(); n = n + 1 }
+})",
+     // Each runaway gets its error: once one ends, handlers run again.
+     {{"n = 1", ""}, {"[n > 100, n - ticks]", "[true,1]"}, {"n = 0", ""}, {"n > 100", "true"}},
+     {"DIR/main.morl:5:5: RangeError: Maximum call stack size exceeded",
+      "DIR/main.morl:5:5: RangeError: Maximum call stack size exceeded"}},
+
+    {"HandlersSettingEachOtherOffStopWithOneError",
+     R"(import MorlTest
+Item {
+    property int a: 0
+    property int b: 0
+    onAChanged: b = a + 1
+    onBChanged: a = b + 1
+})",
+     {{"a = 1", ""}, {"[a > 100, Math.abs(a - b)]", "[true,1]"}},
+     {"DIR/main.morl:5:5: RangeError: Maximum call stack size exceeded"}},
+
+    {"HandlerSettingItselfOffThroughAFunctionStopsWithOneError",
+     R"(import MorlTest
+Item {
+    property int n: 0
+    function bump() { n = n + 1 }
+    onNChanged: bump()
+})",
+     {{"n = 1", ""}, {"n > 50", "true"}},
+     {"DIR/main.morl:5:5: RangeError: Maximum call stack size exceeded"}},
+
+    // Twice a run would take two to the depth's power of runs: past the error, no handler starts.
+    {"HandlerSettingItselfOffTwiceARunStopsWithOneError",
+     R"(import MorlTest
+Item {
+    property int n: 0
+    onNChanged: { n = n + 1; n = n + 1 }
+})",
+     {{"n = 1", ""}, {"n > 100", "true"}},
+     {"DIR/main.morl:4:5: RangeError: Maximum call stack size exceeded"}},
+
+    // A view's delegate that has the view make another as it completes.
+    {"DelegateLoadingAnotherAsItCompletesStopsWithOneError",
+     R"(import MorlTest
+Item {
+    Loader { id: loader; Item { property int index; Component.onCompleted: loader.load(index + 1) } }
+    Component.onCompleted: loader.load(0)
+})",
+     {{"loader.item.index", "0"}},
+     {"DIR/main.morl:3:53: RangeError: Maximum call stack size exceeded"}},
+
     {"ScriptAssignmentReplacesTheBinding",
      R"(import MorlTest
 Item {
@@ -507,6 +565,106 @@ TEST_P(MorlBindings, Steps)
 
 INSTANTIATE_TEST_SUITE_P(Cases, MorlBindings, ::testing::ValuesIn(bindingCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Chains of bindings, each reading the one before, far deeper than the stack would take evaluations nested.
+std::string chain(int length, const std::string &declare, const std::string &first, const std::string &next)
+{
+    std::string source = "import MorlTest\nItem {\n    id: root\n";
+    for (int i = 0; i < length; ++i) {
+        const std::string name = "p" + std::to_string(i), before = "p" + std::to_string(i - 1);
+        std::string line = declare + (i == 0 ? first : next);
+        for (std::size_t at; (at = line.find("NAME")) != std::string::npos;)
+            line.replace(at, 4, name);
+        for (std::size_t at; (at = line.find("BEFORE")) != std::string::npos;)
+            line.replace(at, 6, before);
+        source += "    " + line + "\n";
+    }
+    return source;
+}
+
+// Read in the middle and at the end, with a handler at the end that reads both, connected before the bindings.
+// In a short chain, the change of the middle runs the rest of the chain, with the handler, before both; in one
+// far deeper than the stack, the rest of the chain runs later, so both is evaluated before the handler runs.
+TEST_F(MorlRuntime, ChainOfPropertiesUpdatesToItsEndInOrder)
+{
+    const struct
+    {
+        int length;
+        const char *seenByHandler;
+    } cases[] = {{10, "16"}, {10000, "15002"}};
+    for (const auto &c : cases) {
+        const std::string middle = "p" + std::to_string(c.length / 2), last = "p" + std::to_string(c.length - 1);
+        const std::string source = chain(c.length, "property int NAME: ", "1", "BEFORE + 1") +
+                                   "    property int both: " + middle + " + " + last + "\n    onP" + last.substr(1) +
+                                   "Changed: { root.tick(); label = String(both) }\n}\n";
+        ASSERT_TRUE(load(source)) << ::testing::PrintToString(errors());
+        EXPECT_EQ(eval("p0 = 2"), "2");
+        const int end = c.length + 1, half = c.length / 2 + 2;
+        EXPECT_EQ(eval("[" + last + ", both, ticks, label]"),
+                  "[" + std::to_string(end) + "," + std::to_string(half + end) + ",2,\"" + c.seenByHandler + "\"]")
+            << c.length;
+        EXPECT_EQ(eval("p0 = 1"), "1");
+        EXPECT_EQ(eval("[" + last + ", both, ticks]"),
+                  "[" + std::to_string(end - 1) + "," + std::to_string(half + end - 2) + ",3]")
+            << c.length;
+    }
+    EXPECT_EQ(warnings(), std::vector<std::string>{});
+}
+
+TEST_F(MorlRuntime, ChainOfObjectsUpdatesToItsEnd)
+{
+    const std::string source =
+        chain(100000, "Item { id: NAME; width: ", "1 }", "BEFORE.width + 1 }") +
+        "    property real last: p99999.width\n}\n";
+    ASSERT_TRUE(load(source)) << ::testing::PrintToString(errors());
+    EXPECT_EQ(eval("last"), "100000");
+    EXPECT_EQ(eval("p0.width = 2"), "2");
+    EXPECT_EQ(eval("[p50000.width, last]"), "[50002,100001]");
+    EXPECT_EQ(warnings(), std::vector<std::string>{});
+}
+
+// A loop longer than evaluations can nest goes on through the bindings run later: still one loop, warned once.
+TEST_F(MorlRuntime, LoopLongerThanTheStackIsWarnedOnceAndStops)
+{
+    ASSERT_TRUE(load(chain(1000, "property int NAME: ", "p999 + 1", "BEFORE + 1") + "}\n"))
+        << ::testing::PrintToString(errors());
+    EXPECT_EQ(warnings(), std::vector<std::string>{"DIR/main.morl:1003:18: binding loop detected for property p999"});
+    EXPECT_EQ(eval("p500 = 0"), "0");
+    EXPECT_EQ(eval("[p501, p999, p0]"), "[1,499,500]");
+    EXPECT_EQ(warnings().size(), 1u);
+}
+
+// Engines on threads of their own run apart: each thread has its attached objects, their bindings, and the
+// depths of its chains.
+TEST_F(MorlRuntime, EnginesOnTheirOwnThreadsRunApart)
+{
+    const std::string source =
+        chain(300, "Item { id: NAME; Tag.level: ", "root.Tag.level }", "BEFORE.Tag.level + 1 }") + "}\n";
+    ASSERT_TRUE(load(source)) << ::testing::PrintToString(errors());
+    constexpr int rounds = 40;
+    std::vector<std::string> seen(2);
+    std::vector<std::thread> threads;
+    for (std::string &values : seen) {
+        threads.emplace_back([this, &values] {
+            for (int round = 0; round < rounds; ++round) {
+                VelMorlEngine own;
+                VelMorlComponent document(&own, VelUrl(urlOf("main.morl")));
+                const std::unique_ptr<VelObject> made(document.create());
+                own.evaluate(made.get(), "Tag.level = " + std::to_string(round));
+                values += VelMorlEngine::printForm(own.evaluate(made.get(), "p299.Tag.level").value) + " ";
+            }
+        });
+    }
+    EXPECT_EQ(eval("Tag.level = 7"), "7");
+    EXPECT_EQ(eval("p299.Tag.level"), "306");
+    for (std::thread &thread : threads)
+        thread.join();
+    std::string expected;
+    for (int round = 0; round < rounds; ++round)
+        expected += std::to_string(round + 299) + " ";
+    EXPECT_EQ(seen, (std::vector<std::string>{expected, expected}));
+    EXPECT_EQ(warnings(), std::vector<std::string>{});
+}
 
 TEST_F(MorlRuntime, ObjectsAreCompletedAfterEveryBindingLastMadeFirst)
 {

@@ -10,7 +10,7 @@
 
 std::vector<std::string> &velRuntimeTestLog()
 {
-    static std::vector<std::string> log;
+    thread_local std::vector<std::string> log; // each thread's engines are the thread's own
     return log;
 }
 

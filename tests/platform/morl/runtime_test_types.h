@@ -16,7 +16,7 @@
 // Native types of the module "MorlTest" (version 1.0) for the runtime tests, registered when the module is
 // first imported.
 
-// What the test types saw happen, in order.
+// What the test types saw happen on the calling thread, in order.
 std::vector<std::string> &velRuntimeTestLog();
 
 // A group object: `border.width`.

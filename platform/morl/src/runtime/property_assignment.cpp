@@ -14,6 +14,7 @@
 
 #include "analysis/document_type.h"
 #include "analysis/property_shape.h"
+#include "runtime/per_thread.h"
 #include "script/enumeration_value.h"
 #include "script/value_types.h"
 
@@ -25,10 +26,13 @@ struct Interception
     VelPointer<VelObject> object;
 };
 
-std::map<std::pair<const VelObject *, int>, Interception> &interceptors()
+struct Interceptors : std::map<std::pair<const VelObject *, int>, Interception>
 {
-    static auto *instance = new std::map<std::pair<const VelObject *, int>, Interception>;
-    return *instance;
+};
+
+Interceptors &interceptors()
+{
+    return VelMorlPerThread<Interceptors>::get();
 }
 
 VelMorlPropertyValueInterceptor *interceptorOf(const VelObject *target, int propertyIndex)

@@ -19,6 +19,7 @@
 #include "runtime/property_binding.h"
 #include "analysis/property_shape.h"
 #include "runtime/runtime_context.h"
+#include "runtime/script_nesting.h"
 #include "script/script_globals.h"
 #include "script/value_types.h"
 
@@ -28,15 +29,6 @@ using Op = VelMorlOp;
 
 namespace {
 
-constexpr int maxCallDepth = 200;
-int callDepth = 0; // the engine runs on one thread
-
-struct CallDepthGuard
-{
-    CallDepthGuard() { ++callDepth; }
-    ~CallDepthGuard() { --callDepth; }
-    bool exceeded() const { return callDepth > maxCallDepth; }
-};
 
 // One budget of steps (loop iterations and calls) for an evaluation and every evaluation it starts (see
 // VelMorlInterpreter::Evaluation), so that nested loops and recursion cannot multiply the time an evaluation
@@ -241,9 +233,9 @@ VelMorlValue VelMorlInterpreter::runCode(VelMorlNodeId expr, VelMorlNodeId block
 VelMorlValue VelMorlInterpreter::call(std::uint32_t function, std::span<const VelMorlValue> args,
                                       std::shared_ptr<VelMorlFrame> parent)
 {
-    CallDepthGuard depth;
-    if (depth.exceeded())
-        return scriptError("RangeError: Maximum call stack size exceeded");
+    const VelMorlScriptNesting nesting;
+    if (nesting.exceeded())
+        return scriptError(VelMorlScriptNesting::exceededMessage);
     if (!spendStep())
         return scriptError(budgetSpent);
     const VelMorlFunction &fn = m_ast.functions[function];
