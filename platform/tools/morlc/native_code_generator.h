@@ -52,8 +52,11 @@ private:
     Code call(VelMorlNodeId id, const VelMorlExpr &e);
     Code methodCall(VelMorlNodeId id, const VelMorlExpr &e);
     Code unary(const VelMorlExpr &e);
-    Code binary(VelMorlNodeId id, const VelMorlExpr &e);
-    Code logical(const VelMorlExpr &e);
+    static Code called(const std::string &call, int result);
+    Code chain(VelMorlNodeId id);
+    Code link(VelMorlNodeId id, Code left);
+    Code binary(VelMorlNodeId id, const VelMorlExpr &e, const Code &a);
+    Code logical(const VelMorlExpr &e, const Code &a);
     Code conditional(const VelMorlExpr &e);
     Code sequence(const VelMorlExpr &e);
 

@@ -199,7 +199,9 @@ struct DepthCase
 };
 
 const DepthCase depthCases[] = {
-    {"operator chain", [](int n) { return "Item { x: 1" + repeated(" + 1", n) + " }"; }},
+    {"member chain", [](int n) { return "Item { x: a" + repeated(".b", n) + " }"; }},
+    {"nested calls", [](int n) { return "Item { x: " + repeated("f(1, ", n) + "1" + repeated(")", n) + " }"; }},
+    {"conditionals", [](int n) { return "Item { x: " + repeated("a ? 1 - b : ", n) + "1 }"; }},
     {"unary operators", [](int n) { return "Item { x: " + repeated("- ", n) + "1 }"; }},
     {"parentheses", [](int n) { return "Item { x: " + repeated("(", n) + "1" + repeated(")", n) + " }"; }},
     {"blocks", [](int n) { return "Item { onX: " + repeated("{ ", n) + repeated("} ", n) + "}"; }},
@@ -294,7 +296,7 @@ VelMorlStmt &firstStatement(VelMorlDocument &d)
     return d.stmts.at(d.lists.at(d.stmts.at(binding(d, 0).block).list.first));
 }
 
-const std::string deepChain = "1" + repeated(" + 1", int(VelMorlMaxDepth) - 1);
+const std::string deepChain = "a" + repeated(".b", int(VelMorlMaxDepth) - 1);
 
 const ShapeFault shapeFaults[] = {
     {"expression out of range", "Item { x: a }", [](auto &d) { binding(d, 0).expr = 99; }, "expression id out of range"},

@@ -383,26 +383,20 @@ void VelMorlLexer::lexString(VelMorlToken &token)
 void VelMorlLexer::lexPunctuator(VelMorlToken &token)
 {
     using K = VelMorlTokenKind;
-    // Longest match: try the four-, three-, two- and one-character punctuators in turn.
-    static constexpr K candidates[] = {
-        K::UShrAssign, K::UShr, K::StrictEqual, K::StrictNotEqual, K::ShlAssign, K::ShrAssign,
-        K::Arrow, K::PlusPlus, K::MinusMinus, K::LessEqual, K::GreaterEqual, K::Shl, K::Shr,
-        K::Equal, K::NotEqual, K::AmpAmp, K::PipePipe, K::QuestionQuestion, K::PlusAssign,
-        K::MinusAssign, K::StarAssign, K::SlashAssign, K::PercentAssign, K::AmpAssign,
-        K::PipeAssign, K::CaretAssign,
-        K::LeftBrace, K::RightBrace, K::LeftParen, K::RightParen, K::LeftBracket, K::RightBracket,
-        K::Semicolon, K::Comma, K::Dot, K::Colon, K::Question, K::Plus, K::Minus, K::Star, K::Slash,
-        K::Percent, K::Less, K::Greater, K::Assign, K::Amp, K::Pipe, K::Caret, K::Bang, K::Tilde,
-    };
+    // The longest punctuator that the rest starts with.
     const std::string_view rest = m_src.substr(m_pos);
-    for (const K kind : candidates) {
-        const std::string_view spelling = velMorlTokenSpelling(kind);
-        if (rest.starts_with(spelling)) {
-            token.kind = kind;
-            for (std::size_t i = 0; i < spelling.size(); ++i)
-                advance();
-            return;
+    std::string_view longest;
+    for (std::size_t kind = 0; kind < VelMorlTokenKindCount; ++kind) {
+        const std::string_view spelling = velMorlTokenSpelling(K(kind));
+        if (spelling.size() > longest.size() && rest.starts_with(spelling)) {
+            token.kind = K(kind);
+            longest = spelling;
         }
+    }
+    if (!longest.empty()) {
+        for (std::size_t i = 0; i < longest.size(); ++i)
+            advance();
+        return;
     }
     const unsigned char c = static_cast<unsigned char>(rest.front());
     char message[64];

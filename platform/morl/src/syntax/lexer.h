@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ enum class VelMorlTokenKind : std::uint8_t {
     PlusAssign, MinusAssign, StarAssign, SlashAssign, PercentAssign,
     ShlAssign, ShrAssign, UShrAssign, AmpAssign, PipeAssign, CaretAssign,
 };
+inline constexpr std::size_t VelMorlTokenKindCount = std::size_t(VelMorlTokenKind::CaretAssign) + 1;
 
 struct VelMorlToken
 {
