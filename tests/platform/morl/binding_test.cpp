@@ -412,6 +412,25 @@ TEST_P(MorlBindings, Steps)
 INSTANTIATE_TEST_SUITE_P(Cases, MorlBindings, ::testing::ValuesIn(bindingCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A chain of operators as long as a document makes it: its names resolve, it evaluates and re-evaluates, and
+// an expression run against the object holds one too, all without recursing down the chain.
+TEST_F(MorlRuntime, LongOperatorChainsEvaluate)
+{
+    std::string sum = "a", any = "b";
+    for (int i = 1; i < 100000; ++i) {
+        sum += " + a";
+        any += i % 2 ? " || b" : " || !a";
+    }
+    ASSERT_TRUE(load("import MorlTest\nItem {\n    property var a: 1\n    property var b: 0\n    property var sum: " + sum +
+                     "\n    property var any: " + any + " || a\n}\n"))
+        << ::testing::PrintToString(errors());
+    EXPECT_EQ(eval("[sum, any]"), "[100000,1]");
+    eval("a = 0.5");
+    EXPECT_EQ(eval("[sum, any]"), "[50000,0.5]");
+    EXPECT_EQ(eval(sum + " + \"|\""), "\"50000|\"");
+    EXPECT_TRUE(warnings().empty()) << ::testing::PrintToString(warnings());
+}
+
 TEST_F(MorlRuntime, ObjectsAreCompletedAfterEveryBindingLastMadeFirst)
 {
     ASSERT_TRUE(load(R"(import MorlTest

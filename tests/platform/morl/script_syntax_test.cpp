@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,56 @@ TEST(MorlScriptSyntax, PrecedenceAndAssociativity)
     };
     for (const RenderCase &c : cases)
         EXPECT_EQ(renderExpression(c.source), c.expected) << c.source;
+}
+
+// Every operator of the list reads as its node, and formats to text that reads back the same: an operator
+// added to the list without a token, or with a text the formatter cannot give back, shows here.
+TEST(MorlScriptSyntax, EveryOperatorReadsAndFormats)
+{
+    for (std::size_t i = 1; i < VelMorlOpCount; ++i) {
+        const VelMorlOp op = VelMorlOp(i);
+        const VelMorlOpInfo &info = velMorlOpInfo(op);
+        const std::string text(info.text);
+        SCOPED_TRACE(text);
+        struct Form
+        {
+            std::string source;
+            VelMorlExprKind kind;
+        };
+        std::vector<Form> forms;
+        switch (info.kind) {
+        case VelMorlOpKind::Unary: forms = {{text + " a", VelMorlExprKind::Unary}}; break;
+        case VelMorlOpKind::Update: forms = {{text + "a", VelMorlExprKind::Update}, {"a" + text, VelMorlExprKind::Update}}; break;
+        case VelMorlOpKind::Compound: forms = {{"a " + text + "= b", VelMorlExprKind::Assign}}; [[fallthrough]];
+        case VelMorlOpKind::Binary: forms.push_back({"a " + text + " b", VelMorlExprKind::Binary}); break;
+        case VelMorlOpKind::Logical: forms = {{"a " + text + " b", VelMorlExprKind::Logical}}; break;
+        case VelMorlOpKind::None: break;
+        }
+        ASSERT_FALSE(forms.empty());
+        for (const Form &form : forms) {
+            const auto document = parseValid("Item { x: " + form.source + "\n}");
+            ASSERT_TRUE(document) << form.source;
+            const VelMorlExpr &e = document->expr(firstBinding(*document).expr);
+            EXPECT_EQ(e.kind, form.kind) << form.source;
+            EXPECT_EQ(e.op, op) << form.source;
+            const std::string formatted = velMorlExprToString(*document, firstBinding(*document).expr);
+            EXPECT_EQ(renderExpression(formatted), formatted) << form.source;
+        }
+    }
+}
+
+// The formatter prints a chain of one precedence as one run, so that a chain of any length reads back as the
+// same tree with no nesting to refuse.
+TEST(MorlScriptSyntax, LongChainsFormatFlatAndReadBack)
+{
+    std::string chain = "a", expected = "(a";
+    for (int i = 1; i < 100000; ++i) {
+        chain += i % 3 ? " + b" : " - c * d";
+        expected += i % 3 ? " + b" : " - (c * d)";
+    }
+    expected += ')';
+    EXPECT_EQ(renderExpression(chain), expected);
+    EXPECT_EQ(renderExpression(expected), expected);
 }
 
 TEST(MorlScriptSyntax, AutomaticSemicolons)
