@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <sstream>
+#include <string_view>
 #include <type_traits>
 #include <vector>
-#include <string_view>
 
 #include <velk/morl/script_ops.h>
 #include <velk/morl/script_ops_math.h>
@@ -119,6 +119,7 @@ struct OperationForm
     Result onValues = Result::None;
 };
 
+// f calls the operator's function with one or two operands; the numbers only tell how many.
 template <typename F, typename... Number>
 OperationForm operationForm(F, Number...)
 {
@@ -450,16 +451,20 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::chain(VelMorlNodeId
     Code left = expression(m_doc.expr(links.front()).a);
     if (links.size() == 1)
         return link(links.front(), std::move(left));
-    std::string text = "[&]() {\n";
+    std::string locals;
     for (const VelMorlNodeId id : links) {
         const Code value = link(id, std::move(left));
-        if (value.interpreted)
-            return interpreted(node);
+        // The interpreter evaluates such a link with the links before it: they are not evaluated here as well.
+        if (value.interpreted) {
+            if (id == node)
+                return value;
+            locals.clear();
+        }
         const std::string name = "c" + std::to_string(id);
-        text += "        const auto " + name + " = " + value.text + ";\n";
+        locals += "        const auto " + name + " = " + value.text + ";\n";
         left = {name, value.type};
     }
-    return {text + "        return " + left.text + ";\n    }()", left.type};
+    return {"[&]() {\n" + locals + "        return " + left.text + ";\n    }()", left.type};
 }
 
 VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::link(VelMorlNodeId node, Code left)
