@@ -1,7 +1,6 @@
 #include "syntax/script_parser.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 
 namespace {
@@ -9,54 +8,34 @@ namespace {
 using K = VelMorlTokenKind;
 using E = VelMorlExprKind;
 
-// The operator that a token spells, of the kinds wanted; None when it spells none. Operators that are words
+// The operator of the kinds wanted that a token spells; None when it spells none. Operators that are words
 // (`typeof`, `in`) come as identifiers.
 VelMorlOp operatorOf(const VelMorlToken &token, std::string_view text, std::initializer_list<VelMorlOpKind> kinds)
 {
-    const std::string_view spelling = token.kind == K::Identifier ? text : velMorlTokenSpelling(token.kind);
-    if (spelling.empty())
+    if (token.kind != K::Operator && token.kind != K::Identifier)
         return VelMorlOp::None;
     for (std::size_t op = 1; op < VelMorlOpCount; ++op)
-        if (velMorlOps[op].text == spelling && std::find(kinds.begin(), kinds.end(), velMorlOps[op].kind) != kinds.end())
+        if (velMorlOps[op].text == text && std::find(kinds.begin(), kinds.end(), velMorlOps[op].kind) != kinds.end())
             return VelMorlOp(op);
     return VelMorlOp::None;
 }
 
-// Token kind to binary or logical operator, looked up once per token of an expression.
 VelMorlOp binaryOperator(const VelMorlToken &token, std::string_view text)
 {
-    static const auto byToken = [] {
-        std::array<VelMorlOp, VelMorlTokenKindCount> table{};
-        for (std::size_t kind = 0; kind < table.size(); ++kind) {
-            VelMorlToken punctuator;
-            punctuator.kind = VelMorlTokenKind(kind);
-            if (punctuator.kind != K::Identifier)
-                table[kind] = operatorOf(punctuator, {}, {VelMorlOpKind::Binary, VelMorlOpKind::Compound, VelMorlOpKind::Logical});
-        }
-        return table;
-    }();
-    if (token.kind == K::Identifier)
-        return operatorOf(token, text, {VelMorlOpKind::Binary});
-    return byToken[std::size_t(token.kind)];
+    return operatorOf(token, text, {VelMorlOpKind::Binary, VelMorlOpKind::Compound, VelMorlOpKind::Logical});
 }
 
-// `=` gives None; a compound assignment (the operator's text and `=`) gives its binary operator.
-bool assignmentOperator(VelMorlTokenKind kind, VelMorlOp &out)
+// `=` gives None; a compound assignment (a binary operator's text and `=`) gives its binary operator.
+bool assignmentOperator(const VelMorlToken &token, std::string_view text, VelMorlOp &out)
 {
-    const std::string_view spelling = velMorlTokenSpelling(kind);
-    if (spelling == "=") {
+    if (token.kind == K::Assign) {
         out = VelMorlOp::None;
         return true;
     }
-    if (spelling.size() < 2 || !spelling.ends_with('='))
+    if (token.kind != K::Operator || !text.ends_with('='))
         return false;
-    for (std::size_t op = 1; op < VelMorlOpCount; ++op) {
-        if (velMorlOps[op].kind == VelMorlOpKind::Compound && velMorlOps[op].text == spelling.substr(0, spelling.size() - 1)) {
-            out = VelMorlOp(op);
-            return true;
-        }
-    }
-    return false;
+    out = operatorOf(token, text.substr(0, text.size() - 1), {VelMorlOpKind::Compound});
+    return out != VelMorlOp::None;
 }
 
 bool declarationKind(std::string_view word, VelMorlDeclKind &out)
@@ -182,7 +161,7 @@ VelMorlNodeId VelMorlScriptParser::parseAssignment()
     const Start start = startHere();
     const VelMorlNodeId target = parseConditional();
     VelMorlOp op = VelMorlOp::None;
-    if (!m_s.ok() || !assignmentOperator(m_s.peek().kind, op))
+    if (!m_s.ok() || !assignmentOperator(m_s.peek(), m_s.text(m_s.peek()), op))
         return target;
     if (!isAssignable(target)) {
         m_s.failAt(start.loc, "Invalid assignment target");
@@ -316,7 +295,7 @@ VelMorlNodeId VelMorlScriptParser::parsePostfix()
         return VelMorlNoIndex;
     // A line break before ++ or -- ends the expression: `a \n ++b` is two statements.
     const VelMorlToken &next = m_s.peek();
-    const VelMorlOp update = operatorOf(next, {}, {VelMorlOpKind::Update});
+    const VelMorlOp update = operatorOf(next, m_s.text(next), {VelMorlOpKind::Update});
     if (update != VelMorlOp::None && !next.newlineBefore) {
         if (!isAssignable(result)) {
             m_s.failAt(start.loc, "Invalid assignment target");
