@@ -73,7 +73,11 @@ StmtShape stmtShape(S kind)
     }
 }
 
-// Units store operators by their number in the operator list.
+// Units store operators by their number in the operator list: new operators go at its end.
+static_assert(std::size_t(VelMorlOp::Not) == 1 && std::size_t(VelMorlOp::Mul) == 9 &&
+                  std::size_t(VelMorlOp::Equal) == 23 && std::size_t(VelMorlOp::Coalesce) == 32,
+              "the numbers of operators that units already hold must stay");
+
 bool opFits(E kind, VelMorlOp op)
 {
     if (std::size_t(op) >= VelMorlOpCount)
