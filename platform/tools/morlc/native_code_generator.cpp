@@ -141,8 +141,8 @@ OperationForm operationForm(Op op)
 #undef VEL_MORL_OP
 #define VEL_MORL_OP(name, text, precedence, kind, operation)                                                     \
     case Op::name:                                                                                                 \
-        return operationForm([](const auto &a, const auto &b) -> decltype(operation(a, b)) { return operation(a, b); }, \
-                             0.0, 0.0);
+        return operationForm(                                                                                      \
+            [](const auto &a, const auto &b) -> decltype(operation(a, b)) { return operation(a, b); }, 0.0, 0.0);
         VEL_MORL_OPERATORS(VEL_MORL_ONLY_Binary)
 #undef VEL_MORL_OP
     default: return {};
@@ -475,7 +475,8 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::link(VelMorlNodeId 
 
 // Both operands are evaluated, left first, before the operator applies (also after an error). Operands that
 // are numbers, booleans or 32-bit integers stay unboxed where the operator treats them as numbers.
-VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::binary(VelMorlNodeId node, const VelMorlExpr &e, const Code &a)
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::binary(VelMorlNodeId node, const VelMorlExpr &e,
+                                                                    const Code &a)
 {
     const OperationForm form = operationForm(e.op);
     if (form.onValues == Result::None)
@@ -527,7 +528,8 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::binary(VelMorlNodeI
     default: {
         // Any other operator calls its function, on numbers where it takes them.
         const bool onNumbers = numbers && form.onNumbers != Result::None;
-        const Code call = called(onNumbers ? both(std::string(function).c_str()) : values(std::string(function).c_str()),
+        const std::string name(function);
+        const Code call = called(onNumbers ? both(name.c_str()) : values(name.c_str()),
                                  int(onNumbers ? form.onNumbers : form.onValues));
         result = call.text;
         type = call.type;

@@ -421,8 +421,8 @@ TEST_F(MorlRuntime, LongOperatorChainsEvaluate)
         sum += " + a";
         any += i % 2 ? " || b" : " || !a";
     }
-    ASSERT_TRUE(load("import MorlTest\nItem {\n    property var a: 1\n    property var b: 0\n    property var sum: " + sum +
-                     "\n    property var any: " + any + " || a\n}\n"))
+    ASSERT_TRUE(load("import MorlTest\nItem {\n    property var a: 1\n    property var b: 0\n"
+                     "    property var sum: " + sum + "\n    property var any: " + any + " || a\n}\n"))
         << ::testing::PrintToString(errors());
     EXPECT_EQ(eval("[sum, any]"), "[100000,1]");
     eval("a = 0.5");

@@ -228,7 +228,8 @@ TEST(CompiledUnit, LoadsTheDeepestDocumentsTheParserAccepts)
 // An operator chain is no nesting, however long: the unit of one loads, and the operands still count.
 TEST(CompiledUnit, LoadsLongOperatorChains)
 {
-    expectRoundTrip("Item { x: a" + repeated(" + b * c || d && e", 30000) + "; y: a" + repeated(" - 1", 100000) + " }");
+    expectRoundTrip("Item { x: a" + repeated(" + b * c || d && e", 30000) + "; y: a" + repeated(" - 1", 100000) +
+                    " }");
 }
 
 // Faults in the bytes: each unit is written from "Item { x: a + 1 }" and then edited.

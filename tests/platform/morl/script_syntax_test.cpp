@@ -93,7 +93,9 @@ TEST(MorlScriptSyntax, EveryOperatorReadsAndFormats)
         std::vector<Form> forms;
         switch (info.kind) {
         case VelMorlOpKind::Unary: forms = {{text + " a", VelMorlExprKind::Unary}}; break;
-        case VelMorlOpKind::Update: forms = {{text + "a", VelMorlExprKind::Update}, {"a" + text, VelMorlExprKind::Update}}; break;
+        case VelMorlOpKind::Update:
+            forms = {{text + "a", VelMorlExprKind::Update}, {"a" + text, VelMorlExprKind::Update}};
+            break;
         case VelMorlOpKind::Compound: forms = {{"a " + text + "= b", VelMorlExprKind::Assign}}; [[fallthrough]];
         case VelMorlOpKind::Binary: forms.push_back({"a " + text + " b", VelMorlExprKind::Binary}); break;
         case VelMorlOpKind::Logical: forms = {{"a " + text + " b", VelMorlExprKind::Logical}}; break;

@@ -223,10 +223,8 @@ void Formatter::chain(VelMorlNodeId id)
 {
     std::vector<VelMorlNodeId> links;
     m_doc.chainLinks(id, links);
-    const auto closes = [&](std::size_t i) {
-        return i + 1 == links.size() ||
-               velMorlOpInfo(m_doc.expr(links[i]).op).precedence != velMorlOpInfo(m_doc.expr(links[i + 1]).op).precedence;
-    };
+    const auto precedence = [&](std::size_t i) { return velMorlOpInfo(m_doc.expr(links[i]).op).precedence; };
+    const auto closes = [&](std::size_t i) { return i + 1 == links.size() || precedence(i) != precedence(i + 1); };
     for (std::size_t i = links.size(); i-- > 0;)
         if (closes(i))
             m_out += '(';

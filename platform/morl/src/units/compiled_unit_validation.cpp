@@ -421,9 +421,9 @@ private:
     }
 
     // Depth first over all nodes: the height of each expression tree as the parser bounds it (a function is
-    // a leaf of the expression it stands in, an operator chain's left spine adds nothing), the length of the longest path below each node through
-    // expressions, statements and functions alike, and whether a `break` or `continue` below it has no loop of
-    // its own.
+    // a leaf of the expression it stands in, an operator chain's left spine adds nothing), the length of the
+    // longest path below each node through expressions, statements and functions alike, and whether a `break`
+    // or `continue` below it has no loop of its own.
     void measure()
     {
         m_height.assign(m_nodeCount, 0);
@@ -465,7 +465,8 @@ private:
             const std::uint32_t child = m_edges[i];
             // The left operand (the first edge) that continues an operator chain adds no depth.
             const bool chain = isExpr && i == m_first[node] && child < m_exprCount &&
-                               velMorlIsChainLink(m_doc.exprs[node].kind) && velMorlIsChainLink(m_doc.exprs[child].kind);
+                               velMorlIsChainLink(m_doc.exprs[node].kind) &&
+                               velMorlIsChainLink(m_doc.exprs[child].kind);
             depth = std::max(depth, m_depth[child] - chain);
             if (isExpr && child < m_exprCount)
                 height = std::max(height, m_height[child] - chain);

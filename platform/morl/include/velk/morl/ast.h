@@ -72,9 +72,6 @@ enum class VelMorlExprKind : std::uint8_t {
     Sequence,    // list: the operands of the comma operator
 };
 
-
-struct VelMorlExpr;
-
 // Binary and logical operators associate to the left: `a - b - c` is `(a - b) - c`, however long the chain.
 // Such a chain is no nesting: the left operand of a binary or logical node that is again one continues the
 // chain and adds no depth, so that walkers must go down the left spine in a loop rather than recurse.

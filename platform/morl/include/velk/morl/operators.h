@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
 // The script's operators, in one list from which the syntax tree's enumeration, the lexer, the parser, the
 // formatter, the compiled-unit validation, the interpreter and the native code generator are all built.
 //
@@ -50,10 +55,14 @@
 
 // Rows of one kind only: define VEL_MORL_OP(name, text, precedence, kind, operation), then expand
 // VEL_MORL_OPERATORS(VEL_MORL_ONLY_Unary) (or _Update, _Binary for Binary and Compound, _Logical).
-#define VEL_MORL_ONLY_Unary(name, text, precedence, kind, operation) VEL_MORL_ONLY_Unary_##kind(name, text, precedence, kind, operation)
-#define VEL_MORL_ONLY_Update(name, text, precedence, kind, operation) VEL_MORL_ONLY_Update_##kind(name, text, precedence, kind, operation)
-#define VEL_MORL_ONLY_Binary(name, text, precedence, kind, operation) VEL_MORL_ONLY_Binary_##kind(name, text, precedence, kind, operation)
-#define VEL_MORL_ONLY_Logical(name, text, precedence, kind, operation) VEL_MORL_ONLY_Logical_##kind(name, text, precedence, kind, operation)
+#define VEL_MORL_ONLY_Unary(name, text, precedence, kind, operation) \
+    VEL_MORL_ONLY_Unary_##kind(name, text, precedence, kind, operation)
+#define VEL_MORL_ONLY_Update(name, text, precedence, kind, operation) \
+    VEL_MORL_ONLY_Update_##kind(name, text, precedence, kind, operation)
+#define VEL_MORL_ONLY_Binary(name, text, precedence, kind, operation) \
+    VEL_MORL_ONLY_Binary_##kind(name, text, precedence, kind, operation)
+#define VEL_MORL_ONLY_Logical(name, text, precedence, kind, operation) \
+    VEL_MORL_ONLY_Logical_##kind(name, text, precedence, kind, operation)
 #define VEL_MORL_SKIP_OP(name, text, precedence, kind, operation)
 #define VEL_MORL_ONLY_Unary_Unary VEL_MORL_OP
 #define VEL_MORL_ONLY_Unary_Update VEL_MORL_SKIP_OP
@@ -76,11 +85,6 @@
 #define VEL_MORL_ONLY_Logical_Compound VEL_MORL_SKIP_OP
 #define VEL_MORL_ONLY_Logical_Logical VEL_MORL_OP
 
-#include <cstddef>
-#include <cstdint>
-#include <iterator>
-#include <string_view>
-
 enum class VelMorlOp : std::uint8_t {
     None,
 #define VEL_MORL_OP_ENUMERATOR(name, text, precedence, kind, operation) name,
@@ -96,7 +100,7 @@ struct VelMorlOpInfo
     int precedence = 0;
     VelMorlOpKind kind = VelMorlOpKind::None;
 
-    bool isBinary() const { return kind == VelMorlOpKind::Binary || kind == VelMorlOpKind::Compound; }
+    constexpr bool isBinary() const { return kind == VelMorlOpKind::Binary || kind == VelMorlOpKind::Compound; }
 };
 
 // By enumerator, None first.
