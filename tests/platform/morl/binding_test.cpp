@@ -389,6 +389,22 @@ Item {
       {"[n, all]", "[2,\"yk\"]"},
       {"kids = [p1, k1, p2]", ""},
       {"[n, all]", "[4,\"yxky\"]"}}},
+
+    // The interpreter over the operator list: each assignment form, both update forms and the prefix ones;
+    // an operator without an evaluation is a located TypeError.
+    {"EveryOperatorForm",
+     R"(import MorlTest
+Item {
+    property var x: 0
+    property var twice: x * 2
+})",
+     {{"[x = 6, x += 2, x -= 1, x *= 3, x /= 7, x %= 2, x <<= 3, x >>= 1, x >>>= 1, x |= 5, x &= 6, x ^= 3]",
+       "[6,8,7,21,3,1,8,4,2,7,6,5]"},
+      {"twice", "10"},
+      {"[x++, x, ++x, x--, --x, twice]", "[5,6,7,7,5,10]"},
+      {"[typeof x, void x, !x, -x, +\"2\", ~x, x ?? 1, null ?? x, x && 0, 0 || x]",
+       "[\"number\",undefined,false,-5,2,-6,5,5,0,5]"},
+      {"x in twice", "error: TypeError: unsupported operator"}}},
 };
 
 class MorlBindings : public MorlRuntime, public ::testing::WithParamInterface<BindingCase>
