@@ -451,7 +451,7 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::chain(VelMorlNodeId
     Code left = expression(m_doc.expr(links.front()).a);
     if (links.size() == 1)
         return link(links.front(), std::move(left));
-    std::string locals;
+    std::string locals, name;
     for (const VelMorlNodeId id : links) {
         const Code value = link(id, std::move(left));
         // The interpreter evaluates such a link with the links before it: they are not evaluated here as well.
@@ -460,11 +460,12 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::chain(VelMorlNodeId
                 return value;
             locals.clear();
         }
-        const std::string name = "c" + std::to_string(id);
-        locals += "        const auto " + name + " = " + value.text + ";\n";
-        left = {name, value.type};
+        name = "c" + std::to_string(id);
+        locals += "        auto " + name + " = " + value.text + ";\n";
+        // Each link reads the one before once: a value moves on rather than being copied.
+        left = {"std::move(" + name + ")", value.type};
     }
-    return {"[&]() {\n" + locals + "        return " + left.text + ";\n    }()", left.type};
+    return {"[&]() {\n" + locals + "        return " + name + ";\n    }()", left.type};
 }
 
 VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::link(VelMorlNodeId node, Code left)
