@@ -668,7 +668,7 @@ VelMorlValue VelMorlInterpreter::unary(const VelMorlExpr &e)
 }
 
 // One link of an operator chain, given its left operand's value.
-VelMorlValue VelMorlInterpreter::link(const VelMorlExpr &e, VelMorlValue left)
+VelMorlValue VelMorlInterpreter::link(const VelMorlExpr &e, const VelMorlValue &left)
 {
     if (e.kind == E::Logical)
         return keepsLeft(e.op, left) ? left : eval(e.b);
@@ -692,7 +692,7 @@ VelMorlValue VelMorlInterpreter::chain(const VelMorlExpr &top)
         spine.push_back(left);
     VelMorlValue value = eval(spine.back()->a);
     for (std::size_t i = spine.size(); i-- > 0;)
-        value = link(*spine.begin()[i], std::move(value));
+        value = link(*spine.begin()[i], value);
     return value;
 }
 
