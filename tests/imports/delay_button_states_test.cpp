@@ -17,6 +17,7 @@
 #include <velk/url.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/test_clock.h>
+#include <velk/testing/binding_probe.h>
 
 #include "estrel_button_states.h"
 
@@ -218,6 +219,10 @@ TEST_F(EstrelDelayButton, TheInterpretedDocumentTruncatesTheDurationAlike)
     ASSERT_TRUE(instantiate(std::move(interpreting),
                             VelUrl::fromLocalFile(VELK_SOURCE_DIR "/imports/VelkSkiv/Controls/Estrel/DelayButton.morl")))
         << testing::PrintToString(errors());
+    const auto probes = VelMorlBindingProbe::bindingsOf(root.get());
+    ASSERT_FALSE(probes.empty());
+    for (const VelMorlBindingProbe &probe : probes)
+        EXPECT_FALSE(probe.hasNative());
     eval("delay = 200");
     eval("progress = 0.75");
     EXPECT_EQ(eval("[transition.animations[0].duration, 200 * (0.3 * 0.75)]"), "[44,44.99999999999999]");
