@@ -113,6 +113,7 @@ const DelayButtonState delayButtonStates[] = {
     {"ReleaseDurationOfAThirdIsTruncated", {"", "delay: 1000"}, {"button.progress = 0.3333"}, idle,
      {0.3333, false, 0, 99}},
     {"DelayZeroActivatesAtOnce", {"", "delay: 0"}, {"press"}, heldDone, {1, true, 1, 0}},
+    {"DelayZeroRunsBackAtOnce", {"", "delay: 0"}, {"press", "release"}, checkedHovered, {0, true, 1, 0}},
     {"AClickIsNoHold", {}, {"press", "release", "advance 300"}, hovered, {0}},
     {"DisabledUnderThePointer", {"", "enabled: false"}, {"hover"}, disabled, {0}, {16, true, 32},
      {4, 4, 8, 8}, {{"button.hovered", "false"}}},
