@@ -11,6 +11,7 @@
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
 #include <velk/controls/control.h>
+#include <velk/controls/delay_button.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
@@ -73,6 +74,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivRoundButton::staticMetaObject, estrelModule, estrelButton},
     {"TabButtonThroughEstrelHasNoBackground", "", std::nullopt, estrelModule, "", "TabButton",
      &VelSkivTabButton::staticMetaObject, estrelModule, "[null,IconLabel]"},
+    {"NoStyleGivesTaborsDelayButton", "", std::nullopt, "VelkSkiv.Controls", "", "DelayButton",
+     &VelSkivDelayButton::staticMetaObject, taborModule, plain},
+    {"DelayButtonThroughEstrelAtTwoTwoIsItsDocument", "", std::nullopt, estrelModule, "2.2", "DelayButton",
+     &VelSkivDelayButton::staticMetaObject, estrelModule, "[Rectangle,Text]"},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -5,6 +5,7 @@
 #include <velk/controls/button.h>
 #include <velk/controls/color_helper.h>
 #include <velk/controls/control.h>
+#include <velk/controls/delay_button.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/tab_button.h>
@@ -25,6 +26,7 @@ void registerTemplates()
     morlRegisterType<VelSkivToolButton>(uri, 2, 0, "ToolButton");
     morlRegisterType<VelSkivRoundButton>(uri, 2, 0, "RoundButton");
     morlRegisterType<VelSkivTabButton>(uri, 2, 0, "TabButton");
+    morlRegisterType<VelSkivDelayButton>(uri, 2, 2, "DelayButton");
 }
 
 void registerCompanionItems()

@@ -10,6 +10,7 @@
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
 #include <velk/controls/control.h>
+#include <velk/controls/delay_button.h>
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/round_button.h>
@@ -25,6 +26,7 @@ const VelTestObjectKind kinds[] = {
     {"Button", velTestMake<VelSkivButton>},   {"ToolButton", velTestMake<VelSkivToolButton>},
     {"RoundButton", velTestMake<VelSkivRoundButton>}, {"TabButton", velTestMake<VelSkivTabButton>},
     {"IconLabel", velTestMake<VelSkivIconLabel>},     {"Icon", velTestMake<VelSkivIcon>},
+    {"DelayButton", velTestMake<VelSkivDelayButton>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName)

@@ -77,6 +77,8 @@ protected:
     // What a click does to the check state: toggle when checkable (unless it would uncheck an exclusive
     // button).
     virtual void nextCheckState();
+    // After `pressed` changed and its notifications went out, so that what binds to it is up to date.
+    virtual void pressedChange() {}
 
     void mousePressEvent(VelSkivInputEvent *event) override;
     void mouseMoveEvent(VelSkivInputEvent *event) override;
