@@ -698,29 +698,35 @@ VelMorlValue VelMorlInterpreter::unary(const VelMorlExpr &e)
     return result;
 }
 
-// One link of an operator chain, given its left operand's value.
-VelMorlValue VelMorlInterpreter::link(const VelMorlExpr &e, const VelMorlValue &left)
+// One link of an operator chain, given its left operand's value. Inlined into both walks: a call of its own
+// cost two-term expressions, the commonest, a tenth of their time.
+[[gnu::always_inline]] inline VelMorlValue VelMorlInterpreter::link(const VelMorlExpr &e, const VelMorlValue &left)
 {
     if (e.kind == E::Logical)
         return keepsLeft(e.op, left) ? left : eval(e.b);
     const VelMorlValue b = eval(e.b);
     bool supported = true;
     VelMorlValue result = applyBinary(e.op, left, b, supported);
-    if (!supported)
+    if (!supported) [[unlikely]]
         return scriptError("TypeError: unsupported operator");
-    if (result.isUndefined() && e.op == Op::Add)
+    if (result.isUndefined() && e.op == Op::Add) [[unlikely]]
         return scriptError(invalidStringLength);
     return result;
 }
 
-// An operator chain's left spine is walked in a loop, so that its length costs no stack.
 VelMorlValue VelMorlInterpreter::chain(const VelMorlExpr &top)
 {
-    const VelMorlExpr *left = &m_ast.expr(top.a);
-    if (!velMorlIsChainLink(left->kind)) [[likely]]
-        return link(top, eval(top.a));
+    if (velMorlIsChainLink(m_ast.expr(top.a).kind)) [[unlikely]]
+        return longChain(top);
+    return link(top, eval(top.a));
+}
+
+// An operator chain's left spine is walked in a loop, so that its length costs no stack.
+VelMorlValue VelMorlInterpreter::longChain(const VelMorlExpr &top)
+{
     VelMorlInlineVector<const VelMorlExpr *, 16> spine;
     spine.push_back(&top);
+    const VelMorlExpr *left = &m_ast.expr(top.a);
     for (; velMorlIsChainLink(left->kind); left = &m_ast.expr(left->a))
         spine.push_back(left);
     VelMorlValue value = eval(spine.back()->a);

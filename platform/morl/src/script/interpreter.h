@@ -117,6 +117,7 @@ private:
                                       std::uint32_t function, std::span<const VelMorlValue> args);
     VelMorlValue unary(const VelMorlExpr &e);
     VelMorlValue chain(const VelMorlExpr &top);
+    VelMorlValue longChain(const VelMorlExpr &top);
     VelMorlValue link(const VelMorlExpr &e, const VelMorlValue &left);
     VelMorlValue assign(const VelMorlExpr &e);
     VelMorlValue update(const VelMorlExpr &e);
