@@ -3,10 +3,13 @@
 
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
+#include <velk/controls/check_box.h>
 #include <velk/controls/color_helper.h>
 #include <velk/controls/control.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/switch.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 #include <velk/morl/module_registration.h>
@@ -25,6 +28,9 @@ void registerTemplates()
     morlRegisterType<VelSkivToolButton>(uri, 2, 0, "ToolButton");
     morlRegisterType<VelSkivRoundButton>(uri, 2, 0, "RoundButton");
     morlRegisterType<VelSkivTabButton>(uri, 2, 0, "TabButton");
+    morlRegisterType<VelSkivCheckBox>(uri, 2, 0, "CheckBox");
+    morlRegisterType<VelSkivRadioButton>(uri, 2, 0, "RadioButton");
+    morlRegisterType<VelSkivSwitch>(uri, 2, 0, "Switch");
 }
 
 void registerCompanionItems()
