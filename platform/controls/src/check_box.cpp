@@ -34,9 +34,9 @@ void VelSkivCheckBox::setCheckState(CheckState state)
     if (state == m_checkState)
         return;
     m_checkState = state;
-    // The state first, so that what follows `checked` reads the state that goes with it.
-    velEmit(this, CheckStateChanged);
+    // `checked` first, so that each notification finds the two in agreement.
     setChecked(state == Checked);
+    velEmit(this, CheckStateChanged);
 }
 
 void VelSkivCheckBox::checkedSet()

@@ -9,10 +9,14 @@
 #include <velk/log_capture.h>
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
+#include <velk/controls/check_box.h>
 #include <velk/controls/control.h>
+#include <velk/controls/estrel_indicators.h>
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/switch.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 
@@ -37,6 +41,9 @@ const Case cases[] = {
     {"Button", make<VelSkivButton>},   {"ToolButton", make<VelSkivToolButton>},
     {"RoundButton", make<VelSkivRoundButton>}, {"TabButton", make<VelSkivTabButton>},
     {"IconLabel", make<VelSkivIconLabel>},     {"Icon", make<VelSkivIcon>},
+    {"CheckBox", make<VelSkivCheckBox>},       {"RadioButton", make<VelSkivRadioButton>},
+    {"Switch", make<VelSkivSwitch>},           {"CheckIndicator", make<VelSkivCheckIndicator>},
+    {"RadioIndicator", make<VelSkivRadioIndicator>}, {"SwitchIndicator", make<VelSkivSwitchIndicator>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName)
