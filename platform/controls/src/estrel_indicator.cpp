@@ -1,5 +1,7 @@
 #include <velk/controls/estrel_indicator.h>
 
+#include <span>
+
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/check_box.h>
 #include <velk/metaobject_builder.h>
@@ -19,16 +21,50 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivEstrelIndicator, VelSkivItem)
 
 namespace {
 
-const char *const buttonSignals[] = {"checkedChanged", "downChanged",     "hoveredChanged",
-                                     "enabledChanged", "mirroredChanged", nullptr};
-const char *const checkBoxSignals[] = {"checkStateChanged", nullptr};
-const char *const styleSignals[] = {"themeChanged", "accentChanged", "foregroundChanged", "paletteChanged", nullptr};
-
-// The control's attached Estrel object, when the Estrel module is there.
-VelObject *estrelStyleOf(VelObject *control)
+// Signal indices by name, found once per class: the indicators are made with every toggle.
+template <std::size_t N>
+struct SignalSet
 {
-    const VelMorlTypeEntry *type = VelMorlTypeRegistry::instance().findType("VelkSkiv.Controls.Estrel", "Estrel");
-    return type ? type->attachedObject(control) : nullptr;
+    SignalSet(const VelMetaObject &metaObject, const char *const (&names)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            indices[i] = metaObject.indexOfSignal(names[i]);
+    }
+    int indices[N];
+};
+
+const auto &buttonSignals()
+{
+    static const SignalSet set(VelSkivAbstractButton::staticMetaObject,
+                               {"checkedChanged", "downChanged", "hoveredChanged", "enabledChanged",
+                                "mirroredChanged"});
+    return set.indices;
+}
+
+const auto &checkBoxSignals()
+{
+    static const SignalSet set(VelSkivCheckBox::staticMetaObject, {"checkStateChanged"});
+    return set.indices;
+}
+
+const VelMorlTypeEntry *estrelStyleType()
+{
+    return VelMorlTypeRegistry::instance().findType("VelkSkiv.Controls.Estrel", "Estrel");
+}
+
+// The signals of the Estrel object that change its colours; its class comes with the plugin, so the set
+// is looked up again when the plugin brings another.
+const int *styleSignals(const VelMetaObject &metaObject)
+{
+    static const VelMetaObject *known = nullptr;
+    static int indices[4];
+    if (known != &metaObject) {
+        const char *const names[] = {"themeChanged", "accentChanged", "foregroundChanged", "paletteChanged"};
+        for (int i = 0; i < 4; ++i)
+            indices[i] = metaObject.indexOfSignal(names[i]);
+        known = &metaObject;
+    }
+    return indices;
 }
 
 } // namespace
@@ -60,22 +96,24 @@ bool VelSkivEstrelIndicator::setControlObject(VelObject *control)
     m_control = control;
     m_style = nullptr;
     if (velobject_cast<VelSkivAbstractButton>(control)) {
-        watch(control, buttonSignals);
+        watch(control, buttonSignals());
         if (velobject_cast<VelSkivCheckBox>(control))
-            watch(control, checkBoxSignals);
-        m_style = estrelStyleOf(control);
+            watch(control, checkBoxSignals());
+        const VelMorlTypeEntry *styleType = estrelStyleType();
+        m_style = styleType ? styleType->attachedObject(control) : nullptr;
         if (m_style)
-            watch(m_style.data(), styleSignals);
+            watch(m_style.data(), std::span<const int>(styleSignals(*m_style->effectiveMetaObject()), 4));
     }
     velEmit(this, ControlChanged);
     update();
     return true;
 }
 
-void VelSkivEstrelIndicator::watch(VelObject *sender, const char *const *signals)
+void VelSkivEstrelIndicator::watch(VelObject *sender, std::span<const int> signals)
 {
-    for (; *signals; ++signals)
-        m_connections.push_back(VelObject::connect(sender, *signals, this, [this](void **) { update(); }));
+    const auto update = [](void *indicator, void **) { static_cast<VelSkivEstrelIndicator *>(indicator)->update(); };
+    for (const int signal : signals)
+        m_connections.push_back(VelObject::connect(sender, signal, update, this, this));
 }
 
 VelSkivEstrelIndicator::Look VelSkivEstrelIndicator::lookOf(const VelSkivAbstractButton &button) const

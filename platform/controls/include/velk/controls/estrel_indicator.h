@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <velk/color.h>
@@ -56,7 +57,7 @@ private:
         bool operator==(const Look &) const = default;
     };
 
-    void watch(VelObject *sender, const char *const *signals);
+    void watch(VelObject *sender, std::span<const int> signals);
     void update();
     Look lookOf(const VelSkivAbstractButton &button) const;
 
