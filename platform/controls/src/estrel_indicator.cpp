@@ -54,7 +54,7 @@ const VelMorlTypeEntry *estrelStyleType()
 
 // The signals of the Estrel object that change its colours; its class comes with the plugin, so the set
 // is looked up again when the plugin brings another.
-const int *styleSignals(const VelMetaObject &metaObject)
+std::span<const int> styleSignals(const VelMetaObject &metaObject)
 {
     static const VelMetaObject *known = nullptr;
     static int indices[4];
@@ -102,7 +102,7 @@ bool VelSkivEstrelIndicator::setControlObject(VelObject *control)
         const VelMorlTypeEntry *styleType = estrelStyleType();
         m_style = styleType ? styleType->attachedObject(control) : nullptr;
         if (m_style)
-            watch(m_style.data(), std::span<const int>(styleSignals(*m_style->effectiveMetaObject()), 4));
+            watch(m_style.data(), styleSignals(*m_style->effectiveMetaObject()));
     }
     velEmit(this, ControlChanged);
     update();
