@@ -6,10 +6,16 @@
 // changed silently. Shared by the test binaries of the layers whose classes have signal lists.
 
 #include <cmath>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <velk/color.h>
+#include <velk/log_capture.h>
 #include <velk/metaobject.h>
 #include <velk/object.h>
 #include <velk/variant.h>
@@ -67,4 +73,28 @@ inline std::vector<std::string> velTestSilentProperties(VelObject &object)
             silent.push_back(property.name());
     }
     return silent;
+}
+
+// A class the check runs on: its name for the failure's trace, and how to make an object of it.
+struct VelTestObjectKind
+{
+    const char *name;
+    std::unique_ptr<VelObject> (*make)();
+};
+
+template <class T>
+std::unique_ptr<VelObject> velTestMake()
+{
+    return std::make_unique<T>();
+}
+
+// Expects every writable property of a new object of each kind to notify under its own name.
+inline void velTestExpectEachNotifies(std::span<const VelTestObjectKind> kinds)
+{
+    VelLogCapture log;
+    for (const VelTestObjectKind &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::unique_ptr<VelObject> object = kind.make();
+        EXPECT_THAT(velTestSilentProperties(*object), testing::ElementsAre());
+    }
 }

@@ -2,6 +2,7 @@
 #include "connection_record_pool.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -107,16 +108,34 @@ VelObject::ConnectionData::Signal &VelObject::ConnectionData::findOrAdd(const Ve
 {
     if (Signal *signal = find(signalIndex))
         return *signal;
-    // Room for every method of the class at once: most of a sender's signals are connected to in a row.
-    if (std::size_t(signalIndex) >= positions.size()) {
-        const std::size_t methods = std::size_t(sender->effectiveMetaObject()->methodCount());
-        positions.resize(std::max(std::size_t(signalIndex) + 1, methods));
-    }
     if (signals.empty())
         signals.reserve(initialSignals);
     signals.emplace_back();
+    if (widePositions || signals.size() > std::numeric_limits<std::uint16_t>::max()) [[unlikely]] {
+        addWidePosition(sender, signalIndex);
+        return signals.back();
+    }
+    if (std::size_t(signalIndex) >= positions.size())
+        positions.resize(roomFor(sender, signalIndex));
     positions[std::size_t(signalIndex)] = std::uint16_t(signals.size());
     return signals.back();
+}
+
+std::size_t VelObject::ConnectionData::roomFor(const VelObject *sender, int signalIndex)
+{
+    // Room for every method of the class at once: most of a sender's signals are connected to in a row.
+    return std::max(std::size_t(signalIndex) + 1, std::size_t(sender->effectiveMetaObject()->methodCount()));
+}
+
+void VelObject::ConnectionData::addWidePosition(const VelObject *sender, int signalIndex)
+{
+    if (!widePositions) {
+        widePositions = std::make_unique<std::vector<std::uint32_t>>(positions.begin(), positions.end());
+        std::vector<std::uint16_t>().swap(positions);
+    }
+    if (std::size_t(signalIndex) >= widePositions->size())
+        widePositions->resize(roomFor(sender, signalIndex));
+    (*widePositions)[std::size_t(signalIndex)] = std::uint32_t(signals.size());
 }
 
 void VelObject::ConnectionData::addAsContext(VelConnectionRecord *record)
@@ -275,6 +294,7 @@ void VelObject::endAllConnections()
         }
         data.signals.clear();
         data.positions.clear();
+        data.widePositions.reset();
     }
     // As context: each sender is told, as on an explicit disconnection.
     while (VelConnectionRecord *record = data.firstAsContext) {

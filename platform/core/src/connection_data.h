@@ -70,9 +70,11 @@ struct VelObject::ConnectionData
     // The signals ever connected, in the order of their first connection: entries stay where they are.
     std::vector<Signal> signals;
     // By absolute signal index, one more than the signal's position in signals; 0 for a signal never
-    // connected (a class has fewer signals than two bytes count). Two bytes a method of the class rather than
-    // a whole entry.
+    // connected. Two bytes a method of the class rather than a whole entry; an object with more signals
+    // connected than two bytes count (a document may declare that many properties) has wide ones instead, and
+    // none of these.
     std::vector<std::uint16_t> positions;
+    std::unique_ptr<std::vector<std::uint32_t>> widePositions;
     VelConnectionRecord *firstAsContext = nullptr; // connections that end when this object is destroyed
 
     ConnectionData() = default;
@@ -82,7 +84,10 @@ struct VelObject::ConnectionData
     // The signal's position in signals, or -1.
     int position(int signalIndex) const
     {
-        return std::size_t(signalIndex) < positions.size() ? int(positions[std::size_t(signalIndex)]) - 1 : -1;
+        const std::size_t index = std::size_t(signalIndex);
+        if (index < positions.size()) [[likely]]
+            return int(positions[index]) - 1;
+        return widePositions && index < widePositions->size() ? int((*widePositions)[index]) - 1 : -1;
     }
     Signal *find(int signalIndex)
     {
@@ -90,6 +95,9 @@ struct VelObject::ConnectionData
         return at < 0 ? nullptr : &signals[std::size_t(at)];
     }
     Signal &findOrAdd(const VelObject *sender, int signalIndex);
+    static std::size_t roomFor(const VelObject *sender, int signalIndex);
+    // Lists the last signal added in the wide positions, moving to them first if need be.
+    void addWidePosition(const VelObject *sender, int signalIndex);
     void addAsContext(VelConnectionRecord *record);
     void removeAsContext(VelConnectionRecord *record);
 };

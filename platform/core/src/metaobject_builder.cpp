@@ -20,7 +20,7 @@ void VelMetaObjectBuilderBase::addEnum(VelMetaEnum e)
 }
 
 void VelMetaObjectBuilderBase::addSignal(int number, const char *name, std::vector<int> types,
-                                         std::vector<std::string> names)
+                                         std::vector<std::string> names, std::uint64_t enumerationParameters)
 {
     // Found while the meta-objects are built, before main: a mismatch would otherwise emit the wrong signal.
     if (number != int(m_mo.m_methods.size())) {
@@ -28,18 +28,20 @@ void VelMetaObjectBuilderBase::addSignal(int number, const char *name, std::vect
                      number, int(m_mo.m_methods.size()));
         std::abort();
     }
-    addSignal(name, std::move(types), std::move(names));
+    addSignal(name, std::move(types), std::move(names), enumerationParameters);
 }
 
-void VelMetaObjectBuilderBase::addSignal(const char *name, std::vector<int> types, std::vector<std::string> names)
+void VelMetaObjectBuilderBase::addSignal(const char *name, std::vector<int> types, std::vector<std::string> names,
+                                         std::uint64_t enumerationParameters)
 {
     addMethod(name, VelMetaType::Void, std::move(types), std::move(names), VelMetaMethod::NoFlags, {},
-              VelMetaMethod::Signal);
+              VelMetaMethod::Signal, enumerationParameters);
 }
 
 void VelMetaObjectBuilderBase::addMethod(const char *name, int returnType, std::vector<int> types,
                                          std::vector<std::string> names, unsigned flags,
-                                         VelMetaMethod::Invoker invoker, VelMetaMethod::MethodType type)
+                                         VelMetaMethod::Invoker invoker, VelMetaMethod::MethodType type,
+                                         std::uint64_t enumerationParameters)
 {
     VelMetaMethod m;
     m.m_name = name;
@@ -49,6 +51,7 @@ void VelMetaObjectBuilderBase::addMethod(const char *name, int returnType, std::
     names.resize(types.size());
     m.m_parameterTypes = std::move(types);
     m.m_parameterNames = std::move(names);
+    m.m_enumerationParameters = enumerationParameters;
     m.m_invoker = std::move(invoker);
     m_mo.m_methods.push_back(std::move(m));
 }

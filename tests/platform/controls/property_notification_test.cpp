@@ -24,36 +24,19 @@
 
 namespace {
 
-struct Case
-{
-    const char *name;
-    std::unique_ptr<VelObject> (*make)();
-};
-
-template <class T>
-std::unique_ptr<VelObject> make()
-{
-    return std::make_unique<T>();
-}
-
-const Case cases[] = {
-    {"Control", make<VelSkivControl>}, {"AbstractButton", make<VelSkivAbstractButton>},
-    {"Button", make<VelSkivButton>},   {"ToolButton", make<VelSkivToolButton>},
-    {"RoundButton", make<VelSkivRoundButton>}, {"TabButton", make<VelSkivTabButton>},
-    {"IconLabel", make<VelSkivIconLabel>},     {"Icon", make<VelSkivIcon>},
-    {"CheckBox", make<VelSkivCheckBox>},       {"RadioButton", make<VelSkivRadioButton>},
-    {"Switch", make<VelSkivSwitch>},           {"CheckIndicator", make<VelSkivCheckIndicator>},
-    {"RadioIndicator", make<VelSkivRadioIndicator>}, {"SwitchIndicator", make<VelSkivSwitchIndicator>},
+const VelTestObjectKind kinds[] = {
+    {"Control", velTestMake<VelSkivControl>}, {"AbstractButton", velTestMake<VelSkivAbstractButton>},
+    {"Button", velTestMake<VelSkivButton>},   {"ToolButton", velTestMake<VelSkivToolButton>},
+    {"RoundButton", velTestMake<VelSkivRoundButton>}, {"TabButton", velTestMake<VelSkivTabButton>},
+    {"IconLabel", velTestMake<VelSkivIconLabel>},     {"Icon", velTestMake<VelSkivIcon>},
+    {"CheckBox", velTestMake<VelSkivCheckBox>},       {"RadioButton", velTestMake<VelSkivRadioButton>},
+    {"Switch", velTestMake<VelSkivSwitch>},           {"CheckIndicator", velTestMake<VelSkivCheckIndicator>},
+    {"RadioIndicator", velTestMake<VelSkivRadioIndicator>}, {"SwitchIndicator", velTestMake<VelSkivSwitchIndicator>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName)
 {
-    VelLogCapture log;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::unique_ptr<VelObject> object = c.make();
-        EXPECT_THAT(velTestSilentProperties(*object), testing::ElementsAre());
-    }
+    velTestExpectEachNotifies(kinds);
 }
 
 } // namespace

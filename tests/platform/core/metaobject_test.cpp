@@ -290,6 +290,10 @@ TEST(VelMetaCall, InvokeMethods)
     const VelMetaMethod &scale = leafMo.method(leafMo.indexOfMethod("scale"));
     EXPECT_EQ(scale.flags(), unsigned(VelMetaMethod::Invokable));
     EXPECT_EQ(scale.parameterTypes(), (std::vector<int>{VelMetaType::Double, VelMetaType::Int}));
+    // The enumeration travels as int, and the method tells which parameter it is.
+    EXPECT_FALSE(scale.isEnumerationParameter(0));
+    EXPECT_TRUE(scale.isEnumerationParameter(1));
+    EXPECT_FALSE(add.hasEnumerationParameters());
     double factor = 1.5, scaled = 0;
     int on = VelTestBase::On;
     void *scaleArgs[] = {&scaled, &factor, &on};

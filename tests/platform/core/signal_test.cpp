@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <thread>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include <velk/log_capture.h>
+#include <velk/metaobject_builder.h>
 #include <velk/object.h>
 
 #include "test_objects.h"
@@ -222,6 +224,29 @@ TEST_F(VelSignalTest, CallbackConnectionsComeAndGoAcrossThreads)
     EXPECT_EQ(sender->receivers(valueSignal()), 0);
     sender->value(8);
     EXPECT_EQ(ran.size(), 2u);
+}
+
+// A document may declare more properties, each with its signal, than two bytes count: every signal connected keeps
+// its own connections, before and after the count passes two bytes.
+TEST(VelSignalCount, MoreSignalsConnectedThanTwoBytesCount)
+{
+    constexpr int count = 70000;
+    VelMetaObjectBuilderBase builder("VelTestBase_Document", &VelTestBase::staticMetaObject);
+    for (int i = 0; i < count; ++i)
+        builder.addSignal(("s" + std::to_string(i)).c_str());
+    const VelMetaObject dynamic = builder.build();
+    VelTestBase sender;
+    sender.setDynamicMetaObject(&dynamic);
+    const int first = VelTestBase::staticMetaObject.methodCount();
+    std::vector<int> calls(count);
+    for (int i = 0; i < count; ++i)
+        VelObject::connect(&sender, first + i, nullptr, [&calls, i](void **) { ++calls[std::size_t(i)]; });
+    for (const int i : {0, 1, 65533, 65534, 65535, 65536, count - 1}) {
+        VelMetaObject::activate(&sender, first + i, nullptr);
+        EXPECT_EQ(calls[std::size_t(i)], 1) << i;
+        EXPECT_EQ(sender.receivers(first + i), 1) << i;
+    }
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), 1), 7);
 }
 
 TEST_F(VelSignalTest, MethodConnectionNeedsMatchingParameters)

@@ -4,9 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <velk/morl/component.h>
+#include <velk/morl/engine.h>
+#include <velk/morl/value.h>
 
 #include "runtime_fixture.h"
 
@@ -233,6 +238,133 @@ Item {
      {{"Part.morl", "import MorlTest\nItem {\n    function far(o) {\n        var get = (x) => x.width\n"
                     "        return get(o)\n    }\n}"}}},
 
+    // The steps of one evaluation, its loops and the functions it calls, share one budget; strings and arrays
+    // have a longest length. Each spent bound is one located error, and the binding keeps its value.
+    {"ScriptsAreBounded",
+     R"(import MorlTest
+Item {
+    function count(n) { var k = 0; for (var i = 0; i < n; ++i) ++k; return k }
+    property var nested: { var n = 0; for (var i = 0; i < 100000; ++i) for (var j = 0; j < 100000; ++j) ++n; return n }
+    property var calls: { var t = 0; for (var i = 0; i < 100000; ++i) t += count(100000); return t }
+    property var within: { var t = 0; for (var i = 0; i < 1000; ++i) t += count(1000); return t }
+    property var farIndex: { var a = []; a[4294967294] = 1; return a.length }
+    property var holes: { var a = []; a[5] = 1; return [a.length, a[3] === undefined, a["5"]] }
+    property var doubled: { var s = "x"; for (var i = 0; i < 34; ++i) s = s + s; return s.length }
+    property var appended: { var s = "x"; for (var i = 0; i < 34; ++i) s += s; return s.length }
+    property var deep: { var a = []; for (var i = 0; i < 100000; ++i) a = [a]; return (a + "").length }
+    property var held
+    property var cyclic: { var a = [1]; a.push(a); held = a; return held }
+})",
+     {{"[nested, calls, within, farIndex, holes, doubled, appended, deep, cyclic]",
+       "[undefined,undefined,1000000,undefined,[6,true,1],undefined,undefined,undefined,undefined]"}},
+     // Each is located at the statement that failed: the calls' budget runs out inside count.
+     {"DIR/main.morl:4:39: RangeError: script ran too long", "DIR/main.morl:3:36: RangeError: script ran too long",
+      "DIR/main.morl:7:42: RangeError: Invalid array length", "DIR/main.morl:9:42: RangeError: Invalid string length",
+      "DIR/main.morl:10:43: RangeError: Invalid string length",
+      "DIR/main.morl:11:80: RangeError: Invalid string length",
+      "DIR/main.morl:13:18: Unable to assign array to var"}},
+
+    // var belongs to the whole function, whichever block declares it; let stays in its block.
+    {"VarIsScopedToItsFunction",
+     R"(import MorlTest
+Item {
+    function last() { for (var j = 0; j < 2; ++j) {} return j }
+    property var afterLoop: { for (var i = 0; i < 3; ++i) {} return i }
+    property var fromBlock: { if (true) { var x = 5 } return x }
+    property var beforeDeclaration: { var r = typeof y; var y = 1; return r }
+    property var redeclared: { var k = 1; { var k } return k }
+    property var shadowed: { let a = 1; { let a = 2 } return a }
+    property var inFunction: last()
+})",
+     {{"[afterLoop, fromBlock, beforeDeclaration, redeclared, shadowed, inFunction]", "[3,5,\"undefined\",1,1,2]"}}},
+
+    // A document's function read as a value is one value, however often it is read.
+    {"FunctionReadAsAValueIsOneValue",
+     R"(import MorlTest
+Item {
+    id: root
+    function helper() { return 1 }
+    property var same: { var f = helper; var g = root.helper; return f === helper && helper() + f() === 2 }
+})",
+     {{"same", "true"}}},
+
+    // An enumeration property takes a key's name as a document's literal does; an enumeration argument takes
+    // only numbers, and a call with one refused is warned where it stands and gives undefined.
+    {"EnumerationsConvertAlikeEverywhere",
+     R"(import MorlTest
+Item {
+    id: root
+    mode: "High"
+    property var byNumber: root.modeName(5)
+    property var byText: root.modeName("High")
+    property var missing: modeName()
+})",
+     {{"[mode, byNumber, byText, missing]", "[5,\"High\",undefined,undefined]"},
+      {"mode = \"Low\"", ""},
+      {"mode", "0"},
+      {"mode = \"Middle\"", ""},
+      {"mode", "0"}},
+     {"DIR/main.morl:6:26: Could not convert argument 1 (\"High\") of method 'modeName': parameter 'mode' takes an "
+      "enumeration value",
+      "DIR/main.morl:7:27: Could not convert argument 1 (none given) of method 'modeName': parameter 'mode' takes an "
+      "enumeration value",
+      "expression:1:1: Unable to assign string to int"}},
+
+    // Handlers that set themselves off again, directly, through each other, through a function or more than
+    // once a run, stop at the script's depth with one error; each property keeps what its last handler set.
+    {"HandlerSettingItselfOffStopsWithOneError",
+     R"(import MorlTest
+Item {
+    id: root
+    property int n: 0
+    onNChanged: { root.tick(); n = n + 1 }
+})",
+     // Each runaway gets its error: once one ends, handlers run again.
+     {{"n = 1", ""}, {"[n > 100, n - ticks]", "[true,1]"}, {"n = 0", ""}, {"n > 100", "true"}},
+     {"DIR/main.morl:5:5: RangeError: Maximum call stack size exceeded",
+      "DIR/main.morl:5:5: RangeError: Maximum call stack size exceeded"}},
+
+    {"HandlersSettingEachOtherOffStopWithOneError",
+     R"(import MorlTest
+Item {
+    property int a: 0
+    property int b: 0
+    onAChanged: b = a + 1
+    onBChanged: a = b + 1
+})",
+     {{"a = 1", ""}, {"[a > 100, Math.abs(a - b)]", "[true,1]"}},
+     {"DIR/main.morl:5:5: RangeError: Maximum call stack size exceeded"}},
+
+    {"HandlerSettingItselfOffThroughAFunctionStopsWithOneError",
+     R"(import MorlTest
+Item {
+    property int n: 0
+    function bump() { n = n + 1 }
+    onNChanged: bump()
+})",
+     {{"n = 1", ""}, {"n > 50", "true"}},
+     {"DIR/main.morl:5:5: RangeError: Maximum call stack size exceeded"}},
+
+    // Twice a run would take two to the depth's power of runs: past the error, no handler starts.
+    {"HandlerSettingItselfOffTwiceARunStopsWithOneError",
+     R"(import MorlTest
+Item {
+    property int n: 0
+    onNChanged: { n = n + 1; n = n + 1 }
+})",
+     {{"n = 1", ""}, {"n > 100", "true"}},
+     {"DIR/main.morl:4:5: RangeError: Maximum call stack size exceeded"}},
+
+    // A view's delegate that has the view make another as it completes.
+    {"DelegateLoadingAnotherAsItCompletesStopsWithOneError",
+     R"(import MorlTest
+Item {
+    Loader { id: loader; Item { property int index; Component.onCompleted: loader.load(index + 1) } }
+    Component.onCompleted: loader.load(0)
+})",
+     {{"loader.item.index", "0"}},
+     {"DIR/main.morl:3:53: RangeError: Maximum call stack size exceeded"}},
+
     {"ScriptAssignmentReplacesTheBinding",
      R"(import MorlTest
 Item {
@@ -434,6 +566,106 @@ TEST_P(MorlBindings, Steps)
 INSTANTIATE_TEST_SUITE_P(Cases, MorlBindings, ::testing::ValuesIn(bindingCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Chains of bindings, each reading the one before, far deeper than the stack would take evaluations nested.
+std::string chain(int length, const std::string &declare, const std::string &first, const std::string &next)
+{
+    std::string source = "import MorlTest\nItem {\n    id: root\n";
+    for (int i = 0; i < length; ++i) {
+        const std::string name = "p" + std::to_string(i), before = "p" + std::to_string(i - 1);
+        std::string line = declare + (i == 0 ? first : next);
+        for (std::size_t at; (at = line.find("NAME")) != std::string::npos;)
+            line.replace(at, 4, name);
+        for (std::size_t at; (at = line.find("BEFORE")) != std::string::npos;)
+            line.replace(at, 6, before);
+        source += "    " + line + "\n";
+    }
+    return source;
+}
+
+// Read in the middle and at the end, with a handler at the end that reads both, connected before the bindings.
+// In a short chain, the change of the middle runs the rest of the chain, with the handler, before both; in one
+// far deeper than the stack, the rest of the chain runs later, so both is evaluated before the handler runs.
+TEST_F(MorlRuntime, ChainOfPropertiesUpdatesToItsEndInOrder)
+{
+    const struct
+    {
+        int length;
+        const char *seenByHandler;
+    } cases[] = {{10, "16"}, {10000, "15002"}};
+    for (const auto &c : cases) {
+        const std::string middle = "p" + std::to_string(c.length / 2), last = "p" + std::to_string(c.length - 1);
+        const std::string source = chain(c.length, "property int NAME: ", "1", "BEFORE + 1") +
+                                   "    property int both: " + middle + " + " + last + "\n    onP" + last.substr(1) +
+                                   "Changed: { root.tick(); label = String(both) }\n}\n";
+        ASSERT_TRUE(load(source)) << ::testing::PrintToString(errors());
+        EXPECT_EQ(eval("p0 = 2"), "2");
+        const int end = c.length + 1, half = c.length / 2 + 2;
+        EXPECT_EQ(eval("[" + last + ", both, ticks, label]"),
+                  "[" + std::to_string(end) + "," + std::to_string(half + end) + ",2,\"" + c.seenByHandler + "\"]")
+            << c.length;
+        EXPECT_EQ(eval("p0 = 1"), "1");
+        EXPECT_EQ(eval("[" + last + ", both, ticks]"),
+                  "[" + std::to_string(end - 1) + "," + std::to_string(half + end - 2) + ",3]")
+            << c.length;
+    }
+    EXPECT_EQ(warnings(), std::vector<std::string>{});
+}
+
+TEST_F(MorlRuntime, ChainOfObjectsUpdatesToItsEnd)
+{
+    const std::string source =
+        chain(100000, "Item { id: NAME; width: ", "1 }", "BEFORE.width + 1 }") +
+        "    property real last: p99999.width\n}\n";
+    ASSERT_TRUE(load(source)) << ::testing::PrintToString(errors());
+    EXPECT_EQ(eval("last"), "100000");
+    EXPECT_EQ(eval("p0.width = 2"), "2");
+    EXPECT_EQ(eval("[p50000.width, last]"), "[50002,100001]");
+    EXPECT_EQ(warnings(), std::vector<std::string>{});
+}
+
+// A loop longer than evaluations can nest goes on through the bindings run later: still one loop, warned once.
+TEST_F(MorlRuntime, LoopLongerThanTheStackIsWarnedOnceAndStops)
+{
+    ASSERT_TRUE(load(chain(1000, "property int NAME: ", "p999 + 1", "BEFORE + 1") + "}\n"))
+        << ::testing::PrintToString(errors());
+    EXPECT_EQ(warnings(), std::vector<std::string>{"DIR/main.morl:1003:18: binding loop detected for property p999"});
+    EXPECT_EQ(eval("p500 = 0"), "0");
+    EXPECT_EQ(eval("[p501, p999, p0]"), "[1,499,500]");
+    EXPECT_EQ(warnings().size(), 1u);
+}
+
+// Engines on threads of their own run apart: each thread has its attached objects, their bindings, and the
+// depths of its chains.
+TEST_F(MorlRuntime, EnginesOnTheirOwnThreadsRunApart)
+{
+    const std::string source =
+        chain(300, "Item { id: NAME; Tag.level: ", "root.Tag.level }", "BEFORE.Tag.level + 1 }") + "}\n";
+    ASSERT_TRUE(load(source)) << ::testing::PrintToString(errors());
+    constexpr int rounds = 40;
+    std::vector<std::string> seen(2);
+    std::vector<std::thread> threads;
+    for (std::string &values : seen) {
+        threads.emplace_back([this, &values] {
+            for (int round = 0; round < rounds; ++round) {
+                VelMorlEngine own;
+                VelMorlComponent document(&own, VelUrl(urlOf("main.morl")));
+                const std::unique_ptr<VelObject> made(document.create());
+                own.evaluate(made.get(), "Tag.level = " + std::to_string(round));
+                values += VelMorlEngine::printForm(own.evaluate(made.get(), "p299.Tag.level").value) + " ";
+            }
+        });
+    }
+    EXPECT_EQ(eval("Tag.level = 7"), "7");
+    EXPECT_EQ(eval("p299.Tag.level"), "306");
+    for (std::thread &thread : threads)
+        thread.join();
+    std::string expected;
+    for (int round = 0; round < rounds; ++round)
+        expected += std::to_string(round + 299) + " ";
+    EXPECT_EQ(seen, (std::vector<std::string>{expected, expected}));
+    EXPECT_EQ(warnings(), std::vector<std::string>{});
+}
+
 TEST_F(MorlRuntime, ObjectsAreCompletedAfterEveryBindingLastMadeFirst)
 {
     ASSERT_TRUE(load(R"(import MorlTest
@@ -478,6 +710,18 @@ TEST_F(MorlRuntime, InitialPropertiesReplaceLiteralsAndBindings)
     EXPECT_EQ(made->property("n").toInt(), 3);
     EXPECT_EQ(made->property("m").toInt(), 4);
     EXPECT_EQ(made->property("k").toInt(), 5);
+}
+
+TEST_F(MorlRuntime, CyclesOfArraysThatScriptsMakeAreFreed)
+{
+    ASSERT_TRUE(load("import MorlTest\nItem {\n    function cycles() { var a = [1]; a.push(a); var b = [a]; "
+                     "b.push([b]); for (var i = 0; i < 5000; ++i) { var c = [i]; c.push([c]) } return a.length }\n}"));
+    VelMorlValue::collectCycles(); // what other tests left
+    const std::size_t before = VelMorlValue::arrayCount();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(eval("cycles()"), "2");
+        EXPECT_EQ(VelMorlValue::arrayCount(), before);
+    }
 }
 
 TEST_F(MorlRuntime, FailedEvaluationWarnsWithTheBindingsPlaceAndKeepsTheValue)

@@ -35,6 +35,9 @@ const ErrorCase errorCases[] = {
      {"DIR/main.morl:3:12: Invalid property assignment: number expected",
       "DIR/main.morl:4:12: Invalid property assignment: string expected",
       "DIR/main.morl:5:11: Invalid property assignment: color expected"}},
+    // An enumeration takes its keys' names as a script assignment does, and refuses any other text.
+    {"UnknownEnumerationKey", "import MorlTest\nItem {\n    mode: \"High\"\n    Item { mode: \"Middle\" }\n}",
+     {"DIR/main.morl:4:18: Invalid property assignment: Mode has no value \"Middle\""}},
     {"UnknownName", "import MorlTest\nItem {\n    width: heigth + 1\n}", {"DIR/main.morl:3:12: heigth is not defined"}},
     {"ReadOnlyProperty", "import MorlTest\nItem {\n    ticks: 3\n}",
      {"DIR/main.morl:3:5: Invalid property assignment: \"ticks\" is a read-only property"}},

@@ -1,6 +1,7 @@
 #include "duktape_oracle.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include <duktape.h>
 
@@ -21,8 +22,10 @@ std::string DuktapeOracle::evaluate(const std::string &expression)
 std::vector<std::string> DuktapeOracle::evaluate(const std::vector<std::string> &expressions)
 {
     // Each expression in a function of its own, so that one that throws spoils only its own result.
-    std::string source = "(function () { function d(f) { try { var r = f(); } catch (e) { return 'error:' + e; } "
-                         "return typeof r + ':' + (r === 0 && 1 / r < 0 ? '-0' : String(r)); } return [";
+    std::string source = "(function () { function esc(s) { return s.replace(/[^\\x20-\\x7e]/g, function (c) { "
+                         "return '\\\\u' + ('000' + c.charCodeAt(0).toString(16)).slice(-4); }); } "
+                         "function d(f) { try { var r = f(); } catch (e) { return 'error:' + e; } "
+                         "return typeof r + ':' + (r === 0 && 1 / r < 0 ? '-0' : esc(String(r))); } return [";
     for (const std::string &expression : expressions)
         source += "d(function () { return (" + expression + "); }),";
     source += "].join('\\u0001'); })()";
@@ -91,11 +94,46 @@ std::uint32_t DuktapeOracle::toUInt32(double d)
     return result;
 }
 
+namespace {
+
+// Text as its UTF-16 code units, each outside printable ASCII as \uXXXX: the engine's UTF-8 (lone surrogates in
+// their three-byte form) and the oracle's strings then compare unit by unit.
+std::string escapedUnits(std::string_view text)
+{
+    std::string out;
+    const auto escape = [&](unsigned unit) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "\\u%04x", unit);
+        out += buffer;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+        const std::size_t length = byte(0) < 0x80 ? 1 : byte(0) < 0xE0 ? 2 : byte(0) < 0xF0 ? 3 : 4;
+        if (i + length > text.size())
+            return out + "<cut UTF-8>";
+        unsigned cp = length == 1 ? byte(0) : byte(0) & (0x3Fu >> (length - 1));
+        for (std::size_t k = 1; k < length; ++k)
+            cp = (cp << 6) | (byte(k) & 0x3Fu);
+        if (cp >= 0x10000) {
+            escape(0xD800 + ((cp - 0x10000) >> 10));
+            escape(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else if (cp < 0x20 || cp > 0x7E) {
+            escape(cp);
+        } else {
+            out += char(cp);
+        }
+        i += length;
+    }
+    return out;
+}
+
+} // namespace
+
 std::string describe(const VelMorlValue &value)
 {
     if (value.isNumber())
         return describeNumber(value.number());
-    return std::string(velMorlTypeof(value)) + ":" + velMorlToString(value);
+    return std::string(velMorlTypeof(value)) + ":" + escapedUnits(velMorlToString(value));
 }
 
 std::string describeNumber(double d)

@@ -36,7 +36,8 @@ private:
     std::map<std::string, std::string> m_functions; // source -> global name
 };
 
-// "typeof:String(value)", negative zero written "-0" so that the sign of a zero result shows.
+// "typeof:String(value)", negative zero written "-0" so that the sign of a zero result shows, and each UTF-16
+// code unit of the text outside printable ASCII written \uXXXX.
 std::string describe(const VelMorlValue &value);
 // The same description of a number.
 std::string describeNumber(double d);

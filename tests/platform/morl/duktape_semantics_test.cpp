@@ -1,4 +1,5 @@
-// The engine's operators and conversions against an independent script engine, over tables of edge values.
+// The engine's operators, conversions and string built-ins against an independent script engine, over tables of
+// edge values.
 
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <velk/morl/script_ops_math.h>
 
 #include "duktape_oracle.h"
+#include "runtime_fixture.h"
 
 namespace {
 
@@ -410,6 +412,94 @@ TEST_F(DuktapeSemantics, MathObjectAsTheInterpreterCallsIt)
         ASSERT_TRUE(ours) << name;
         mismatches.check(name, duk.evaluate(std::string("Math.") + name), describeNumber(*ours));
     }
+    mismatches.expectNone();
+}
+
+// The string built-ins as scripts call them, through the engine's evaluation, over strings with non-ASCII
+// characters, surrogate pairs and lone surrogates, at edge indices.
+class DuktapeStrings : public MorlRuntime
+{
+protected:
+    // The expressions' results through the engine against the oracle's.
+    void compare(const std::vector<std::string> &scripts)
+    {
+        const std::vector<std::string> expected = duk.evaluate(scripts);
+        ASSERT_EQ(expected.size(), scripts.size());
+        for (std::size_t i = 0; i < scripts.size(); ++i) {
+            const VelMorlEvaluation result = engine->evaluate(root.get(), scripts[i]);
+            mismatches.check(scripts[i], expected[i],
+                             result.ok() ? describe(result.value) : "error:" + result.error->message);
+        }
+    }
+
+    DuktapeOracle duk;
+    Mismatches mismatches;
+};
+
+// Written with escapes only, which both engines read as the same code units.
+const char *const strings[] = {
+    R"("")",           R"("abc")",          R"("a\u00e9")",           R"("\u00e9a")",
+    R"("\uD83D\uDE00")", R"("a\uD83D\uDE00b")", R"("\uD83D")",            R"("\uDE00x")",
+    R"("\u20ac\u00e9\uD83D\uDE00\u20ac")", R"("x\uD83D\uDE00\uD83D\uDE01y")", R"("a\u0000b")",
+};
+const char *const indices[] = {"-1", "0", "1", "2", "3", "4", "5", "1.5", "NaN", "Infinity", "-Infinity",
+                               "\"1\"", "\"01\"", "undefined", "null", "true"};
+const char *const searches[] = {R"("")",       R"("a")",       R"("\u00e9")", R"("\uD83D\uDE00")",
+                                R"("\uDE00")", R"("\uD83D")", R"("b")",       R"("zz")"};
+
+TEST_F(DuktapeStrings, LengthIndexingAndCharAtCountUtf16Units)
+{
+    ASSERT_TRUE(load("import MorlTest\nItem {}"));
+    std::vector<std::string> scripts;
+    for (const char *s : strings) {
+        scripts.push_back(std::string(s) + ".length");
+        scripts.push_back(std::string(s) + ".charAt()");
+        for (const char *i : indices) {
+            scripts.push_back(std::string(s) + "[" + i + "]");
+            scripts.push_back(std::string(s) + ".charAt(" + i + ")");
+        }
+    }
+    compare(scripts);
+    mismatches.expectNone();
+}
+
+TEST_F(DuktapeStrings, IndexOfAndSubstringCountUtf16Units)
+{
+    ASSERT_TRUE(load("import MorlTest\nItem {}"));
+    std::vector<std::string> scripts;
+    for (const char *s : strings) {
+        for (const char *t : searches) {
+            scripts.push_back(std::string(s) + ".indexOf(" + t + ")");
+            for (const char *i : indices)
+                scripts.push_back(std::string(s) + ".indexOf(" + t + ", " + i + ")");
+        }
+        scripts.push_back(std::string(s) + ".indexOf()");
+        scripts.push_back(std::string(s) + ".substring()");
+        for (const char *i : indices) {
+            scripts.push_back(std::string(s) + ".substring(" + i + ")");
+            for (const char *j : indices)
+                scripts.push_back(std::string(s) + ".substring(" + i + ", " + j + ")");
+        }
+    }
+    compare(scripts);
+    mismatches.expectNone();
+}
+
+TEST_F(DuktapeStrings, ConversionsToTextKeepTheUnits)
+{
+    ASSERT_TRUE(load("import MorlTest\nItem {}"));
+    std::vector<std::string> scripts;
+    for (const char *s : strings) {
+        const std::string v = std::string("(") + s + ")";
+        for (const std::string &script :
+             {"String(" + v + ")", v + " + 1", "1.5 + " + v, v + " + " + v, v + " + null",
+              "[" + v + ", -0, true].join(\"|\")",
+              "\"\" + [" + v + ", [" + v + "]]", v + ".toString()", v + "[0] + " + v + "[1]",
+              v + ".substring(0, 1) + " + v + ".substring(1) === " + v, v + ".charAt(1) + " + v + ".charAt(0)",
+              v + " == " + v + ".substring(0)", v + ".length === String(" + v + ").length"})
+            scripts.push_back(script);
+    }
+    compare(scripts);
     mismatches.expectNone();
 }
 

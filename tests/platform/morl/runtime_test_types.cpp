@@ -10,7 +10,7 @@
 
 std::vector<std::string> &velRuntimeTestLog()
 {
-    static std::vector<std::string> log;
+    thread_local std::vector<std::string> log; // each thread's engines are the thread's own
     return log;
 }
 
@@ -71,6 +71,7 @@ const VelMetaObject VelRuntimeTestItem::staticMetaObject = [] {
         .signals({VEL_RUNTIME_TEST_ITEM_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("tick", &VelRuntimeTestItem::tick)
         .method("twice", &VelRuntimeTestItem::twice, {"value"})
+        .method("modeName", &VelRuntimeTestItem::modeName, {"mode"})
         .method("click", &VelRuntimeTestItem::click, {"button"})
         .property("width", &VelRuntimeTestItem::width, &VelRuntimeTestItem::setWidth, &VelRuntimeTestItem::resetWidth,
                   "widthChanged")

@@ -16,7 +16,7 @@
 // Native types of the module "MorlTest" (version 1.0) for the runtime tests, registered when the module is
 // first imported.
 
-// What the test types saw happen, in order.
+// What the test types saw happen on the calling thread, in order.
 std::vector<std::string> &velRuntimeTestLog();
 
 // A group object: `border.width`.
@@ -80,6 +80,7 @@ public:
     // Counts calls without notifying, so that bindings can show how often they ran.
     void tick() { ++m_ticks; }
     double twice(double value) const { return 2 * value; }
+    std::string modeName(Mode mode) const { return mode == Low ? "Low" : mode == High ? "High" : "other"; }
     void click(int button);
 
     void classBegin() override;

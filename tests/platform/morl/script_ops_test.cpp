@@ -85,13 +85,12 @@ TEST(ScriptOps, ArraysShareTheirElementsAndJoinWithoutLooping)
 {
     VelMorlValue list = VelMorlValue::fromArray({1, "two"});
     VelMorlValue copy = list;
-    copy.mutableArray().push_back(list); // the array now holds itself
+    copy.appendArrayItem(list); // the array now holds itself
     EXPECT_EQ(list.array().size(), 3u);
     EXPECT_EQ(velMorlToString(list), "1,two,");
     EXPECT_TRUE(velMorlStrictEquals(list, copy));
     EXPECT_FALSE(velMorlLooseEquals(list, VelMorlValue::fromArray({1, "two"})));
     EXPECT_TRUE(velMorlLooseEquals(VelMorlValue::fromArray({1, "two"}), "1,two"));
-    list.mutableArray().clear(); // breaks the cycle, so that the array is freed
 }
 
 } // namespace

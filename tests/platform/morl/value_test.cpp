@@ -1,6 +1,8 @@
-// The value model: sharing, conversions to and from variants, value types in the operators, print form.
+// The value model: sharing, freeing cycles of arrays, conversions to and from variants, value types in the
+// operators, print form.
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -197,6 +199,91 @@ TEST(VelMorlValue, ValueTypesCompareByValue)
     EXPECT_EQ(velMorlToString(velMorlAdd(va, 1)), "VelObject1");
 }
 
+TEST(VelMorlValue, CyclesOfArraysAreFreedOnceNothingOutsideHoldsThem)
+{
+    using Array = std::vector<VelMorlValue>;
+    struct Case
+    {
+        const char *name;
+        // Makes arrays, and gives what is still held from outside once it returns.
+        std::function<VelMorlValue()> make;
+        std::size_t kept; // arrays that must outlive the collection
+    };
+    const Case cases[] = {
+        {"array holding itself",
+         [] {
+             VelMorlValue a = VelMorlValue::fromArray({1});
+             a.appendArrayItem(a);
+             return VelMorlValue();
+         },
+         0},
+        {"two arrays holding each other, with a tail and text",
+         [] {
+             VelMorlValue a = VelMorlValue::fromArray({"text"});
+             VelMorlValue b = VelMorlValue::fromArray({a, VelMorlValue::fromArray(Array{1, 2})});
+             a.setArrayItem(3, b);
+             return VelMorlValue();
+         },
+         0},
+        {"cycle held from outside",
+         [] {
+             VelMorlValue a = VelMorlValue::fromArray({});
+             VelMorlValue b = VelMorlValue::fromArray({a});
+             a.appendArrayItem(b);
+             return b;
+         },
+         2},
+        {"array held from outside and from a cycle",
+         [] {
+             VelMorlValue inner = VelMorlValue::fromArray({1});
+             VelMorlValue a = VelMorlValue::fromArray({inner});
+             a.appendArrayItem(a);
+             return inner;
+         },
+         1},
+        {"cycle reached through an array held from outside",
+         [] {
+             VelMorlValue a = VelMorlValue::fromArray({});
+             a.appendArrayItem(a);
+             return VelMorlValue::fromArray({VelMorlValue::fromArray({a})});
+         },
+         3},
+    };
+    VelMorlValue::collectCycles(); // what other tests left
+    for (const Case &c : cases) {
+        const std::size_t before = VelMorlValue::arrayCount();
+        {
+            const VelMorlValue held = c.make();
+            VelMorlValue::collectCycles();
+            EXPECT_EQ(VelMorlValue::arrayCount() - before, c.kept) << c.name;
+        }
+        VelMorlValue::collectCycles();
+        EXPECT_EQ(VelMorlValue::arrayCount(), before) << c.name;
+    }
+}
+
+TEST(VelMorlValue, DeeplyNestedArraysAreFreedWithoutRecursion)
+{
+    VelMorlValue::collectCycles();
+    const std::size_t before = VelMorlValue::arrayCount();
+    VelMorlValue nested = VelMorlValue::fromArray({});
+    for (int i = 0; i < 1000000; ++i)
+        nested = VelMorlValue::fromArray({nested});
+    VelMorlValue::collectCycles();
+    EXPECT_EQ(VelMorlValue::arrayCount(), before + 1000001);
+    nested = VelMorlValue();
+    EXPECT_EQ(VelMorlValue::arrayCount(), before);
+}
+
+TEST(VelMorlValue, ArraysAreBoundedInLength)
+{
+    VelMorlValue a = VelMorlValue::fromArray({});
+    EXPECT_FALSE(a.setArrayItem(VelMorlValue::maxArrayLength, 1));
+    EXPECT_TRUE(a.array().empty());
+    EXPECT_TRUE(a.setArrayItem(2, 1));
+    EXPECT_EQ(velMorlToString(a), ",,1");
+}
+
 TEST(VelMorlValue, PrintFormFollowsTheRunnersConventions)
 {
     VelMorlValueTestItem button, unnamed;
@@ -210,7 +297,7 @@ TEST(VelMorlValue, PrintFormFollowsTheRunnersConventions)
     VelFont pointFont;
     pointFont.setPointSize(10.5);
     VelMorlValue cyclic = VelMorlValue::fromArray({1});
-    cyclic.mutableArray().push_back(cyclic);
+    cyclic.appendArrayItem(cyclic);
 
     struct Case
     {
@@ -248,7 +335,6 @@ TEST(VelMorlValue, PrintFormFollowsTheRunnersConventions)
     for (const Case &c : cases)
         EXPECT_EQ(velMorlPrintForm(c.value, namer), c.expected);
     EXPECT_EQ(velMorlPrintForm(VelMorlValue::fromObject(&button)), "VelMorlValueTestItem");
-    cyclic.mutableArray().clear();
 }
 
 } // namespace

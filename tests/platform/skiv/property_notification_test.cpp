@@ -27,48 +27,31 @@
 
 namespace {
 
-struct Case
-{
-    const char *name;
-    std::unique_ptr<VelObject> (*make)();
-};
-
-template <class T>
-std::unique_ptr<VelObject> make()
-{
-    return std::make_unique<T>();
-}
-
-const Case cases[] = {
-    {"Item", make<VelSkivItem>},
-    {"Rectangle", make<VelSkivRectangle>},
-    {"Border", make<VelSkivBorder>},
-    {"Text", make<VelSkivText>},
-    {"Image", make<VelSkivImage>},
-    {"ImageSourceSize", make<VelSkivImageSourceSize>},
-    {"Row", make<VelSkivRow>},
-    {"Repeater", make<VelSkivRepeater>},
-    {"Window", make<VelSkivWindow>},
-    {"State", make<VelSkivState>},
-    {"Transition", make<VelSkivTransition>},
-    {"Behavior", make<VelSkivBehavior>},
-    {"EasingCurve", make<VelSkivEasingCurve>},
-    {"NumberAnimation", make<VelSkivNumberAnimation>},
-    {"ColorAnimation", make<VelSkivColorAnimation>},
-    {"SmoothedAnimation", make<VelSkivSmoothedAnimation>},
-    {"SequentialAnimation", make<VelSkivSequentialAnimation>},
-    {"PauseAnimation", make<VelSkivPauseAnimation>},
-    {"PropertyAction", make<VelSkivPropertyAction>},
+const VelTestObjectKind kinds[] = {
+    {"Item", velTestMake<VelSkivItem>},
+    {"Rectangle", velTestMake<VelSkivRectangle>},
+    {"Border", velTestMake<VelSkivBorder>},
+    {"Text", velTestMake<VelSkivText>},
+    {"Image", velTestMake<VelSkivImage>},
+    {"ImageSourceSize", velTestMake<VelSkivImageSourceSize>},
+    {"Row", velTestMake<VelSkivRow>},
+    {"Repeater", velTestMake<VelSkivRepeater>},
+    {"Window", velTestMake<VelSkivWindow>},
+    {"State", velTestMake<VelSkivState>},
+    {"Transition", velTestMake<VelSkivTransition>},
+    {"Behavior", velTestMake<VelSkivBehavior>},
+    {"EasingCurve", velTestMake<VelSkivEasingCurve>},
+    {"NumberAnimation", velTestMake<VelSkivNumberAnimation>},
+    {"ColorAnimation", velTestMake<VelSkivColorAnimation>},
+    {"SmoothedAnimation", velTestMake<VelSkivSmoothedAnimation>},
+    {"SequentialAnimation", velTestMake<VelSkivSequentialAnimation>},
+    {"PauseAnimation", velTestMake<VelSkivPauseAnimation>},
+    {"PropertyAction", velTestMake<VelSkivPropertyAction>},
 };
 
 TEST(ItemProperties, EachNotifiesUnderItsOwnName)
 {
-    VelLogCapture log;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::unique_ptr<VelObject> object = c.make();
-        EXPECT_THAT(velTestSilentProperties(*object), testing::ElementsAre());
-    }
+    velTestExpectEachNotifies(kinds);
     auto item = std::make_unique<VelSkivItem>();
     VelSkivLayoutMirroringAttached mirroring(item.get());
     EXPECT_THAT(velTestSilentProperties(mirroring), testing::ElementsAre());

@@ -66,6 +66,12 @@ public:
     const std::vector<int> &parameterTypes() const { return m_parameterTypes; }
     const std::vector<std::string> &parameterNames() const { return m_parameterNames; }
     int parameterCount() const { return int(m_parameterTypes.size()); }
+    // Whether a parameter (of the first 64) is of an enumeration type, which its type id gives as Int.
+    bool isEnumerationParameter(int index) const
+    {
+        return index >= 0 && index < 64 && (m_enumerationParameters >> index & 1);
+    }
+    bool hasEnumerationParameters() const { return m_enumerationParameters != 0; }
     // Absolute index among all methods of the class and its bases.
     int methodIndex() const { return m_index; }
     const VelMetaObject *enclosingMetaObject() const { return m_enclosing; }
@@ -87,6 +93,7 @@ private:
     std::string m_name;
     std::vector<int> m_parameterTypes;
     std::vector<std::string> m_parameterNames;
+    std::uint64_t m_enumerationParameters = 0;
     Invoker m_invoker;
 };
 
@@ -261,14 +268,17 @@ public:
 
     void addClassInfo(const char *key, const char *value);
     void addEnum(VelMetaEnum e);
-    void addSignal(const char *name, std::vector<int> types = {}, std::vector<std::string> names = {});
+    // enumerationParameters has bit i set where parameter i is of an enumeration type.
+    void addSignal(const char *name, std::vector<int> types = {}, std::vector<std::string> names = {},
+                   std::uint64_t enumerationParameters = 0);
     // The same for a signal that velEmit knows as number, which must be the position it is added at among the
     // own methods: any other number is a fault in the class's code, reported with the class and signal name
     // before the program stops.
-    void addSignal(int number, const char *name, std::vector<int> types, std::vector<std::string> names);
+    void addSignal(int number, const char *name, std::vector<int> types, std::vector<std::string> names,
+                   std::uint64_t enumerationParameters = 0);
     void addMethod(const char *name, int returnType, std::vector<int> types, std::vector<std::string> names,
                    unsigned flags, VelMetaMethod::Invoker invoker,
-                   VelMetaMethod::MethodType type = VelMetaMethod::Method);
+                   VelMetaMethod::MethodType type = VelMetaMethod::Method, std::uint64_t enumerationParameters = 0);
     // flags are taken as given. notify names a signal of this class or a base; enumName an enumeration of
     // this class or a base (either may be null); both are resolved on first use. The meta-object keeps
     // accessor alive and hands its address to read, write and reset (any of which may be null).

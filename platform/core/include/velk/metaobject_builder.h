@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -134,6 +136,16 @@ void resetProperty(const void *accessors, VelObject *object)
 
 template <typename F>
 concept MemberFunctionPointer = std::is_member_function_pointer_v<F>;
+// Bit i set where parameter i (of the first 64) is of an enumeration type.
+template <typename... Args>
+constexpr std::uint64_t enumerationBits()
+{
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    ((bits |= i < 64 && std::is_enum_v<std::remove_cvref_t<Args>> ? std::uint64_t(1) << i : 0, ++i), ...);
+    return bits;
+}
+
 } // namespace VelMetaBuilderPrivate
 
 // The parameter types of a signal in a signal list (velk/object.h).
@@ -150,7 +162,7 @@ struct VelSignalEntry
     template <typename... Args, typename... Names>
     VelSignalEntry(int number, const char *name, VelSignalParameters<Args...>, Names... parameterNames)
         : number(number), name(name), types{VelMetaBuilderPrivate::typeIdOf<Args>()...},
-          parameterNames{parameterNames...}
+          parameterNames{parameterNames...}, enumerationParameters(VelMetaBuilderPrivate::enumerationBits<Args...>())
     {
     }
 
@@ -158,6 +170,7 @@ struct VelSignalEntry
     const char *name;
     std::vector<int> types;
     std::vector<std::string> parameterNames;
+    std::uint64_t enumerationParameters = 0;
 };
 #define VEL_SIGNAL_ENTRY(enumerator, name, ...) VelSignalEntry(enumerator, #name __VA_OPT__(, ) __VA_ARGS__),
 
@@ -188,7 +201,7 @@ public:
     VelMetaObjectBuilder &signals(std::initializer_list<VelSignalEntry> entries)
     {
         for (const VelSignalEntry &entry : entries)
-            addSignal(entry.number, entry.name, entry.types, entry.parameterNames);
+            addSignal(entry.number, entry.name, entry.types, entry.parameterNames, entry.enumerationParameters);
         return *this;
     }
 
@@ -203,7 +216,8 @@ public:
                   std::move(names), VelMetaMethod::Invokable | (MF::isConst ? VelMetaMethod::Const : 0u),
                   [function](VelObject *object, void **args) {
                       invokeMember<C>(function, object, args, std::make_index_sequence<arity>());
-                  });
+                  },
+                  VelMetaMethod::Method, enumerationParameters<typename MF::Arguments>());
         return *this;
     }
 
@@ -237,6 +251,14 @@ private:
         return []<std::size_t... I>(std::index_sequence<I...>) {
             return std::vector<int>{VelMetaBuilderPrivate::typeIdOf<std::tuple_element_t<I, Tuple>>()...};
         }(std::make_index_sequence<std::tuple_size_v<Tuple>>());
+    }
+
+    template <typename Tuple>
+    static std::uint64_t enumerationParameters()
+    {
+        return []<typename... A>(std::tuple<A...> *) {
+            return VelMetaBuilderPrivate::enumerationBits<A...>();
+        }(static_cast<Tuple *>(nullptr));
     }
 
     template <typename G, typename S, typename R>

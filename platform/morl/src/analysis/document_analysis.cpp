@@ -12,6 +12,7 @@
 #include "analysis/declared_properties.h"
 #include "analysis/property_shape.h"
 #include "runtime/document_cache.h"
+#include "script/enumeration_value.h"
 #include "script/value_types.h"
 #include "syntax/duplicate_name.h"
 #include "syntax/lexer.h"
@@ -78,7 +79,8 @@ std::optional<int> velMorlEnumValue(const VelMorlTypeEntry *type, std::string_vi
     return std::nullopt;
 }
 
-std::optional<std::string> velMorlLiteralMismatch(const VelMorlDocument &document, VelMorlNodeId expr, int typeId)
+std::optional<std::string> velMorlLiteralMismatch(const VelMorlDocument &document, VelMorlNodeId expr, int typeId,
+                                                  const VelMetaEnum *enumeration)
 {
     enum class Literal { None, Number, String, Bool } literal = Literal::None;
     const VelMorlExpr *e = &document.expr(expr);
@@ -94,6 +96,16 @@ std::optional<std::string> velMorlLiteralMismatch(const VelMorlDocument &documen
     const auto expected = [](std::string_view what) {
         return "Invalid property assignment: " + std::string(what) + " expected";
     };
+    if (enumeration) {
+        // As a script assignment converts it.
+        const VelMorlValue value = literal == Literal::String ? VelMorlValue(document.string(e->str))
+                                   : literal == Literal::Bool ? VelMorlValue(e->boolean)
+                                                              : VelMorlValue(e->number);
+        if (velMorlEnumerationValue(value, enumeration))
+            return std::nullopt;
+        return "Invalid property assignment: " + enumeration->name() + " has no value \"" +
+               std::string(document.string(e->str)) + '"';
+    }
     switch (typeId) {
     case VelMetaType::Int:
     case VelMetaType::UInt:
@@ -583,10 +595,11 @@ void VelMorlDocumentAnalysis::addAssignment(int index, const VelMorlBinding &bin
             return;
         }
         if (binding.kind == VelMorlValueKind::Expression) {
-            const int typeId = member.target.field.empty()
-                                   ? property.typeId()
-                                   : velMorlValueTypeFieldType(property.typeId(), member.target.field);
-            if (auto mismatch = velMorlLiteralMismatch(*m_type.m_ast, binding.expr, typeId)) {
+            const bool whole = member.target.field.empty();
+            const int typeId = whole ? property.typeId()
+                                     : velMorlValueTypeFieldType(property.typeId(), member.target.field);
+            const VelMetaEnum *enumeration = whole ? property.enumerator() : nullptr;
+            if (auto mismatch = velMorlLiteralMismatch(*m_type.m_ast, binding.expr, typeId, enumeration)) {
                 error(binding.valueLoc, *mismatch);
                 return;
             }

@@ -56,7 +56,9 @@ private:
 
 // The native type that in the end creates objects of a node.
 const VelMorlTypeEntry *velMorlNativeTypeOf(const VelMorlDocumentType::Node &node);
-// A literal that can never convert to a property of the type: the error message, else none.
-std::optional<std::string> velMorlLiteralMismatch(const VelMorlDocument &document, VelMorlNodeId expr, int typeId);
+// A literal that can never convert to a property of the type (or of the enumeration, when the property is
+// one): the error message, else none.
+std::optional<std::string> velMorlLiteralMismatch(const VelMorlDocument &document, VelMorlNodeId expr, int typeId,
+                                                  const VelMetaEnum *enumeration = nullptr);
 // The enumeration key of a type (on the type or its attached object's class).
 std::optional<int> velMorlEnumValue(const VelMorlTypeEntry *type, std::string_view key);

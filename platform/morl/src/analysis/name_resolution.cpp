@@ -69,10 +69,12 @@ VelMorlCodeFrame VelMorlNameResolver::code(const std::vector<std::string> &param
     m_functions.back().blocks.emplace_back();
     for (const std::string &param : params)
         declare(param);
-    if (block != VelMorlNoIndex)
+    if (block != VelMorlNoIndex) {
+        hoistVars(block);
         statement(block);
-    else if (expr != VelMorlNoIndex)
+    } else if (expr != VelMorlNoIndex) {
         expression(expr);
+    }
     const VelMorlCodeFrame frame{m_functions.back().slots, std::uint32_t(params.size())};
     m_functions.pop_back();
     return frame;
@@ -95,6 +97,41 @@ int VelMorlNameResolver::declare(const std::string &name)
     return slot;
 }
 
+void VelMorlNameResolver::hoistVars(VelMorlNodeId id)
+{
+    if (id == VelMorlNoIndex)
+        return;
+    const VelMorlStmt &s = m_ast.stmt(id);
+    switch (s.kind) {
+    case VelMorlStmtKind::Block:
+        for (std::uint32_t item : m_ast.items(s.list))
+            hoistVars(item);
+        break;
+    case VelMorlStmtKind::Var: {
+        if (s.declKind != VelMorlDeclKind::Var)
+            break;
+        auto &functionBlock = m_functions.back().blocks.front();
+        const auto items = m_ast.items(s.list);
+        for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
+            std::string name(m_ast.string(m_ast.expr(items[i]).str));
+            if (!functionBlock.contains(name))
+                functionBlock.emplace(std::move(name), int(m_functions.back().slots++));
+        }
+        break;
+    }
+    case VelMorlStmtKind::If:
+        hoistVars(s.b);
+        hoistVars(s.c);
+        break;
+    case VelMorlStmtKind::For:
+        hoistVars(s.a);
+        hoistVars(s.d);
+        break;
+    case VelMorlStmtKind::While: hoistVars(s.b); break;
+    default: break;
+    }
+}
+
 void VelMorlNameResolver::statement(VelMorlNodeId id)
 {
     if (id == VelMorlNoIndex)
@@ -112,11 +149,13 @@ void VelMorlNameResolver::statement(VelMorlNodeId id)
         for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
             if (items[i + 1] != VelMorlNoIndex)
                 expression(items[i + 1]);
-            const VelMorlExpr &name = m_ast.expr(items[i]);
+            std::string name(m_ast.string(m_ast.expr(items[i]).str));
             VelMorlResolvedName &resolved = m_unit.names[items[i]];
             resolved.kind = Kind::Local;
             resolved.depth = 0;
-            resolved.index = declare(std::string(m_ast.string(name.str)));
+            // var names were declared for the whole function before its statements.
+            resolved.index = s.declKind == VelMorlDeclKind::Var ? m_functions.back().blocks.front().at(name)
+                                                                : declare(name);
         }
         break;
     }

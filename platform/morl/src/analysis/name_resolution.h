@@ -33,6 +33,9 @@ private:
     void error(VelMorlLocation loc, std::string message);
     VelMorlCodeFrame code(const std::vector<std::string> &params, VelMorlNodeId expr, VelMorlNodeId block);
     void function(std::uint32_t index);
+    // Declares the var names of a function's statements (not of the functions inside) in its outermost
+    // block, as the language scopes them: to the whole function, whatever block declares them.
+    void hoistVars(VelMorlNodeId id);
     void statement(VelMorlNodeId id);
     void expression(VelMorlNodeId id);
     void identifier(VelMorlNodeId id);

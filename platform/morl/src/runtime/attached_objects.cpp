@@ -5,15 +5,20 @@
 #include <velk/object.h>
 #include <velk/morl/type_registry.h>
 
+#include "runtime/per_thread.h"
+
 namespace {
 
 using Factory = VelObject *(*)(VelObject *);
 
 // Entries of destroyed objects read null and are replaced when their address comes back.
-std::map<std::pair<const VelObject *, Factory>, VelPointer<VelObject>> &attachedObjects()
+struct AttachedObjects : std::map<std::pair<const VelObject *, Factory>, VelPointer<VelObject>>
 {
-    static auto *instance = new std::map<std::pair<const VelObject *, Factory>, VelPointer<VelObject>>;
-    return *instance;
+};
+
+AttachedObjects &attachedObjects()
+{
+    return VelMorlPerThread<AttachedObjects>::get();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "runtime/declared_location.h"
 #include "analysis/declared_properties.h"
 #include "runtime/object_data.h"
+#include "runtime/per_thread.h"
 #include "runtime/property_assignment.h"
 #include "runtime/property_binding.h"
 #include "analysis/property_shape.h"
@@ -51,10 +52,8 @@ void initialized(VelMorlObjectData &data, std::string_view name)
 
 } // namespace
 
-thread_local VelMorlNestedReuse<VelMorlInstantiation::Lists> VelMorlInstantiation::listsInUse;
-
 VelMorlInstantiation::VelMorlInstantiation(VelMorlEngine &engine)
-    : m_engine(engine), m_lease(listsInUse), m_lists(*m_lease)
+    : m_engine(engine), m_lease(VelMorlPerThread<ListsInUse>::get()), m_lists(*m_lease)
 {
 }
 

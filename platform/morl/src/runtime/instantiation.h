@@ -57,7 +57,9 @@ private:
         std::vector<std::pair<VelMorlParserStatus *, VelPointer<VelObject>>> statuses;
         std::vector<std::pair<VelMorlSignalHandler *, VelPointer<VelObject>>> completed;
     };
-    static thread_local VelMorlNestedReuse<Lists> listsInUse;
+    struct ListsInUse : VelMorlNestedReuse<Lists>
+    {
+    };
 
     VelMorlEngine &m_engine;
     std::vector<VelMorlLocatedError> m_errors;

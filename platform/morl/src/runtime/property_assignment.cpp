@@ -1,6 +1,7 @@
 #include "runtime/property_assignment.h"
 
 #include <map>
+#include <optional>
 
 #include <velk/log.h>
 #include <velk/metaobject.h>
@@ -13,6 +14,8 @@
 
 #include "analysis/document_type.h"
 #include "analysis/property_shape.h"
+#include "runtime/per_thread.h"
+#include "script/enumeration_value.h"
 #include "script/value_types.h"
 
 namespace {
@@ -23,10 +26,13 @@ struct Interception
     VelPointer<VelObject> object;
 };
 
-std::map<std::pair<const VelObject *, int>, Interception> &interceptors()
+struct Interceptors : std::map<std::pair<const VelObject *, int>, Interception>
 {
-    static auto *instance = new std::map<std::pair<const VelObject *, int>, Interception>;
-    return *instance;
+};
+
+Interceptors &interceptors()
+{
+    return VelMorlPerThread<Interceptors>::get();
 }
 
 VelMorlPropertyValueInterceptor *interceptorOf(const VelObject *target, int propertyIndex)
@@ -54,13 +60,13 @@ bool convertValue(const VelMorlValue &value, const VelMetaProperty &property, co
     const int typeId = property.typeId();
     bool ok = true;
     if (property.isEnumType()) {
-        if (value.isString()) {
-            const int key = property.enumerator()->keyToValue(value.string(), &ok);
-            out = VelVariant(key);
-            return ok;
-        }
-        if (!isNumeric(value))
+        const std::optional<int> key = velMorlEnumerationValue(value, property.enumerator());
+        if (!key)
             return false;
+        if (value.isString()) {
+            out = VelVariant(*key);
+            return true;
+        }
     }
     switch (typeId) {
     case VelMetaType::Int:

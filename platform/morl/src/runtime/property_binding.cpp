@@ -1,6 +1,7 @@
 #include "runtime/property_binding.h"
 
 #include <algorithm>
+#include <deque>
 #include <unordered_map>
 
 #include <velk/log.h>
@@ -11,30 +12,167 @@
 #include "runtime/nested_reuse.h"
 #include "script/native_invocation.h"
 #include "runtime/object_data.h"
+#include "runtime/per_thread.h"
 #include "runtime/property_assignment.h"
 #include "runtime/runtime_context.h"
 
 namespace {
 
-// Bindings re-evaluate each other synchronously; a chain deeper than this is cut with a warning rather than
-// running out of stack.
-constexpr int maxEvaluationDepth = 4000;
-int evaluationDepth = 0; // the engine runs on one thread
+// Past this many nested evaluations a binding set off is queued (see the class comment); the evaluation that
+// returns to half of it runs the queue.
+constexpr int maxNestedEvaluations = 256;
+constexpr int resumeDepth = maxNestedEvaluations / 2;
+[[gnu::tls_model("initial-exec")]] thread_local int evaluationDepth = 0;
 
 // Bindings of attached and group objects, by the target's address: such a target may go before the binding,
 // whose entry is then still found by the address.
-using OtherTargetBindings = std::unordered_multimap<const VelObject *, VelMorlPropertyBinding *>;
+struct OtherTargetBindings : std::unordered_multimap<const VelObject *, VelMorlPropertyBinding *>
+{
+};
 
 OtherTargetBindings &otherTargetBindings()
 {
-    static auto *instance = new OtherTargetBindings;
-    return *instance;
+    return VelMorlPerThread<OtherTargetBindings>::get();
 }
 
 // The read lists of the evaluations in progress, kept for the next evaluations.
-VelMorlNestedReuse<std::vector<VelMorlDependency>> readLists;
+struct ReadLists : VelMorlNestedReuse<std::vector<VelMorlDependency>>
+{
+};
 
 } // namespace
+
+// The bindings queued on the thread, with what set each one off, and the bindings evaluating deeper than
+// resumeDepth (from which a queued binding is run).
+class VelMorlPropertyBinding::Deferred
+{
+public:
+    static Deferred &get() { return VelMorlPerThread<Deferred>::get(); }
+
+    void enter(VelMorlPropertyBinding *binding)
+    {
+        m_stack.push_back(binding);
+        m_latest = nullptr;
+    }
+    void leave()
+    {
+        m_stack.pop_back();
+        m_latest = nullptr;
+    }
+    void queue(VelMorlPropertyBinding *binding);
+    // Runs the queue, from the evaluation at resumeDepth.
+    void resume();
+    // The binding is going: no entry may point to it any more.
+    void forget(const VelMorlPropertyBinding *binding);
+
+private:
+    // What set queued bindings off: the bindings that were evaluating above resumeDepth, within the run of the
+    // queued binding that parent set off (none: outside the queue).
+    struct Cause
+    {
+        std::vector<VelMorlPropertyBinding *> bindings;
+        const Cause *parent;
+        std::size_t level;
+    };
+    // Marks the causes of cause, and only those, as evaluating.
+    void follow(const Cause *cause);
+    static void mark(const Cause *cause, bool evaluating);
+    static bool leadsTo(const Cause *ancestor, const Cause *cause);
+
+    std::vector<VelMorlPropertyBinding *> m_stack;
+    // Run from the back; the bindings one run queued are turned round as it ends, to run in the order queued.
+    std::vector<std::pair<VelMorlPropertyBinding *, const Cause *>> m_queue;
+    std::deque<Cause> m_causes; // of the queue's run; they stay in place
+    const Cause *m_running = nullptr;
+    const Cause *m_latest = nullptr; // the cause for the stack as it is, once made
+    std::vector<const Cause *> m_marked; // by level
+    bool m_resuming = false;
+};
+
+void VelMorlPropertyBinding::Deferred::queue(VelMorlPropertyBinding *binding)
+{
+    if (binding->m_queued)
+        return;
+    binding->m_queued = true;
+    if (!m_latest) {
+        for (VelMorlPropertyBinding *cause : m_stack)
+            cause->m_deferredCause = true;
+        m_causes.push_back({m_stack, m_running, m_running ? m_running->level + 1 : 0});
+        m_latest = &m_causes.back();
+    }
+    m_queue.emplace_back(binding, m_latest);
+}
+
+void VelMorlPropertyBinding::Deferred::resume()
+{
+    if (m_resuming || m_queue.empty())
+        return;
+    m_resuming = true;
+    std::reverse(m_queue.begin(), m_queue.end());
+    while (!m_queue.empty()) {
+        const auto [binding, cause] = m_queue.back();
+        m_queue.pop_back();
+        if (!binding)
+            continue;
+        binding->m_queued = false;
+        follow(cause);
+        m_running = cause;
+        m_latest = nullptr;
+        const std::size_t queued = m_queue.size();
+        binding->evaluate();
+        std::reverse(m_queue.begin() + std::ptrdiff_t(queued), m_queue.end());
+    }
+    follow(nullptr);
+    for (const Cause &cause : m_causes)
+        for (VelMorlPropertyBinding *binding : cause.bindings)
+            if (binding)
+                binding->m_deferredCause = false;
+    m_causes.clear();
+    m_running = m_latest = nullptr;
+    m_resuming = false;
+}
+
+void VelMorlPropertyBinding::Deferred::forget(const VelMorlPropertyBinding *binding)
+{
+    if (binding->m_queued)
+        for (auto &entry : m_queue)
+            if (entry.first == binding)
+                entry.first = nullptr;
+    if (binding->m_deferredCause)
+        for (Cause &cause : m_causes)
+            for (VelMorlPropertyBinding *&entry : cause.bindings)
+                if (entry == binding)
+                    entry = nullptr;
+}
+
+void VelMorlPropertyBinding::Deferred::follow(const Cause *cause)
+{
+    while (!m_marked.empty() && !leadsTo(m_marked.back(), cause)) {
+        mark(m_marked.back(), false);
+        m_marked.pop_back();
+    }
+    const std::size_t marked = m_marked.size();
+    m_marked.resize(cause ? cause->level + 1 : 0);
+    for (const Cause *c = cause; c && c->level >= marked; c = c->parent) {
+        m_marked[c->level] = c;
+        mark(c, true);
+    }
+}
+
+void VelMorlPropertyBinding::Deferred::mark(const Cause *cause, bool evaluating)
+{
+    for (VelMorlPropertyBinding *binding : cause->bindings)
+        if (binding)
+            binding->m_evaluating = evaluating;
+}
+
+bool VelMorlPropertyBinding::Deferred::leadsTo(const Cause *ancestor, const Cause *cause)
+{
+    for (const Cause *c = cause; c && c->level >= ancestor->level; c = c->parent)
+        if (c == ancestor)
+            return true;
+    return false;
+}
 
 VelMorlPropertyBinding::VelMorlPropertyBinding(VelObject *owner, VelObject *target, const VelMetaProperty &property,
                                                std::string_view field, VelMorlDocumentType *document,
@@ -74,6 +212,13 @@ void VelMorlPropertyBinding::disable()
     disconnectAll();
     if (m_listed)
         unlist();
+    if (m_queued || m_deferredCause) [[unlikely]]
+        forgetDeferred();
+}
+
+void VelMorlPropertyBinding::forgetDeferred() const
+{
+    Deferred::get().forget(this);
 }
 
 void VelMorlPropertyBinding::unlist()
@@ -145,20 +290,39 @@ void VelMorlPropertyBinding::evaluate()
         velMorlAssignProperty(target, *m_property, m_field, m_member.literal, site);
         return;
     }
-    if (m_evaluating || evaluationDepth >= maxEvaluationDepth) {
+    if (m_evaluating) {
         if (!m_loopWarned) {
             m_loopWarned = true;
             velWarning(site.locationText() + ": binding loop detected for property " + m_member.name);
         }
         return;
     }
+    const int depth = evaluationDepth; // of the evaluations around this one
+    if (depth < resumeDepth) [[likely]] {
+        evaluateWithin(depth, target, site);
+        return;
+    }
+    Deferred &deferred = Deferred::get();
+    if (depth >= maxNestedEvaluations) {
+        deferred.queue(this);
+        return;
+    }
+    deferred.enter(this);
+    evaluateWithin(depth, target, site);
+    deferred.leave();
+    if (depth == resumeDepth)
+        deferred.resume();
+}
+
+void VelMorlPropertyBinding::evaluateWithin(int depth, VelObject *target, const VelMorlAssignSite &site)
+{
     m_evaluating = true;
-    ++evaluationDepth;
+    evaluationDepth = depth + 1;
     if (m_readsConnected) {
         VelMorlBindingContext ctx(m_context->engine, m_document, m_context, m_owner, nullptr);
         assign(ctx, run(ctx, nullptr, site), target, site);
     } else {
-        const VelMorlNestedReuse<std::vector<VelMorlDependency>>::Lease lease(readLists);
+        const VelMorlNestedReuse<std::vector<VelMorlDependency>>::Lease lease(VelMorlPerThread<ReadLists>::get());
         std::vector<VelMorlDependency> &reads = *lease;
         reads.clear();
         VelMorlDependencyCapture capture(reads);
@@ -169,8 +333,8 @@ void VelMorlPropertyBinding::evaluate()
         m_readsConnected = m_member.readsFixed && m_enabled && !ctx.hasError();
         assign(ctx, value, target, site);
     }
-    --evaluationDepth;
     m_evaluating = false;
+    evaluationDepth = depth;
 }
 
 VelMorlValue VelMorlPropertyBinding::run(VelMorlBindingContext &ctx, VelMorlDependencyCapture *capture,

@@ -20,6 +20,12 @@ class VelMorlObjectData;
 // else by the interpreter; re-evaluated, synchronously, whenever a property it read notifies. The
 // connections follow what the last evaluation read. A binding that is re-entered while it runs (its own
 // write led back to it) is a loop: warned once, and the inner evaluation is dropped.
+//
+// Re-evaluations run depth first, in the order of the connections, each before the write that set it off
+// returns. Only chains deeper than the stack allows differ: a binding set off 256 evaluations deep is queued
+// instead, and the queue runs once the evaluations have returned to half that depth, before any shallower one
+// goes on; a queued binding runs once, however often it was set off while it waited. While it runs, what set it
+// off still counts as evaluating, so that a loop through the queue is found as one on the stack is.
 class VelMorlPropertyBinding
 {
 public:
@@ -51,6 +57,7 @@ public:
     static void remove(const VelObject *target, int propertyIndex, std::string_view field);
 
 private:
+    class Deferred;
     // One read of the last evaluation, with the connection to its notify signal (none for a repeated read).
     struct Dependency
     {
@@ -64,6 +71,8 @@ private:
     static VelMorlPropertyBinding *find(const VelObject *target, const VelMorlObjectData *targetData,
                                         int propertyIndex, std::string_view field);
     static void changed(void *data, void **args);
+    // Evaluates, nested in depth evaluations.
+    [[gnu::always_inline]] inline void evaluateWithin(int depth, VelObject *target, const VelMorlAssignSite &site);
     VelMorlValue run(VelMorlBindingContext &ctx, VelMorlDependencyCapture *capture, const VelMorlAssignSite &site);
     void assign(const VelMorlBindingContext &ctx, const VelMorlValue &value, VelObject *target,
                 const VelMorlAssignSite &site);
@@ -76,6 +85,8 @@ private:
     VelConnection connectionFor(const VelMorlDependency &read);
     void disconnectAll();
     void unlist();
+    // Takes the binding out of the queue and out of what set queued bindings off.
+    [[gnu::noinline]] void forgetDeferred() const;
 
     VelObject *m_owner;
     VelObject *m_target;
@@ -92,6 +103,8 @@ private:
     bool m_readsConnected = false;
     bool m_enabled = true;
     bool m_listed = false;
-    bool m_evaluating = false;
+    bool m_evaluating = false; // on the stack, or among what set off the queued binding running
     bool m_loopWarned = false;
+    bool m_queued = false;
+    bool m_deferredCause = false; // one of the bindings that set off a queued binding
 };

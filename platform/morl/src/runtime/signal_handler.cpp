@@ -8,6 +8,7 @@
 
 #include "script/interpreter.h"
 #include "runtime/runtime_context.h"
+#include "runtime/script_nesting.h"
 
 VelMorlSignalHandler::VelMorlSignalHandler(VelObject *owner, VelObject *sender, VelMorlDocumentType *document,
                                            const VelMorlDocumentType::Member &member,
@@ -32,6 +33,13 @@ void VelMorlSignalHandler::disconnect()
 
 void VelMorlSignalHandler::run(void **args)
 {
+    const VelMorlAssignSite site{&m_document->url(), m_member.loc};
+    const VelMorlScriptNesting nesting;
+    if (const auto admitted = nesting.admitHandler(); admitted != VelMorlScriptNesting::Handler::Run) {
+        if (admitted == VelMorlScriptNesting::Handler::RefuseFirst)
+            velWarning(site.locationText() + ": " + VelMorlScriptNesting::exceededMessage);
+        return;
+    }
     std::vector<VelMorlValue> values;
     if (args && m_member.target.metaObject && m_member.target.signal >= 0) {
         const VelMetaMethod &signal = m_member.target.metaObject->method(m_member.target.signal);
@@ -43,7 +51,6 @@ void VelMorlSignalHandler::run(void **args)
                 values.push_back(VelMorlValue::fromVariant(VelVariant(VelMetaType(types[i]), args[i + 1])));
         }
     }
-    const VelMorlAssignSite site{&m_document->url(), m_member.loc};
     VelMorlBindingContext ctx(m_context->engine, m_document, m_context.get(), m_owner, nullptr);
     VelMorlInterpreter interpreter(ctx, m_document->script(), site, nullptr);
     const VelMorlBinding &binding = *m_member.binding;

@@ -13,6 +13,7 @@
 #include "analysis/document_type.h"
 #include "runtime/object_data.h"
 #include "analysis/property_shape.h"
+#include "runtime/per_thread.h"
 #include "runtime/pointer_set.h"
 
 namespace {
@@ -21,16 +22,22 @@ namespace {
 // goes when its object is destroyed. Locations set explicitly are kept as they were given, and take precedence;
 // an object the engine created is located by its declaration, which its engine data holds, and is only listed:
 // an object is only read while it is listed.
-std::unordered_map<const VelObject *, VelMorlObjectLocation> &locations()
+struct Locations : std::unordered_map<const VelObject *, VelMorlObjectLocation>
 {
-    static auto *instance = new std::unordered_map<const VelObject *, VelMorlObjectLocation>;
-    return *instance;
+};
+
+Locations &locations()
+{
+    return VelMorlPerThread<Locations>::get();
 }
 
-VelMorlPointerSet &declared()
+struct Declared : VelMorlPointerSet
 {
-    static auto *instance = new VelMorlPointerSet;
-    return *instance;
+};
+
+Declared &declared()
+{
+    return VelMorlPerThread<Declared>::get();
 }
 
 VelMorlObjectLocation declarationOf(const VelObject *object)

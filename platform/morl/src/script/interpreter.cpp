@@ -1,6 +1,7 @@
 #include "script/interpreter.h"
 
 #include <array>
+#include <cmath>
 
 #include <velk/log.h>
 #include <velk/metaobject.h>
@@ -8,6 +9,7 @@
 #include <velk/morl/engine.h>
 #include <velk/morl/script_ops.h>
 #include <velk/morl/script_ops_math.h>
+#include <velk/morl/script_ops_string.h>
 #include <velk/morl/warning.h>
 
 #include "runtime/attached_objects.h"
@@ -17,6 +19,7 @@
 #include "runtime/property_binding.h"
 #include "analysis/property_shape.h"
 #include "runtime/runtime_context.h"
+#include "runtime/script_nesting.h"
 #include "script/script_globals.h"
 #include "script/value_types.h"
 
@@ -26,29 +29,13 @@ using Op = VelMorlOp;
 
 namespace {
 
-constexpr int maxCallDepth = 200;
-constexpr std::uint64_t maxLoopIterations = 10000000;
-int callDepth = 0; // the engine runs on one thread
 
-struct CallDepthGuard
-{
-    CallDepthGuard() { ++callDepth; }
-    ~CallDepthGuard() { --callDepth; }
-    bool exceeded() const { return callDepth > maxCallDepth; }
-};
+// One budget of steps (loop iterations and calls) for an evaluation and every evaluation it starts (see
+// VelMorlInterpreter::Evaluation), so that nested loops and recursion cannot multiply the time an evaluation
+// may take.
+constexpr std::uint64_t maxEvaluationSteps = 10000000;
 
-// The script's length of a UTF-8 string: UTF-16 code units.
-double utf16Length(std::string_view text)
-{
-    double length = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xc0) != 0x80)
-            length += 1;
-        if ((c & 0xf8) == 0xf0)
-            length += 1;
-    }
-    return length;
-}
+constexpr const char *budgetSpent = "RangeError: script ran too long";
 
 // The layer of an object that a node of a document made, for the context of the node's functions.
 std::shared_ptr<VelMorlContext> layerContext(const VelObject *object, const VelMorlDocumentType *document, int node)
@@ -58,6 +45,25 @@ std::shared_ptr<VelMorlContext> layerContext(const VelObject *object, const VelM
             if (layer.document == document && layer.node == node)
                 return layer.context;
     return nullptr;
+}
+
+// The value of a function of the document on the object, closing over parent: one callable for each, made on
+// first use and kept with the object, however often the function is read. The callables an object keeps are
+// all made here.
+VelMorlValue functionValue(VelMorlObjectData &data, VelMorlDocumentType *document, std::uint32_t function,
+                           VelObject *object, std::shared_ptr<VelMorlContext> context,
+                           std::shared_ptr<VelMorlFrame> parent)
+{
+    for (auto it = data.callables.rbegin(); it != data.callables.rend(); ++it) {
+        auto *made = static_cast<VelMorlScriptFunction *>(it->get());
+        if (made->is(document, function, context.get(), parent.get()))
+            return VelMorlValue::fromCallable(made);
+    }
+    auto made = std::make_unique<VelMorlScriptFunction>(document, function, object, std::move(context),
+                                                         std::move(parent));
+    VelMorlValue value = VelMorlValue::fromCallable(made.get());
+    data.callables.push_back(std::move(made));
+    return value;
 }
 
 // Call arguments: a handful stay off the heap.
@@ -96,6 +102,20 @@ std::string quotedName(std::string_view name)
 {
     return '\'' + std::string(name) + '\'';
 }
+
+// A key as an index reads it: a string that is a number's own text ("1", not "01") stands for that number.
+VelMorlValue indexKey(VelMorlValue key)
+{
+    if (key.isString()) {
+        const double number = velMorlStringToNumber(key.string());
+        if (velMorlNumberToString(number) == key.string())
+            return VelMorlValue(number);
+    }
+    return key;
+}
+
+constexpr const char *invalidStringLength = "RangeError: Invalid string length";
+constexpr const char *invalidArrayLength = "RangeError: Invalid array length";
 
 } // namespace
 
@@ -159,6 +179,11 @@ VelMorlValue VelMorlScriptFunction::invoke(std::span<const VelMorlValue> args, V
 
 // ---- Interpreter ----
 
+bool VelMorlInterpreter::spendStep()
+{
+    return ++Evaluation::steps <= maxEvaluationSteps;
+}
+
 VelMorlInterpreter::VelMorlInterpreter(VelMorlBindingContext &context, const VelMorlScriptUnit &unit,
                                        const VelMorlAssignSite &site, VelMorlDependencyCapture *capture)
     : m_ctx(context), m_unit(unit), m_ast(*unit.ast), m_site(site), m_capture(capture)
@@ -208,9 +233,11 @@ VelMorlValue VelMorlInterpreter::runCode(VelMorlNodeId expr, VelMorlNodeId block
 VelMorlValue VelMorlInterpreter::call(std::uint32_t function, std::span<const VelMorlValue> args,
                                       std::shared_ptr<VelMorlFrame> parent)
 {
-    CallDepthGuard depth;
-    if (depth.exceeded())
-        return scriptError("RangeError: Maximum call stack size exceeded");
+    const VelMorlScriptNesting nesting;
+    if (nesting.exceeded())
+        return scriptError(VelMorlScriptNesting::exceededMessage);
+    if (!spendStep())
+        return scriptError(budgetSpent);
     const VelMorlFunction &fn = m_ast.functions[function];
     const VelMorlCodeFrame layout = m_unit.functionFrames[function];
     auto frame = std::make_shared<VelMorlFrame>();
@@ -320,11 +347,8 @@ VelMorlValue VelMorlInterpreter::identifier(VelMorlNodeId id)
         VelMorlObjectData *data = velMorlObjectData(object);
         if (!data)
             return scriptError("TypeError: no function here");
-        auto function = std::make_unique<VelMorlScriptFunction>(r.document, std::uint32_t(r.index), object,
-                                                                 layerContext(object, r.document, r.node), nullptr);
-        VelMorlValue value = VelMorlValue::fromCallable(function.get());
-        data->callables.push_back(std::move(function));
-        return value;
+        return functionValue(*data, r.document, std::uint32_t(r.index), object,
+                             layerContext(object, r.document, r.node), nullptr);
     }
     case Kind::ContextProperty: {
         const std::string_view name = m_ast.string(m_ast.expr(id).str);
@@ -394,7 +418,7 @@ VelMorlValue VelMorlInterpreter::memberOf(const VelMorlValue &base, std::string_
         return {};
     case T::String:
         if (name == "length")
-            return VelMorlValue(utf16Length(base.string()));
+            return VelMorlValue(velMorlStringLength(base));
         return {};
     case T::Variant:
     case T::Color:
@@ -413,23 +437,18 @@ VelMorlValue VelMorlInterpreter::index(VelMorlNodeId id)
 {
     const VelMorlExpr &e = m_ast.expr(id);
     const VelMorlValue base = eval(e.a);
-    const VelMorlValue key = eval(e.b);
+    const VelMorlValue key = indexKey(eval(e.b));
     if (m_ctx.hasError())
         return {};
     if (base.isArray() && key.isNumber()) {
         const double i = key.number();
         const auto &items = base.array();
-        if (i >= 0 && i < double(items.size()) && i == double(std::size_t(i)))
+        if (i >= 0 && i < double(items.size()) && i == std::trunc(i))
             return items[std::size_t(i)];
         return {};
     }
-    if (base.isString() && key.isNumber()) {
-        const double i = key.number();
-        const std::string_view text = base.string();
-        if (i >= 0 && i < double(text.size()) && i == double(std::size_t(i)) && (unsigned char)(text[0]) < 0x80)
-            return VelMorlValue(text.substr(std::size_t(i), 1));
-        return {};
-    }
+    if (base.isString() && key.isNumber())
+        return velMorlStringIndex(base, key.number());
     static const VelMorlResolvedName dynamic;
     const std::string name = velMorlToString(key);
     if (base.isObject()) {
@@ -463,8 +482,20 @@ VelMorlValue VelMorlInterpreter::callValue(const VelMorlValue &callee, std::span
     return callable->call(VelMorlValue(), args);
 }
 
+VelMorlValue VelMorlInterpreter::invokeMethod(VelObject *object, int method, std::span<const VelMorlValue> args,
+                                              VelMorlLocation loc)
+{
+    std::string error, warning;
+    VelMorlValue result = velMorlInvokeMethod(object, method, args, error, &warning);
+    if (!error.empty())
+        m_ctx.setError(std::move(error));
+    if (!warning.empty())
+        velWarning(VelMorlAssignSite{m_site.url, loc, m_site.source}.locationText() + ": " + warning);
+    return result;
+}
+
 VelMorlValue VelMorlInterpreter::callMember(const VelMorlValue &base, std::string_view name,
-                                            std::span<const VelMorlValue> args)
+                                            std::span<const VelMorlValue> args, VelMorlLocation loc)
 {
     switch (base.type()) {
     case VelMorlValue::Type::Object: {
@@ -475,13 +506,8 @@ VelMorlValue VelMorlInterpreter::callMember(const VelMorlValue &base, std::strin
                 return callDocumentFunction(object, function->document, function->node, function->index, args);
         }
         const int method = velMorlFindMethod(object->effectiveMetaObject(), name, args.size());
-        if (method >= 0) {
-            std::string error;
-            VelMorlValue result = velMorlInvokeMethod(object, method, args, error);
-            if (!error.empty())
-                m_ctx.setError(std::move(error));
-            return result;
-        }
+        if (method >= 0)
+            return invokeMethod(object, method, args, loc);
         static const VelMorlResolvedName dynamic;
         const VelMorlValue value = memberOf(base, name, dynamic);
         if (value.isFunction())
@@ -493,7 +519,8 @@ VelMorlValue VelMorlInterpreter::callMember(const VelMorlValue &base, std::strin
         const auto &items = base.array();
         if (name == "push") {
             for (const VelMorlValue &arg : args)
-                base.mutableArray().push_back(arg);
+                if (!base.appendArrayItem(arg))
+                    return scriptError(invalidArrayLength);
             return VelMorlValue(double(items.size()));
         }
         if (name == "indexOf") {
@@ -510,9 +537,17 @@ VelMorlValue VelMorlInterpreter::callMember(const VelMorlValue &base, std::strin
                     out += separator;
                 if (!items[i].isNullOrUndefined())
                     out += velMorlToString(items[i]);
+                if (out.size() > VelMorlValue::maxStringLength)
+                    return scriptError(invalidStringLength);
             }
             return VelMorlValue(out);
         }
+        break;
+    }
+    case VelMorlValue::Type::String: {
+        VelMorlValue result;
+        if (velMorlCallStringMethod(base, name, args, result))
+            return result;
         break;
     }
     case VelMorlValue::Type::Undefined:
@@ -521,8 +556,10 @@ VelMorlValue VelMorlInterpreter::callMember(const VelMorlValue &base, std::strin
                          (base.isNull() ? "null" : "undefined"));
     default: break;
     }
-    if (name == "toString")
-        return velMorlToStringValue(base);
+    if (name == "toString") {
+        VelMorlValue text = velMorlToStringValue(base);
+        return text.isUndefined() ? scriptError(invalidStringLength) : text;
+    }
     return scriptError("TypeError: " + quotedName(name) + " is not a function");
 }
 
@@ -555,11 +592,7 @@ VelMorlValue VelMorlInterpreter::callExpression(VelMorlNodeId id)
             return scriptError("TypeError: the document root was destroyed");
         const std::string_view name = m_ast.string(callee.str);
         const int method = velMorlFindMethod(object->effectiveMetaObject(), name, args.size());
-        std::string error;
-        VelMorlValue result = velMorlInvokeMethod(object, method < 0 ? r.index : method, args, error);
-        if (!error.empty())
-            m_ctx.setError(std::move(error));
-        return result;
+        return invokeMethod(object, method < 0 ? r.index : method, args, e.loc);
     }
     case Kind::Callable:
         if (!evalArgs())
@@ -576,7 +609,7 @@ VelMorlValue VelMorlInterpreter::callExpression(VelMorlNodeId id)
         const VelMorlValue base = eval(callee.a);
         if (m_ctx.hasError() || !evalArgs())
             return {};
-        return callMember(base, m_ast.string(callee.str), args);
+        return callMember(base, m_ast.string(callee.str), args, e.loc);
     }
     const VelMorlValue function = eval(e.a);
     if (m_ctx.hasError() || !evalArgs())
@@ -594,10 +627,7 @@ VelMorlValue VelMorlInterpreter::closure(std::uint32_t function)
     for (const VelMorlObjectLayer &layer : data->layers)
         if (layer.context.get() == m_ctx.context())
             context = layer.context;
-    auto fn = std::make_unique<VelMorlScriptFunction>(m_ctx.document(), function, scope, std::move(context), m_frame);
-    VelMorlValue value = VelMorlValue::fromCallable(fn.get());
-    data->callables.push_back(std::move(fn));
-    return value;
+    return functionValue(*data, m_ctx.document(), function, scope, std::move(context), m_frame);
 }
 
 VelMorlValue VelMorlInterpreter::unary(const VelMorlExpr &e)
@@ -653,6 +683,8 @@ VelMorlValue VelMorlInterpreter::binary(const VelMorlExpr &e)
     VelMorlValue result = applyBinary(e.op, a, b, supported);
     if (!supported)
         return scriptError("TypeError: unsupported operator");
+    if (result.isUndefined() && e.op == Op::Add)
+        return scriptError(invalidStringLength);
     return result;
 }
 
@@ -706,8 +738,10 @@ VelMorlInterpreter::Reference VelMorlInterpreter::reference(VelMorlNodeId id)
     }
     if (e.kind == E::Index) {
         const VelMorlValue base = eval(e.a);
-        const VelMorlValue key = eval(e.b);
-        if (base.isArray() && key.isNumber() && key.number() >= 0 && key.number() == double(std::size_t(key.number()))) {
+        const VelMorlValue key = indexKey(eval(e.b));
+        // Array indices run up to 2^32 - 2.
+        if (base.isArray() && key.isNumber() && key.number() >= 0 && key.number() < 4294967295.0 &&
+            key.number() == std::trunc(key.number())) {
             ref.kind = Reference::Kind::Array;
             ref.array = base;
             ref.index = std::size_t(key.number());
@@ -752,13 +786,10 @@ void VelMorlInterpreter::write(const Reference &ref, const VelMorlValue &value)
             scriptError(std::move(error));
         return;
     }
-    case Reference::Kind::Array: {
-        auto &items = ref.array.mutableArray();
-        if (ref.index >= items.size())
-            items.resize(ref.index + 1);
-        items[ref.index] = value;
+    case Reference::Kind::Array:
+        if (!ref.array.setArrayItem(ref.index, value))
+            scriptError(invalidArrayLength);
         return;
-    }
     case Reference::Kind::None: return;
     }
 }
@@ -786,6 +817,8 @@ VelMorlValue VelMorlInterpreter::assign(const VelMorlExpr &e)
         value = applyBinary(e.op, current, operand, supported);
         if (!supported)
             return scriptError("TypeError: unsupported operator");
+        if (value.isUndefined() && e.op == Op::Add)
+            return scriptError(invalidStringLength);
     }
     if (m_ctx.hasError())
         return {};
@@ -824,8 +857,13 @@ VelMorlInterpreter::Flow VelMorlInterpreter::exec(VelMorlNodeId id)
         return Flow::Normal;
     case VelMorlStmtKind::Var: {
         const auto items = m_ast.items(s.list);
-        for (std::size_t i = 0; i + 1 < items.size(); i += 2)
-            local(m_unit.name(items[i])) = items[i + 1] == VelMorlNoIndex ? VelMorlValue() : eval(items[i + 1]);
+        for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
+            // A var without a value keeps what it holds: it names the function's one variable.
+            if (items[i + 1] != VelMorlNoIndex)
+                local(m_unit.name(items[i])) = eval(items[i + 1]);
+            else if (s.declKind != VelMorlDeclKind::Var)
+                local(m_unit.name(items[i])) = VelMorlValue();
+        }
         return Flow::Normal;
     }
     case VelMorlStmtKind::Expression: eval(s.a); return Flow::Normal;
@@ -840,11 +878,13 @@ VelMorlInterpreter::Flow VelMorlInterpreter::exec(VelMorlNodeId id)
             exec(s.a);
         const VelMorlNodeId test = isFor ? s.b : s.a;
         const VelMorlNodeId body = isFor ? s.d : s.b;
-        for (std::uint64_t n = 0;; ++n) {
-            if (n >= maxLoopIterations) {
-                scriptError("RangeError: loop ran too long");
+        for (;;) {
+            if (!spendStep()) {
+                scriptError(budgetSpent);
                 return Flow::Return;
             }
+            // A loop that makes cycles of arrays would hold them all until the evaluation ends.
+            VelMorlValue::collectCycles(4096);
             if (m_ctx.hasError() || (test != VelMorlNoIndex && !velMorlToBoolean(eval(test))))
                 break;
             const Flow flow = exec(body);

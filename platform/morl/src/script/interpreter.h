@@ -36,6 +36,13 @@ public:
     // when there is no caller.
     VelMorlValue invoke(std::span<const VelMorlValue> args, VelMorlDependencyCapture *capture,
                         VelMorlBindingContext *caller);
+    // Whether it is the function of the document in that context, closing over that frame.
+    bool is(const VelMorlDocumentType *document, std::uint32_t function, const VelMorlContext *context,
+            const VelMorlFrame *parent) const
+    {
+        return m_document == document && m_function == function && m_context.get() == context &&
+               m_parent.get() == parent;
+    }
 
 private:
     VelMorlDocumentType *m_document;
@@ -62,6 +69,27 @@ public:
     VelMorlValue call(std::uint32_t function, std::span<const VelMorlValue> args, std::shared_ptr<VelMorlFrame> parent);
 
 private:
+    // While an interpreter is the outermost, the budget of steps it and those it starts share is its own; once
+    // it and its frames are gone, cycles of arrays they let go of are collected.
+    struct Evaluation
+    {
+        Evaluation()
+        {
+            if (depth++ == 0)
+                steps = 0;
+        }
+        ~Evaluation()
+        {
+            if (--depth == 0)
+                VelMorlValue::collectCycles();
+        }
+        Evaluation(const Evaluation &) = delete;
+        Evaluation &operator=(const Evaluation &) = delete;
+
+        // Interpreters run on the engine's one thread.
+        static inline int depth = 0;
+        static inline std::uint64_t steps = 0;
+    };
     enum class Flow { Normal, Return, Break, Continue };
     struct Reference
     {
@@ -81,7 +109,10 @@ private:
     VelMorlValue index(VelMorlNodeId id);
     VelMorlValue callExpression(VelMorlNodeId id);
     VelMorlValue callValue(const VelMorlValue &callee, std::span<const VelMorlValue> args);
-    VelMorlValue callMember(const VelMorlValue &base, std::string_view name, std::span<const VelMorlValue> args);
+    VelMorlValue callMember(const VelMorlValue &base, std::string_view name, std::span<const VelMorlValue> args,
+                            VelMorlLocation loc);
+    // Calls a method of the object; an argument it refuses is warned at loc.
+    VelMorlValue invokeMethod(VelObject *object, int method, std::span<const VelMorlValue> args, VelMorlLocation loc);
     VelMorlValue callDocumentFunction(VelObject *object, VelMorlDocumentType *document, int node,
                                       std::uint32_t function, std::span<const VelMorlValue> args);
     VelMorlValue unary(const VelMorlExpr &e);
@@ -96,7 +127,10 @@ private:
     VelMorlValue &local(const VelMorlResolvedName &resolved);
     VelMorlValue stringValue(std::uint32_t id) const;
     VelMorlValue scriptError(std::string message);
+    // Takes a step from the evaluation's budget: false once it is spent.
+    static bool spendStep();
 
+    Evaluation m_evaluation; // first, so that it ends last
     VelMorlBindingContext &m_ctx;
     const VelMorlScriptUnit &m_unit;
     const VelMorlDocument &m_ast;

@@ -7,6 +7,8 @@
 #include <velk/metaobject.h>
 #include <velk/object.h>
 
+#include "script/enumeration_value.h"
+
 int velMorlFindMethod(const VelMetaObject *metaObject, std::string_view name, std::size_t argumentCount)
 {
     int first = -1;
@@ -23,12 +25,18 @@ int velMorlFindMethod(const VelMetaObject *metaObject, std::string_view name, st
 }
 
 VelMorlValue velMorlInvokeMethod(VelObject *object, int methodIndex, std::span<const VelMorlValue> args,
-                                 std::string &error)
+                                 std::string &error, std::string *warning)
 {
     const VelMetaMethod &method = object->effectiveMetaObject()->method(methodIndex);
     if (!method.isValid()) {
         error = "TypeError: not a method";
         return {};
+    }
+    if (method.hasEnumerationParameters()) {
+        if (std::optional<std::string> problem = velMorlEnumerationArgumentProblem(method, args)) {
+            (warning ? *warning : error) = std::move(*problem);
+            return {};
+        }
     }
     const std::vector<int> &types = method.parameterTypes();
     // Room on the stack for the usual few arguments; a longer list goes to the heap.

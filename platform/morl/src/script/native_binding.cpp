@@ -143,7 +143,9 @@ bool velMorlNativeIsMemberCall(VelMorlBindingContext &ctx, VelMorlNodeId callee)
     return resolution(ctx, callee).kind == Kind::None;
 }
 
-// As VelMorlInterpreter::callMember chooses: a function that a document declares on the object comes first.
+// As VelMorlInterpreter::callMember chooses: a function that a document declares on the object comes first. A
+// method with enumeration parameters is left to the interpreter, which warns of an argument it refuses where
+// the call stands.
 bool velMorlNativeHasMethod(const VelMorlValue &base, std::string_view name, std::size_t argumentCount)
 {
     if (!base.isObject())
@@ -154,7 +156,9 @@ bool velMorlNativeHasMethod(const VelMorlValue &base, std::string_view name, std
         if (layer.document->findFunction(layer.node, name))
             return false;
     }
-    return velMorlFindMethod(object->effectiveMetaObject(), name, argumentCount) >= 0;
+    const VelMetaObject *metaObject = object->effectiveMetaObject();
+    const int method = velMorlFindMethod(metaObject, name, argumentCount);
+    return method >= 0 && !metaObject->method(method).hasEnumerationParameters();
 }
 
 VelMorlValue velMorlNativeEvaluate(VelMorlBindingContext &ctx, VelMorlNodeId expr)

@@ -7,6 +7,7 @@
 
 #include <velk/object.h>
 
+#include "script/utf8_text.h"
 #include "script/value_text.h"
 
 using Type = VelMorlValue::Type;
@@ -16,14 +17,19 @@ namespace {
 // Arrays being joined, innermost last: an array met again inside itself joins as "".
 using JoinStack = std::vector<const std::vector<VelMorlValue> *>;
 
-void appendString(std::string &out, const VelMorlValue &v, JoinStack &stack)
+// Appends v's ToString; false once out is longer than a string may be (out then holds part of it).
+bool appendString(std::string &out, const VelMorlValue &v, JoinStack &stack)
 {
     switch (v.type()) {
     case Type::Undefined: out += "undefined"; break;
     case Type::Null: out += "null"; break;
     case Type::Bool: out += v.boolean() ? "true" : "false"; break;
     case Type::Number: velMorlAppendNumber(out, v.number()); break;
-    case Type::String: out += v.string(); break;
+    case Type::String:
+        if (out.size() + v.string().size() > VelMorlValue::maxStringLength)
+            return false;
+        velMorlAppendText(out, v.string());
+        break;
     case Type::Object: out += v.object()->effectiveMetaObject()->className(); break;
     case Type::Function:
         out += "function ";
@@ -34,12 +40,14 @@ void appendString(std::string &out, const VelMorlValue &v, JoinStack &stack)
         const auto &items = v.array();
         if (std::find(stack.begin(), stack.end(), &items) != stack.end())
             break;
+        if (stack.size() >= VelMorlValuePrivate::maxArrayNesting)
+            return false;
         stack.push_back(&items);
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (i)
                 out += ',';
-            if (!items[i].isNullOrUndefined())
-                appendString(out, items[i], stack);
+            if (!items[i].isNullOrUndefined() && !appendString(out, items[i], stack))
+                return false;
         }
         stack.pop_back();
         break;
@@ -51,6 +59,7 @@ void appendString(std::string &out, const VelMorlValue &v, JoinStack &stack)
         VelMorlValuePrivate::appendColorText(out, v.color(), VelMorlValuePrivate::VariantTextForm::Script);
         break;
     }
+    return out.size() <= VelMorlValue::maxStringLength;
 }
 
 // Reads UTF-8 text as UTF-16 code units. Bytes that are not UTF-8 read as U+FFFD; encoded surrogates (as
@@ -80,25 +89,9 @@ public:
 private:
     char32_t decode()
     {
-        auto byte = [&](std::size_t i) { return static_cast<unsigned char>(m_text[i]); };
-        unsigned char lead = byte(m_pos);
-        int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                  : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-        if (length == 0 || m_pos + std::size_t(length) > m_text.size()) {
-            ++m_pos;
-            return 0xFFFD;
-        }
-        char32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int i = 1; i < length; ++i) {
-            unsigned char c = byte(m_pos + std::size_t(i));
-            if ((c & 0xC0) != 0x80) {
-                ++m_pos;
-                return 0xFFFD;
-            }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        m_pos += std::size_t(length);
-        return cp;
+        const VelMorlUtf8Char c = velMorlDecodeUtf8(m_text, m_pos);
+        m_pos += c.bytes;
+        return c.codePoint;
     }
 
     std::string_view m_text;
@@ -142,12 +135,18 @@ std::string velMorlToString(const VelMorlValue &v)
     std::string out;
     JoinStack stack;
     appendString(out, v, stack);
+    if (out.size() > VelMorlValue::maxStringLength)
+        out.resize(VelMorlValue::maxStringLength);
     return out;
 }
 
 VelMorlValue velMorlToStringValue(const VelMorlValue &v)
 {
-    return v.isString() ? v : VelMorlValue(velMorlToString(v));
+    if (v.isString())
+        return v;
+    std::string out;
+    JoinStack stack;
+    return appendString(out, v, stack) ? VelMorlValue(out) : VelMorlValue();
 }
 
 VelMorlValue velMorlToPrimitive(const VelMorlValue &v)
@@ -201,8 +200,8 @@ VelMorlValue addSlow(const VelMorlValue &a, const VelMorlValue &b)
         return VelMorlValue(toNumberSlow(a) + toNumberSlow(b));
     std::string out;
     JoinStack stack;
-    appendString(out, a, stack);
-    appendString(out, b, stack);
+    if (!appendString(out, a, stack) || !appendString(out, b, stack))
+        return {};
     return VelMorlValue(out);
 }
 

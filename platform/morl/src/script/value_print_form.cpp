@@ -48,7 +48,8 @@ void appendPrintForm(std::string &out, const VelMorlValue &v, const VelMorlObjec
         break;
     case Type::Array: {
         const auto &items = v.array();
-        if (std::find(arrays.begin(), arrays.end(), &items) != arrays.end()) {
+        if (std::find(arrays.begin(), arrays.end(), &items) != arrays.end() ||
+            arrays.size() >= VelMorlValuePrivate::maxArrayNesting) {
             out += "[...]";
             break;
         }

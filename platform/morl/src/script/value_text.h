@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,9 @@ class VelColor;
 class VelVariant;
 
 namespace VelMorlValuePrivate {
+// How deep arrays nest in the text or variants made from them: deeper ones would exhaust the stack of the
+// walks that make them (their text is then too long, their conversion fails, their print form "[...]").
+constexpr std::size_t maxArrayNesting = 1000;
 // The text of a value-type variant: as the script language's ToString gives it, or as the runner prints it.
 // The two differ only for colours: "#rrggbb"/"#aarrggbb" against "#AARRGGBB".
 enum class VariantTextForm { Script, Print };

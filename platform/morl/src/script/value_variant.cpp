@@ -2,6 +2,7 @@
 
 #include <velk/morl/value.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include <velk/object.h>
 
 #include "analysis/property_shape.h"
+#include "script/value_text.h"
 
 using Type = VelMorlValue::Type;
 
@@ -74,7 +76,15 @@ VelVariant numberVariant(double number)
     return VelVariant(number);
 }
 
-VelVariant naturalVariant(const VelMorlValue &v, bool &ok)
+// The arrays being converted, innermost last, and how many items were converted: an array that holds itself,
+// nests too deep or holds too much in all (through arrays it holds more than once) does not convert.
+struct ArrayWalk
+{
+    std::vector<const std::vector<VelMorlValue> *> arrays;
+    std::size_t items = 0;
+};
+
+VelVariant naturalVariant(const VelMorlValue &v, bool &ok, ArrayWalk &walk)
 {
     switch (v.type()) {
     case Type::Undefined: return VelVariant();
@@ -84,9 +94,16 @@ VelVariant naturalVariant(const VelMorlValue &v, bool &ok)
     case Type::String: return VelVariant(v.string());
     case Type::Object: return VelVariant(v.object());
     case Type::Array: {
+        const auto &array = v.array();
+        walk.items += array.size();
+        if (walk.arrays.size() >= VelMorlValuePrivate::maxArrayNesting || walk.items > VelMorlValue::maxArrayLength ||
+            std::find(walk.arrays.begin(), walk.arrays.end(), &array) != walk.arrays.end())
+            break;
+        walk.arrays.push_back(&array);
         VelVariantList items;
-        for (const VelMorlValue &item : v.array())
-            items.push_back(naturalVariant(item, ok));
+        for (const VelMorlValue &item : array)
+            items.push_back(naturalVariant(item, ok, walk));
+        walk.arrays.pop_back();
         return VelVariant(std::move(items));
     }
     case Type::Variant: return v.variant();
@@ -95,6 +112,12 @@ VelVariant naturalVariant(const VelMorlValue &v, bool &ok)
     }
     ok = false;
     return VelVariant();
+}
+
+VelVariant naturalVariant(const VelMorlValue &v, bool &ok)
+{
+    ArrayWalk walk;
+    return naturalVariant(v, ok, walk);
 }
 
 // A variant of an object-pointer type, from an object of that class or from null.

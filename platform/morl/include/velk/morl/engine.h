@@ -40,7 +40,10 @@ struct VelMorlEvaluation
 };
 
 // One Morl engine: its import paths with the import resolver and the plugins it loaded, the documents it
-// has compiled, its singletons and its clock. Everything runs on the thread that made the engine.
+// has compiled, its singletons and its clock. Everything runs on the thread that made the engine: the engine,
+// the objects it creates and what they set off, and the state the runtime keeps beside them (attached objects,
+// locations, nesting depths), which is per thread. Engines on different threads run apart; only the registries
+// that libraries fill as they load (types, modules, meta-types, resources) are shared by the whole process.
 //
 // Objects created from documents must be destroyed before their engine: their meta-objects, bindings and
 // code belong to the engine's documents and plugins. The engine destroys its singletons, forgets its

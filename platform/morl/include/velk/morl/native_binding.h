@@ -65,7 +65,8 @@ VEL_EXPORT bool velMorlNativeIsCallable(VelMorlBindingContext &ctx, VelMorlNodeI
 VEL_EXPORT bool velMorlNativeIsMemberCall(VelMorlBindingContext &ctx, VelMorlNodeId callee);
 
 // Whether the interpreter makes such a call by VelMorlBindingContext::callMethod: base is an object without a
-// document function of the name, whose class has a method (or signal) of the name.
+// document function of the name, whose class has a method (or signal) of the name without enumeration
+// parameters.
 VEL_EXPORT bool velMorlNativeHasMethod(const VelMorlValue &base, std::string_view name, std::size_t argumentCount);
 
 // The value of any expression of the binding's document, as the interpreter computes it.

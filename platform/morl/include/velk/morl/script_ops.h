@@ -75,16 +75,20 @@ inline bool velMorlToBoolean(const VelMorlValue &v)
 
 // ToString. Objects give their class name; arrays their elements' strings joined with "," (undefined and null
 // as empty); callables "function NAME() { [native code] }"; colours "#rrggbb" when opaque, else "#aarrggbb"
-// (lower case; an invalid colour gives "#000000"); URLs their text; fonts their print form.
+// (lower case; an invalid colour gives "#000000"); URLs their text; fonts their print form. Text longer than
+// VelMorlValue::maxStringLength is cut there.
 VEL_EXPORT std::string velMorlToString(const VelMorlValue &v);
-// The same as a String value; a string is passed on without a copy.
+// The same as a String value; a string is passed on without a copy. Undefined where the text would be longer
+// than a string may be (the language's RangeError, for the caller to raise).
 VEL_EXPORT VelMorlValue velMorlToStringValue(const VelMorlValue &v);
 // ToPrimitive: primitives as they are, every object-like value as its ToString.
 VEL_EXPORT VelMorlValue velMorlToPrimitive(const VelMorlValue &v);
 
 // ---- Operators ----
 
-// a + b: concatenation when either side is a string after ToPrimitive, else numeric addition.
+// a + b: concatenation when either side is a string after ToPrimitive, else numeric addition. A concatenation
+// longer than VelMorlValue::maxStringLength gives undefined (the language's RangeError, for the caller to
+// raise).
 inline VelMorlValue velMorlAdd(const VelMorlValue &a, const VelMorlValue &b)
 {
     if (a.isNumber() && b.isNumber()) [[likely]]

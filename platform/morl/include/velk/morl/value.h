@@ -41,13 +41,16 @@ struct Cell
 struct StringCell : Cell
 {
     std::uint32_t size = 0;
-    // The colour the text names, once asked for: documents keep their literals, which are then parsed once
-    // rather than on each assignment. 0 until parsed, else the parsed bit, the valid bit and the ARGB word.
+    // What is known of the text once asked for: the colour it names (documents keep their literals, which
+    // are then parsed once rather than on each assignment) and whether it is ASCII. 0 until asked, else the
+    // bits of VelMorlValue::colorOfString() and stringIsAscii() with the ARGB word below them.
     mutable std::atomic<std::uint64_t> color{0};
     const char *data() const { return reinterpret_cast<const char *>(this + 1); }
 };
 struct ArrayCell;
 struct VariantCell;
+// How many arrays may be part of a cycle of garbage (VelMorlValue::collectCycles()).
+VEL_EXPORT extern std::atomic<std::size_t> cycleCandidateCount;
 } // namespace VelMorlValuePrivate
 
 // A script value: the language's primitives, a toolkit object, a callable, an array, a colour, or another
@@ -59,7 +62,12 @@ struct VariantCell;
 // while it evaluates, or guards the objects itself. A null object pointer is the value null.
 //
 // Arrays have the script language's reference semantics: copies of a value share one array, a change through
-// mutableArray() shows in every copy, and equality compares identity. Strings and variants are immutable.
+// setArrayItem() or appendArrayItem() shows in every copy, and equality compares identity. Strings and variants
+// are immutable.
+//
+// Arrays that hold arrays may form cycles (an array pushed into itself), which counting alone never frees:
+// collectCycles() finds and frees those no value outside them refers to. Collecting walks the contents of
+// arrays, so it runs on the thread that uses them (the engine collects after each evaluation).
 class VEL_EXPORT VelMorlValue
 {
 public:
@@ -142,10 +150,15 @@ public:
     std::string_view string() const { return {m_payload.string->data(), m_payload.string->size}; }
     // The colour a string names (as VelColor::fromString reads it), or the invalid colour; requires a string.
     VelColor colorOfString() const;
+    // Whether a string is all ASCII, when its bytes are its code units; known once asked. Requires a string.
+    bool stringIsAscii() const;
     VelObject *object() const { return m_payload.object; }
     VelMorlCallable *callable() const { return m_payload.callable; }
     const std::vector<VelMorlValue> &array() const;
-    std::vector<VelMorlValue> &mutableArray() const;
+    // Stores item at index, holes before it reading undefined; false, changing nothing, at an index of
+    // maxArrayLength or more. Both require an array.
+    bool setArrayItem(std::size_t index, VelMorlValue item) const;
+    bool appendArrayItem(VelMorlValue item) const;
     const VelVariant &variant() const;
     VelColor color() const { return m_payload.color; }
     // Whether two values share one string, array or variant, or hold the same object or callable (colours,
@@ -161,6 +174,21 @@ public:
     // false and the result is the invalid variant.
     VelVariant toVariant(int targetTypeId, bool *ok = nullptr) const;
 
+    // Bounds that keep a script from exhausting memory, as script engines bound them: the longest string in
+    // UTF-8 bytes, the longest array.
+    static constexpr std::size_t maxStringLength = (std::size_t(1) << 27) - 1;
+    static constexpr std::size_t maxArrayLength = std::size_t(1) << 24;
+
+    // Frees the cycles of arrays that nothing else refers to, once more than threshold arrays that hold
+    // arrays were let go of by some of their holders since the last collection.
+    static void collectCycles(std::size_t threshold = 0)
+    {
+        if (VelMorlValuePrivate::cycleCandidateCount.load(std::memory_order_relaxed) > threshold)
+            collectCyclesNow();
+    }
+    // The arrays alive now, for tests and diagnostics.
+    static std::size_t arrayCount();
+
 private:
     explicit VelMorlValue(Type type) noexcept : m_type(type), m_payload{} {}
     static VelMorlValue wrapVariant(VelVariant variant);
@@ -168,6 +196,7 @@ private:
     static VelMorlValue convertVariant(Variant &&variant);
     bool isShared() const { return m_type == Type::String || m_type == Type::Array || m_type == Type::Variant; }
     void release() noexcept;
+    static void collectCyclesNow();
 
     Type m_type = Type::Undefined;
     // Copied as a whole, whichever member is in use.
