@@ -1,6 +1,6 @@
-// The runner on applications with Estrel buttons, tool buttons, round buttons, tab buttons and toggles: the built
-// `morl` prints the tree and the values asked for, after simulated input and assignments, and exits with 0; bad
-// usage and values that cannot be assigned fail.
+// The runner on applications with Estrel buttons, tool buttons, round buttons, tab buttons, delay buttons and
+// toggles: the built `morl` prints the tree and the values asked for, after simulated input, clock steps and
+// assignments, and exits with 0; bad usage and values that cannot be assigned fail.
 
 #include <ostream>
 #include <string>
@@ -128,6 +128,26 @@ const RunnerCase runnerCases[] = {
      {"--style", "Estrel", "--press", "second", "--release", "second", "--eval", "[first.checked, second.checked]",
       "--eval", "[first.contentItem.color, second.icon.color, second.contentItem.color]", "TabButtons.morl"},
      {"[false,true]", "[#33000000,#CC000000,#CC000000]"}},
+    {"PrintsTheDelayButtonRunningBackAfterARelease",
+     "",
+     {"--style", "Estrel", "--press", "hold", "--advance", "100", "--release", "hold", "--advance", "6",
+      "DelayButtonApplication.morl"},
+     {"Row#app spacing=4",
+      "  DelayButton#hold implicitWidth=32 implicitHeight=32 padding=8 verticalPadding=4 useSystemFocusVisuals=true "
+      "transition=Transition contentItem=Text background=Rectangle delay=200",
+      "    Transition",
+      "      NumberAnimation duration=24",
+      "    Text text=\"\" font=font(FAMILY,15px,400) elide=1 horizontalAlignment=4 verticalAlignment=128 opacity=1 "
+      "color=#FF000000",
+      "    Rectangle implicitWidth=32 implicitHeight=32 color=#33000000",
+      "      Rectangle visible=true width=12.8 height=32 color=#FF3E65FF",
+      "      Rectangle width=32 height=32 color=#00000000 visible=true border.width=2 border.color=#66000000"}},
+    {"AHoldToTheEndChecksTheDelayButton",
+     "",
+     {"--style", "Estrel", "--press", "hold", "--advance", "200", "--release", "hold", "--eval",
+      "[hold.checked, hold.progress, hold.background.color, hold.background.children[0].visible]", "--eval",
+      "hold.transition.animations[0].duration", "DelayButtonApplication.morl"},
+     {"[true,1,#FF3E65FF,false]", "60"}},
     {"PrintsTheToggles",
      "",
      {"--style", "Estrel", "Toggles.morl"},

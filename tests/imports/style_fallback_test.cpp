@@ -12,6 +12,7 @@
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
 #include <velk/controls/control.h>
+#include <velk/controls/delay_button.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/switch.h>
@@ -76,6 +77,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivRoundButton::staticMetaObject, estrelModule, estrelButton},
     {"TabButtonThroughEstrelHasNoBackground", "", std::nullopt, estrelModule, "", "TabButton",
      &VelSkivTabButton::staticMetaObject, estrelModule, "[null,IconLabel]"},
+    {"NoStyleGivesTaborsDelayButton", "", std::nullopt, "VelkSkiv.Controls", "", "DelayButton",
+     &VelSkivDelayButton::staticMetaObject, taborModule, plain},
+    {"DelayButtonThroughEstrelAtTwoTwoIsItsDocument", "", std::nullopt, estrelModule, "2.2", "DelayButton",
+     &VelSkivDelayButton::staticMetaObject, estrelModule, "[Rectangle,Text]"},
     {"NoStyleGivesTaborsCheckBoxWithoutAnIndicator", "", std::nullopt, "VelkSkiv.Controls", "", "CheckBox",
      &VelSkivCheckBox::staticMetaObject, taborModule, plain},
     {"CheckBoxThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "", "CheckBox",

@@ -88,6 +88,7 @@ void VelSkivAbstractButton::changePressed(bool pressed)
     velEmit(this, PressedChanged);
     if (down != isDown())
         velEmit(this, DownChanged);
+    pressedChange();
 }
 
 void VelSkivAbstractButton::setPressed(bool pressed)

@@ -6,6 +6,7 @@
 #include <velk/controls/check_box.h>
 #include <velk/controls/color_helper.h>
 #include <velk/controls/control.h>
+#include <velk/controls/delay_button.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
@@ -28,6 +29,7 @@ void registerTemplates()
     morlRegisterType<VelSkivToolButton>(uri, 2, 0, "ToolButton");
     morlRegisterType<VelSkivRoundButton>(uri, 2, 0, "RoundButton");
     morlRegisterType<VelSkivTabButton>(uri, 2, 0, "TabButton");
+    morlRegisterType<VelSkivDelayButton>(uri, 2, 2, "DelayButton");
     morlRegisterType<VelSkivCheckBox>(uri, 2, 0, "CheckBox");
     morlRegisterType<VelSkivRadioButton>(uri, 2, 0, "RadioButton");
     morlRegisterType<VelSkivSwitch>(uri, 2, 0, "Switch");

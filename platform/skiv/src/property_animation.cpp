@@ -86,7 +86,7 @@ double VelSkivPropertyAnimation::runLength() const
 
 double VelSkivPropertyAnimation::loopDuration() const
 {
-    return runLength();
+    return hasBegun() && !hasEnded() ? m_runLength : runLength();
 }
 
 void VelSkivPropertyAnimation::begin()
@@ -97,6 +97,7 @@ void VelSkivPropertyAnimation::begin()
         else if (VelObject *target = track.target.data())
             track.from = target->effectiveMetaObject()->property(track.property).read(target);
     }
+    m_runLength = runLength();
 }
 
 void VelSkivPropertyAnimation::updateCurrentTime(double loopTime)

@@ -10,6 +10,7 @@ std::string velMorlcDocumentSource(const std::vector<unsigned char> &unit, const
                       "#include <limits>\n"
                       "#include <span>\n"
                       "#include <string_view>\n"
+                      "#include <utility>\n"
                       "\n"
                       "#include <velk/morl/compiled_unit_hook.h>\n"
                       "#include <velk/morl/native_binding.h>\n"

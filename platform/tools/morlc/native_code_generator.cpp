@@ -3,6 +3,11 @@
 #include <cmath>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <velk/morl/script_ops.h>
+#include <velk/morl/script_ops_math.h>
 
 #include "cpp_literal.h"
 
@@ -20,13 +25,9 @@ struct MathFunction
     int arity; // 1, 2, or 0 for any number
 };
 constexpr MathFunction mathFunctions[] = {
-    {"abs", "velMorlMathAbs", 1},     {"acos", "velMorlMathAcos", 1},   {"asin", "velMorlMathAsin", 1},
-    {"atan", "velMorlMathAtan", 1},   {"atan2", "velMorlMathAtan2", 2}, {"ceil", "velMorlMathCeil", 1},
-    {"cos", "velMorlMathCos", 1},     {"exp", "velMorlMathExp", 1},     {"floor", "velMorlMathFloor", 1},
-    {"hypot", "velMorlMathHypot", 0}, {"log", "velMorlMathLog", 1},     {"max", "velMorlMathMax", 0},
-    {"min", "velMorlMathMin", 0},     {"pow", "velMorlMathPow", 2},     {"round", "velMorlMathRound", 1},
-    {"sign", "velMorlMathSign", 1},   {"sin", "velMorlMathSin", 1},     {"sqrt", "velMorlMathSqrt", 1},
-    {"tan", "velMorlMathTan", 1},     {"trunc", "velMorlMathTrunc", 1},
+#define VEL_MORL_MATH_INLINE(name, function, arity) {#name, #function, arity},
+    VEL_MORL_MATH_FUNCTIONS(VEL_MORL_MATH_INLINE)
+#undef VEL_MORL_MATH_INLINE
 };
 
 const MathFunction *mathFunction(std::string_view name)
@@ -55,6 +56,97 @@ std::string stringLiteral(std::string_view text)
 std::string id(VelMorlNodeId node)
 {
     return std::to_string(node);
+}
+
+// The name of the function that computes an operator (<velk/morl/operators.h>).
+std::string_view operationName(Op op)
+{
+    static constexpr std::string_view names[] = {
+        "",
+#define VEL_MORL_OP_NAME(name, text, precedence, kind, operation) #operation,
+        VEL_MORL_OPERATORS(VEL_MORL_OP_NAME)
+#undef VEL_MORL_OP_NAME
+    };
+    return names[std::size_t(op)];
+}
+
+// Whether any node of the tree below expr (itself included) is one that test picks; without recursion, as
+// operator chains may be of any length.
+template <typename Test>
+bool anyNode(const VelMorlDocument &document, VelMorlNodeId expr, Test test)
+{
+    std::vector<VelMorlNodeId> pending{expr};
+    while (!pending.empty()) {
+        const VelMorlExpr &e = document.expr(pending.back());
+        pending.pop_back();
+        if (test(e))
+            return true;
+        for (const VelMorlNodeId child : {e.a, e.b, e.c})
+            if (child != VelMorlNoIndex)
+                pending.push_back(child);
+        for (const VelMorlNodeId item : document.items(e.list))
+            pending.push_back(item);
+    }
+    return false;
+}
+
+// What an operator's function gives, read off its declarations: Boxed for a result that is wrapped into a value,
+// None for no evaluation (or, on numbers, for a function that takes none).
+enum class Result { None, Number, Int32, UInt32, Bool, Value, Boxed };
+
+template <typename R>
+constexpr Result resultOf()
+{
+    if constexpr (std::is_same_v<R, double>)
+        return Result::Number;
+    else if constexpr (std::is_same_v<R, std::int32_t>)
+        return Result::Int32;
+    else if constexpr (std::is_same_v<R, std::uint32_t>)
+        return Result::UInt32;
+    else if constexpr (std::is_same_v<R, bool>)
+        return Result::Bool;
+    else if constexpr (std::is_same_v<R, VelMorlValue>)
+        return Result::Value;
+    else if constexpr (std::is_same_v<R, VelMorlNoOperation>)
+        return Result::None;
+    else
+        return Result::Boxed;
+}
+
+struct OperationForm
+{
+    Result onNumbers = Result::None;
+    Result onValues = Result::None;
+};
+
+// f calls the operator's function with one or two operands; the numbers only tell how many.
+template <typename F, typename... Number>
+OperationForm operationForm(F, Number...)
+{
+    OperationForm form;
+    if constexpr (std::is_invocable_v<F, Number...>)
+        form.onNumbers = resultOf<std::invoke_result_t<F, Number...>>();
+    form.onValues = resultOf<std::invoke_result_t<F, std::conditional_t<true, const VelMorlValue &, Number>...>>();
+    if (form.onValues == Result::None)
+        form.onNumbers = Result::None;
+    return form;
+}
+
+OperationForm operationForm(Op op)
+{
+    switch (op) {
+#define VEL_MORL_OP(name, text, precedence, kind, operation)                                                     \
+    case Op::name: return operationForm([](const auto &a) -> decltype(operation(a)) { return operation(a); }, 0.0);
+        VEL_MORL_OPERATORS(VEL_MORL_ONLY_Unary)
+#undef VEL_MORL_OP
+#define VEL_MORL_OP(name, text, precedence, kind, operation)                                                     \
+    case Op::name:                                                                                                 \
+        return operationForm(                                                                                      \
+            [](const auto &a, const auto &b) -> decltype(operation(a, b)) { return operation(a, b); }, 0.0, 0.0);
+        VEL_MORL_OPERATORS(VEL_MORL_ONLY_Binary)
+#undef VEL_MORL_OP
+    default: return {};
+    }
 }
 
 } // namespace
@@ -124,31 +216,15 @@ std::optional<VelMorlNativeFunction> VelMorlNativeCodeGenerator::function(const 
 // Assignments and functions need the interpreter's frames and assignment sites: such bindings stay with it.
 bool VelMorlNativeCodeGenerator::compilable(VelMorlNodeId expr) const
 {
-    const VelMorlExpr &e = m_doc.expr(expr);
-    if (e.kind == E::Function || e.kind == E::Assign || e.kind == E::Update)
-        return false;
-    for (const VelMorlNodeId child : {e.a, e.b, e.c})
-        if (child != VelMorlNoIndex && !compilable(child))
-            return false;
-    for (const VelMorlNodeId item : m_doc.items(e.list))
-        if (!compilable(item))
-            return false;
-    return true;
+    return !anyNode(m_doc, expr, [](const VelMorlExpr &e) {
+        return e.kind == E::Function || e.kind == E::Assign || e.kind == E::Update;
+    });
 }
 
 // Whether evaluating the expression twice is the same as evaluating it once: it only reads.
 bool VelMorlNativeCodeGenerator::readsOnly(VelMorlNodeId expr) const
 {
-    const VelMorlExpr &e = m_doc.expr(expr);
-    if (e.kind == E::Call || e.kind == E::Object)
-        return false;
-    for (const VelMorlNodeId child : {e.a, e.b, e.c})
-        if (child != VelMorlNoIndex && !readsOnly(child))
-            return false;
-    for (const VelMorlNodeId item : m_doc.items(e.list))
-        if (!readsOnly(item))
-            return false;
-    return true;
+    return !anyNode(m_doc, expr, [](const VelMorlExpr &e) { return e.kind == E::Call || e.kind == E::Object; });
 }
 
 VelMorlNativeCodeGenerator::Type VelMorlNativeCodeGenerator::common(Type a, Type b)
@@ -202,8 +278,8 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::expression(VelMorlN
     case E::Member: return member(node, e);
     case E::Call: return call(node, e);
     case E::Unary: return unary(e);
-    case E::Binary: return binary(node, e);
-    case E::Logical: return logical(e);
+    case E::Binary:
+    case E::Logical: return chain(node);
     case E::Conditional: return conditional(e);
     case E::Sequence: return sequence(e);
     default: return interpreted(node);
@@ -342,19 +418,70 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::unary(const VelMorl
     case Op::Not: return {"(!" + as(Type::Bool, a.text, a.type) + ")", Type::Bool};
     case Op::Negate: return {"(-" + as(Type::Number, a.text, a.type) + ")", Type::Number};
     case Op::Plus: return {as(Type::Number, a.text, a.type), Type::Number};
-    case Op::BitNot: return {"velMorlBitNot(" + as(Type::Number, a.text, a.type) + ")", Type::Int32};
-    case Op::Typeof: return {"VelMorlValue(velMorlTypeof(" + as(Type::Value, a.text, a.type) + "))", Type::Value};
-    default: return {"(static_cast<void>(" + a.text + "), VelMorlValue())", Type::Value};
+    default: break;
     }
+    const OperationForm form = operationForm(e.op);
+    const bool onNumbers = form.onNumbers != Result::None && (isNumeric(a.type) || a.type == Type::Bool);
+    const Type from = onNumbers ? Type::Number : Type::Value;
+    return called(std::string(operationName(e.op)) + "(" + as(from, a.text, a.type) + ")",
+                  int(onNumbers ? form.onNumbers : form.onValues));
+}
+
+// A call of an operator's function, typed by what it gives.
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::called(const std::string &call, int result)
+{
+    switch (Result(result)) {
+    case Result::Number: return {call, Type::Number};
+    case Result::Int32: return {call, Type::Int32};
+    case Result::UInt32: return {call, Type::UInt32};
+    case Result::Bool: return {call, Type::Bool};
+    case Result::Value: return {call, Type::Value};
+    case Result::Boxed:
+    case Result::None: break;
+    }
+    return {"VelMorlValue(" + call + ")", Type::Value};
+}
+
+// An operator chain's links in turn, each over the value of the one before, held in a local: the generated
+// code nests no deeper for a longer chain.
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::chain(VelMorlNodeId node)
+{
+    std::vector<VelMorlNodeId> links;
+    m_doc.chainLinks(node, links);
+    Code left = expression(m_doc.expr(links.front()).a);
+    if (links.size() == 1)
+        return link(links.front(), std::move(left));
+    std::string locals, name;
+    for (const VelMorlNodeId id : links) {
+        const Code value = link(id, std::move(left));
+        // The interpreter evaluates such a link with the links before it: they are not evaluated here as well.
+        if (value.interpreted) {
+            if (id == node)
+                return value;
+            locals.clear();
+        }
+        name = "c" + std::to_string(id);
+        locals += "        auto " + name + " = " + value.text + ";\n";
+        // Each link reads the one before once: a value moves on rather than being copied.
+        left = {"std::move(" + name + ")", value.type};
+    }
+    return {"[&]() {\n" + locals + "        return " + name + ";\n    }()", left.type};
+}
+
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::link(VelMorlNodeId node, Code left)
+{
+    const VelMorlExpr &e = m_doc.expr(node);
+    return e.kind == E::Logical ? logical(e, left) : binary(node, e, left);
 }
 
 // Both operands are evaluated, left first, before the operator applies (also after an error). Operands that
 // are numbers, booleans or 32-bit integers stay unboxed where the operator treats them as numbers.
-VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::binary(VelMorlNodeId node, const VelMorlExpr &e)
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::binary(VelMorlNodeId node, const VelMorlExpr &e,
+                                                                    const Code &a)
 {
-    if (e.op == Op::In || e.op == Op::Instanceof)
+    const OperationForm form = operationForm(e.op);
+    if (form.onValues == Result::None)
         return interpreted(node);
-    const Code a = expression(e.a);
     const Code b = expression(e.b);
     const std::string l = "l" + id(node), r = "r" + id(node);
     const bool numbers = (isNumeric(a.type) || a.type == Type::Bool) && (isNumeric(b.type) || b.type == Type::Bool);
@@ -365,6 +492,8 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::binary(VelMorlNodeI
     const auto infix = [&](const char *op) { return num(l, a) + " " + op + " " + num(r, b); };
     const auto compare = [&](const char *op, const char *function) { return numbers ? infix(op) : values(function); };
 
+    const std::string_view function = operationName(e.op);
+    const std::string text(velMorlOpInfo(e.op).text);
     std::string result;
     Type type = Type::Number;
     switch (e.op) {
@@ -372,20 +501,13 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::binary(VelMorlNodeI
         result = numbers ? infix("+") : values("velMorlAdd");
         type = numbers ? Type::Number : Type::Value;
         break;
-    case Op::Sub: result = infix("-"); break;
-    case Op::Mul: result = infix("*"); break;
-    case Op::Div: result = infix("/"); break;
-    case Op::Mod: result = both("velMorlRemainder"); break;
-    case Op::Shl: result = both("velMorlShiftLeft"); type = Type::Int32; break;
-    case Op::Shr: result = both("velMorlShiftRight"); type = Type::Int32; break;
-    case Op::UShr: result = both("velMorlShiftRightUnsigned"); type = Type::UInt32; break;
-    case Op::BitAnd: result = both("velMorlBitAnd"); type = Type::Int32; break;
-    case Op::BitOr: result = both("velMorlBitOr"); type = Type::Int32; break;
-    case Op::BitXor: result = both("velMorlBitXor"); type = Type::Int32; break;
-    case Op::Less: result = compare("<", "velMorlLessThan"); type = Type::Bool; break;
-    case Op::Greater: result = compare(">", "velMorlGreaterThan"); type = Type::Bool; break;
-    case Op::LessEqual: result = compare("<=", "velMorlLessEqual"); type = Type::Bool; break;
-    case Op::GreaterEqual: result = compare(">=", "velMorlGreaterEqual"); type = Type::Bool; break;
+    case Op::Sub:
+    case Op::Mul:
+    case Op::Div: result = infix(text.c_str()); break;
+    case Op::Less:
+    case Op::Greater:
+    case Op::LessEqual:
+    case Op::GreaterEqual: result = compare(text.c_str(), std::string(function).c_str()); type = Type::Bool; break;
     case Op::Equal:
     case Op::NotEqual:
         // A boolean compares as its number.
@@ -404,7 +526,16 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::binary(VelMorlNodeI
         else
             result = values("velMorlStrictEquals");
         break;
-    default: return interpreted(node);
+    default: {
+        // Any other operator calls its function, on numbers where it takes them.
+        const bool onNumbers = numbers && form.onNumbers != Result::None;
+        const std::string name(function);
+        const Code call = called(onNumbers ? both(name.c_str()) : values(name.c_str()),
+                                 int(onNumbers ? form.onNumbers : form.onValues));
+        result = call.text;
+        type = call.type;
+        break;
+    }
     }
     if (e.op == Op::NotEqual || e.op == Op::StrictNotEqual)
         result = "!(" + result + ")";
@@ -417,9 +548,8 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::binary(VelMorlNodeI
 }
 
 // && and || give one of their operands: unboxed when both have the same kind of number or are booleans.
-VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::logical(const VelMorlExpr &e)
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::logical(const VelMorlExpr &e, const Code &a)
 {
-    const Code a = expression(e.a);
     // Only a value can be null or undefined: otherwise the right side is never evaluated.
     if (e.op == Op::Coalesce && a.type != Type::Value)
         return a;

@@ -20,7 +20,7 @@ struct VelMorlNativeFunction
 // resolution of the document; a name that the binding's own object declares with a number or boolean type
 // (which the engine resolves to that property before anything else) is read unboxed. Methods of objects
 // (`Color.transparent(c, 0.5)`, `child.twice(x)`) are called through the calling interface. Parts that have
-// no translation of their own (calls by a plain name, other Math functions, indexing, array literals, `in`,
+// no translation of their own (calls by a plain name, names unknown to Math, indexing, array literals, `in`,
 // `instanceof`) are evaluated by the interpreter in place. A binding that is a handler or a statement block, that assigns or
 // declares a function, or that would be left to the interpreter as a whole, gets no native function.
 class VelMorlNativeCodeGenerator
@@ -52,8 +52,11 @@ private:
     Code call(VelMorlNodeId id, const VelMorlExpr &e);
     Code methodCall(VelMorlNodeId id, const VelMorlExpr &e);
     Code unary(const VelMorlExpr &e);
-    Code binary(VelMorlNodeId id, const VelMorlExpr &e);
-    Code logical(const VelMorlExpr &e);
+    static Code called(const std::string &call, int result);
+    Code chain(VelMorlNodeId id);
+    Code link(VelMorlNodeId id, Code left);
+    Code binary(VelMorlNodeId id, const VelMorlExpr &e, const Code &a);
+    Code logical(const VelMorlExpr &e, const Code &a);
     Code conditional(const VelMorlExpr &e);
     Code sequence(const VelMorlExpr &e);
 

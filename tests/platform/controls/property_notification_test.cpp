@@ -11,6 +11,7 @@
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
 #include <velk/controls/control.h>
+#include <velk/controls/delay_button.h>
 #include <velk/controls/estrel_indicators.h>
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
@@ -29,6 +30,7 @@ const VelTestObjectKind kinds[] = {
     {"Button", velTestMake<VelSkivButton>},   {"ToolButton", velTestMake<VelSkivToolButton>},
     {"RoundButton", velTestMake<VelSkivRoundButton>}, {"TabButton", velTestMake<VelSkivTabButton>},
     {"IconLabel", velTestMake<VelSkivIconLabel>},     {"Icon", velTestMake<VelSkivIcon>},
+    {"DelayButton", velTestMake<VelSkivDelayButton>},
     {"CheckBox", velTestMake<VelSkivCheckBox>},       {"RadioButton", velTestMake<VelSkivRadioButton>},
     {"Switch", velTestMake<VelSkivSwitch>},           {"CheckIndicator", velTestMake<VelSkivCheckIndicator>},
     {"RadioIndicator", velTestMake<VelSkivRadioIndicator>}, {"SwitchIndicator", velTestMake<VelSkivSwitchIndicator>},

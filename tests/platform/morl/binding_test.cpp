@@ -543,6 +543,22 @@ Item {
       {"[n, all]", "[2,\"yk\"]"},
       {"kids = [p1, k1, p2]", ""},
       {"[n, all]", "[4,\"yxky\"]"}}},
+
+    // The interpreter over the operator list: each assignment form, both update forms and the prefix ones;
+    // an operator without an evaluation is a located TypeError.
+    {"EveryOperatorForm",
+     R"(import MorlTest
+Item {
+    property var x: 0
+    property var twice: x * 2
+})",
+     {{"[x = 6, x += 2, x -= 1, x *= 3, x /= 7, x %= 2, x <<= 3, x >>= 1, x >>>= 1, x |= 5, x &= 6, x ^= 3]",
+       "[6,8,7,21,3,1,8,4,2,7,6,5]"},
+      {"twice", "10"},
+      {"[x++, x, ++x, x--, --x, twice]", "[5,6,7,7,5,10]"},
+      {"[typeof x, void x, !x, -x, +\"2\", ~x, x ?? 1, null ?? x, x && 0, 0 || x]",
+       "[\"number\",undefined,false,-5,2,-6,5,5,0,5]"},
+      {"x in twice", "error: TypeError: unsupported operator"}}},
 };
 
 class MorlBindings : public MorlRuntime, public ::testing::WithParamInterface<BindingCase>
@@ -664,6 +680,25 @@ TEST_F(MorlRuntime, EnginesOnTheirOwnThreadsRunApart)
         expected += std::to_string(round + 299) + " ";
     EXPECT_EQ(seen, (std::vector<std::string>{expected, expected}));
     EXPECT_EQ(warnings(), std::vector<std::string>{});
+}
+
+// A chain of operators as long as a document makes it: its names resolve, it evaluates and re-evaluates, and
+// an expression run against the object holds one too, all without recursing down the chain.
+TEST_F(MorlRuntime, LongOperatorChainsEvaluate)
+{
+    std::string sum = "a", any = "b";
+    for (int i = 1; i < 100000; ++i) {
+        sum += " + a";
+        any += i % 2 ? " || b" : " || !a";
+    }
+    ASSERT_TRUE(load("import MorlTest\nItem {\n    property var a: 1\n    property var b: 0\n"
+                     "    property var sum: " + sum + "\n    property var any: " + any + " || a\n}\n"))
+        << ::testing::PrintToString(errors());
+    EXPECT_EQ(eval("[sum, any]"), "[100000,1]");
+    eval("a = 0.5");
+    EXPECT_EQ(eval("[sum, any]"), "[50000,0.5]");
+    EXPECT_EQ(eval(sum + " + \"|\""), "\"50000|\"");
+    EXPECT_TRUE(warnings().empty()) << ::testing::PrintToString(warnings());
 }
 
 TEST_F(MorlRuntime, ObjectsAreCompletedAfterEveryBindingLastMadeFirst)

@@ -199,7 +199,9 @@ struct DepthCase
 };
 
 const DepthCase depthCases[] = {
-    {"operator chain", [](int n) { return "Item { x: 1" + repeated(" + 1", n) + " }"; }},
+    {"member chain", [](int n) { return "Item { x: a" + repeated(".b", n) + " }"; }},
+    {"nested calls", [](int n) { return "Item { x: " + repeated("f(1, ", n) + "1" + repeated(")", n) + " }"; }},
+    {"conditionals", [](int n) { return "Item { x: " + repeated("a ? 1 - b : ", n) + "1 }"; }},
     {"unary operators", [](int n) { return "Item { x: " + repeated("- ", n) + "1 }"; }},
     {"parentheses", [](int n) { return "Item { x: " + repeated("(", n) + "1" + repeated(")", n) + " }"; }},
     {"blocks", [](int n) { return "Item { onX: " + repeated("{ ", n) + repeated("} ", n) + "}"; }},
@@ -221,6 +223,13 @@ TEST(CompiledUnit, LoadsTheDeepestDocumentsTheParserAccepts)
         ASSERT_LT(deepest, 2 * int(VelMorlMaxDepth));
         expectRoundTrip(c.document(deepest));
     }
+}
+
+// An operator chain is no nesting, however long: the unit of one loads, and the operands still count.
+TEST(CompiledUnit, LoadsLongOperatorChains)
+{
+    expectRoundTrip("Item { x: a" + repeated(" + b * c || d && e", 30000) + "; y: a" + repeated(" - 1", 100000) +
+                    " }");
 }
 
 // Faults in the bytes: each unit is written from "Item { x: a + 1 }" and then edited.
@@ -294,7 +303,7 @@ VelMorlStmt &firstStatement(VelMorlDocument &d)
     return d.stmts.at(d.lists.at(d.stmts.at(binding(d, 0).block).list.first));
 }
 
-const std::string deepChain = "1" + repeated(" + 1", int(VelMorlMaxDepth) - 1);
+const std::string deepChain = "a" + repeated(".b", int(VelMorlMaxDepth) - 1);
 
 const ShapeFault shapeFaults[] = {
     {"expression out of range", "Item { x: a }", [](auto &d) { binding(d, 0).expr = 99; }, "expression id out of range"},

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -67,6 +68,24 @@ TEST_F(Morlc, WritesTheUnitOfTheDocument)
     const std::vector<unsigned char> expected = velMorlWriteCompiledUnit(*parsed.document);
     EXPECT_EQ(unit, std::string(expected.begin(), expected.end()));
     EXPECT_NE(readAll(directory / "Box.cpp").find("box_url[] = \"velres:/velk.dev/test/Box.morl\""), std::string::npos);
+}
+
+// An operator chain of any length compiles: the unit reads back, and the binding has its native function.
+TEST_F(Morlc, CompilesLongOperatorChains)
+{
+    std::string chain = "a";
+    for (int i = 1; i < 100000; ++i)
+        chain += i % 2 ? " + a" : " - 1";
+    const std::string source = "import MorlTest\nItem {\n    property real a: 1\n    width: " + chain + "\n}\n";
+    std::ofstream(directory / "Long.morl") << source;
+    std::vector<std::string> errors;
+    ASSERT_EQ(run("Long.morl -o Long.unit --cpp Long.cpp --symbol long_chain", errors), 0);
+    EXPECT_TRUE(errors.empty());
+    const std::string unit = readAll(directory / "Long.unit");
+    const VelMorlParseResult read = velMorlReadCompiledUnit(
+        std::span(reinterpret_cast<const unsigned char *>(unit.data()), unit.size()), "Long.morl");
+    EXPECT_TRUE(read.ok());
+    EXPECT_NE(readAll(directory / "Long.cpp").find("&binding1}"), std::string::npos);
 }
 
 struct FailureCase

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,10 @@ TEST(MorlScriptSyntax, PrecedenceAndAssociativity)
     const RenderCase cases[] = {
         {"a + b * c", "(a + (b * c))"},
         {"a * b + c", "((a * b) + c)"},
-        {"a - b - c", "((a - b) - c)"},
-        {"a % b / c", "((a % b) / c)"},
+        {"a - b - c", "(a - b - c)"},
+        {"a - (b - c)", "(a - (b - c))"},
+        {"a * b / c + d - e", "((a * b / c) + d - e)"},
+        {"a % b / c", "(a % b / c)"},
         {"a = b = c", "(a = (b = c))"},
         {"x += y * 2", "(x += (y * 2))"},
         {"x >>>= 1", "(x >>>= 1)"},
@@ -29,12 +32,12 @@ TEST(MorlScriptSyntax, PrecedenceAndAssociativity)
         {"c ? x : y + 1", "(c ? x : (y + 1))"},
         {"a || b && c", "(a || (b && c))"},
         {"a && b || c", "((a && b) || c)"},
-        {"a ?? b ?? c", "((a ?? b) ?? c)"},
+        {"a ?? b ?? c", "(a ?? b ?? c)"},
         {"(a || b) ?? c", "((a || b) ?? c)"},
         {"a ?? (b && c)", "(a ?? (b && c))"},
         {"a | b ^ c & d", "(a | (b ^ (c & d)))"},
         {"a == b < c", "(a == (b < c))"},
-        {"a !== b != c", "((a !== b) != c)"},
+        {"a !== b != c", "(a !== b != c)"},
         {"a < b << c", "(a < (b << c))"},
         {"a << b + c", "(a << (b + c))"},
         {"a >>> 1 >= b", "((a >>> 1) >= b)"},
@@ -66,11 +69,63 @@ TEST(MorlScriptSyntax, PrecedenceAndAssociativity)
         {"({})", "{}"},
         {"true || false && null", "(true || (false && null))"},
         {"undefined", "undefined"},
-        {".5 + 1e3 + 0x1F", "((0.5 + 1000) + 31)"},
+        {".5 + 1e3 + 0x1F", "(0.5 + 1000 + 31)"},
         {"a\n ? b\n : c", "(a ? b : c)"},
     };
     for (const RenderCase &c : cases)
         EXPECT_EQ(renderExpression(c.source), c.expected) << c.source;
+}
+
+// Every operator of the list reads as its node, and formats to text that reads back the same: an operator
+// added to the list without a token, or with a text the formatter cannot give back, shows here.
+TEST(MorlScriptSyntax, EveryOperatorReadsAndFormats)
+{
+    for (std::size_t i = 1; i < VelMorlOpCount; ++i) {
+        const VelMorlOp op = VelMorlOp(i);
+        const VelMorlOpInfo &info = velMorlOpInfo(op);
+        const std::string text(info.text);
+        SCOPED_TRACE(text);
+        struct Form
+        {
+            std::string source;
+            VelMorlExprKind kind;
+        };
+        std::vector<Form> forms;
+        switch (info.kind) {
+        case VelMorlOpKind::Unary: forms = {{text + " a", VelMorlExprKind::Unary}}; break;
+        case VelMorlOpKind::Update:
+            forms = {{text + "a", VelMorlExprKind::Update}, {"a" + text, VelMorlExprKind::Update}};
+            break;
+        case VelMorlOpKind::Compound: forms = {{"a " + text + "= b", VelMorlExprKind::Assign}}; [[fallthrough]];
+        case VelMorlOpKind::Binary: forms.push_back({"a " + text + " b", VelMorlExprKind::Binary}); break;
+        case VelMorlOpKind::Logical: forms = {{"a " + text + " b", VelMorlExprKind::Logical}}; break;
+        case VelMorlOpKind::None: break;
+        }
+        ASSERT_FALSE(forms.empty());
+        for (const Form &form : forms) {
+            const auto document = parseValid("Item { x: " + form.source + "\n}");
+            ASSERT_TRUE(document) << form.source;
+            const VelMorlExpr &e = document->expr(firstBinding(*document).expr);
+            EXPECT_EQ(e.kind, form.kind) << form.source;
+            EXPECT_EQ(e.op, op) << form.source;
+            const std::string formatted = velMorlExprToString(*document, firstBinding(*document).expr);
+            EXPECT_EQ(renderExpression(formatted), formatted) << form.source;
+        }
+    }
+}
+
+// The formatter prints a chain of one precedence as one run, so that a chain of any length reads back as the
+// same tree with no nesting to refuse.
+TEST(MorlScriptSyntax, LongChainsFormatFlatAndReadBack)
+{
+    std::string chain = "a", expected = "(a";
+    for (int i = 1; i < 100000; ++i) {
+        chain += i % 3 ? " + b" : " - c * d";
+        expected += i % 3 ? " + b" : " - (c * d)";
+    }
+    expected += ')';
+    EXPECT_EQ(renderExpression(chain), expected);
+    EXPECT_EQ(renderExpression(expected), expected);
 }
 
 TEST(MorlScriptSyntax, AutomaticSemicolons)
@@ -239,8 +294,12 @@ TEST(MorlScriptSyntax, NestingIsBounded)
         {"Item { x: " + repeat("{ ", 5000) + " }", false},
         {repeat("Item { ", 5000), false},
         {"Item { " + repeat("a { ", 5000) + " }", false},
-        {"Item { x: 1" + repeat(" + 1", 100) + " }", true},
-        {"Item { x: 1" + repeat(" + 1", 100000) + " }", false},
+        // A left-associative chain is no nesting, however long; what its operands nest still counts.
+        {"Item { x: 1" + repeat(" + 1", 100000) + " }", true},
+        {"Item { x: a" + repeat(" * b || c && d - e", 20000) + " }", true},
+        {"Item { x: 1" + repeat(" + (1", 300) + repeat(")", 300) + " }", false},
+        {"Item { x: " + repeat("f(", 300) + repeat(")", 300) + " }", false},
+        {"Item { x: 1" + repeat(" - " + repeat("- ", 300) + "1", 3) + " }", false},
         {"Item { x: a" + repeat(".b", 100000) + " }", false},
         {"Item { x: f" + repeat("()", 100000) + " }", false},
     };

@@ -193,6 +193,20 @@ Item {
      {{0, "on = true"}, {150, "[t.x, t.y]", "[10,5]"}, {50, "on = false"}, {50, "[t.x, t.y]", "[10,5]"},
       {100, "[t.x, t.y]", "[5,10]"}}},
 
+    // The duration follows the value the animation moves; the run keeps the length it began with, so x goes
+    // evenly and arrives after 200 ms, not sooner.
+    {"DurationBoundToTheMovingValueKeepsTheRunsLength",
+     R"(import VelkSkiv
+Item {
+    id: root
+    property bool on: false
+    Item { id: t }
+    states: State { name: "on"; when: root.on }
+    transitions: Transition { NumberAnimation { target: t; property: "x"; to: 100; duration: 200 - 2 * t.x } }
+})",
+     {{0, "on = true"}, {100, "[t.x, root.transitions[0].animations[0].duration]", "[50,100]"},
+      {99, "t.x", "99.5"}, {1, "t.x", "100"}}},
+
     {"StateWithoutTransitionChangesAtOnce",
      R"(import VelkSkiv
 Item {

@@ -42,13 +42,27 @@ private:
         case VelMorlExprKind::Call: return isBuiltin(m_unit.name(e.a)) && items(e, conditional);
         case VelMorlExprKind::Unary: return walk(e.a, conditional);
         case VelMorlExprKind::Binary:
-            // `in` and `instanceof` look into objects.
-            return e.op != VelMorlOp::In && e.op != VelMorlOp::Instanceof && walk(e.a, conditional) &&
-                   walk(e.b, conditional);
-        case VelMorlExprKind::Logical: return walk(e.a, conditional) && walk(e.b, true);
+        case VelMorlExprKind::Logical: return chain(id, conditional);
         case VelMorlExprKind::Conditional: return walk(e.a, conditional) && walk(e.b, true) && walk(e.c, true);
         default: return false; // objects, functions, indexing and writes
         }
+    }
+
+    // Down an operator chain in a loop: a logical operator's right side may be skipped.
+    bool chain(VelMorlNodeId id, bool conditional)
+    {
+        std::vector<VelMorlNodeId> links;
+        m_ast.chainLinks(id, links);
+        if (!walk(m_ast.expr(links.front()).a, conditional))
+            return false;
+        for (const VelMorlNodeId link : links) {
+            const VelMorlExpr &e = m_ast.expr(link);
+            // `in` and `instanceof` look into objects.
+            if (e.op == VelMorlOp::In || e.op == VelMorlOp::Instanceof ||
+                !walk(e.b, conditional || e.kind == VelMorlExprKind::Logical))
+                return false;
+        }
+        return true;
     }
 
     bool items(const VelMorlExpr &e, bool conditional)

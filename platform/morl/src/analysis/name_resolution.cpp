@@ -221,9 +221,17 @@ void VelMorlNameResolver::expression(VelMorlNodeId id)
         for (std::uint32_t item : m_ast.items(e.list))
             expression(item);
         break;
-    case VelMorlExprKind::Index:
     case VelMorlExprKind::Binary:
-    case VelMorlExprKind::Logical:
+    case VelMorlExprKind::Logical: {
+        // Down an operator chain in a loop, in the order of evaluation.
+        std::vector<VelMorlNodeId> links;
+        m_ast.chainLinks(id, links);
+        expression(m_ast.expr(links.front()).a);
+        for (const VelMorlNodeId link : links)
+            expression(m_ast.expr(link).b);
+        break;
+    }
+    case VelMorlExprKind::Index:
     case VelMorlExprKind::Assign:
         expression(e.a);
         expression(e.b);

@@ -13,6 +13,7 @@
 #include <velk/morl/warning.h>
 
 #include "runtime/attached_objects.h"
+#include "runtime/inline_vector.h"
 #include "analysis/document_type.h"
 #include "script/method_call.h"
 #include "runtime/object_data.h"
@@ -295,15 +296,8 @@ VelMorlValue VelMorlInterpreter::eval(VelMorlNodeId id)
     case E::Call: return callExpression(id);
     case E::Unary: return unary(e);
     case E::Update: return update(e);
-    case E::Binary: return binary(e);
-    case E::Logical: {
-        VelMorlValue left = eval(e.a);
-        switch (e.op) {
-        case Op::And: return velMorlToBoolean(left) ? eval(e.b) : left;
-        case Op::Or: return velMorlToBoolean(left) ? left : eval(e.b);
-        default: return left.isNullOrUndefined() ? eval(e.b) : left;
-        }
-    }
+    case E::Binary:
+    case E::Logical: return chain(e);
     case E::Conditional: return velMorlToBoolean(eval(e.a)) ? eval(e.b) : eval(e.c);
     case E::Assign: return assign(e);
     case E::Sequence: {
@@ -630,62 +624,109 @@ VelMorlValue VelMorlInterpreter::closure(std::uint32_t function)
     return functionValue(*data, m_ctx.document(), function, scope, std::move(context), m_frame);
 }
 
-VelMorlValue VelMorlInterpreter::unary(const VelMorlExpr &e)
+namespace {
+
+// An operation's result as a value; one without an evaluation gives none.
+VelMorlValue operationValue(double d, bool &) { return VelMorlValue(d); }
+VelMorlValue operationValue(std::int32_t i, bool &) { return VelMorlValue(double(i)); }
+VelMorlValue operationValue(std::uint32_t i, bool &) { return VelMorlValue(double(i)); }
+VelMorlValue operationValue(bool b, bool &) { return VelMorlValue(b); }
+VelMorlValue operationValue(std::string_view text, bool &) { return VelMorlValue(text); }
+VelMorlValue operationValue(VelMorlValue value, bool &) { return value; }
+VelMorlValue operationValue(VelMorlNoOperation, bool &supported)
 {
-    const VelMorlValue v = eval(e.a);
-    switch (e.op) {
-    case Op::Not: return VelMorlValue(velMorlNot(v));
-    case Op::Negate: return VelMorlValue(velMorlNegate(v));
-    case Op::Plus: return VelMorlValue(velMorlUnaryPlus(v));
-    case Op::BitNot: return VelMorlValue(double(velMorlBitNot(v)));
-    case Op::Typeof: return VelMorlValue(velMorlTypeof(v));
-    case Op::Void: return {};
-    default: return scriptError("TypeError: unsupported operator");
-    }
+    supported = false;
+    return {};
 }
 
-namespace {
+VelMorlValue applyUnary(Op op, const VelMorlValue &v, bool &supported)
+{
+    supported = true;
+    switch (op) {
+#define VEL_MORL_OP(name, text, precedence, kind, operation) \
+    case Op::name: return operationValue(operation(v), supported);
+        VEL_MORL_OPERATORS(VEL_MORL_ONLY_Unary)
+#undef VEL_MORL_OP
+    default: supported = false; return {};
+    }
+}
 
 VelMorlValue applyBinary(Op op, const VelMorlValue &a, const VelMorlValue &b, bool &supported)
 {
     supported = true;
     switch (op) {
-    case Op::Add: return velMorlAdd(a, b);
-    case Op::Sub: return VelMorlValue(velMorlSubtract(a, b));
-    case Op::Mul: return VelMorlValue(velMorlMultiply(a, b));
-    case Op::Div: return VelMorlValue(velMorlDivide(a, b));
-    case Op::Mod: return VelMorlValue(velMorlRemainder(a, b));
-    case Op::Shl: return VelMorlValue(double(velMorlShiftLeft(a, b)));
-    case Op::Shr: return VelMorlValue(double(velMorlShiftRight(a, b)));
-    case Op::UShr: return VelMorlValue(double(velMorlShiftRightUnsigned(a, b)));
-    case Op::Less: return VelMorlValue(velMorlLessThan(a, b));
-    case Op::Greater: return VelMorlValue(velMorlGreaterThan(a, b));
-    case Op::LessEqual: return VelMorlValue(velMorlLessEqual(a, b));
-    case Op::GreaterEqual: return VelMorlValue(velMorlGreaterEqual(a, b));
-    case Op::Equal: return VelMorlValue(velMorlLooseEquals(a, b));
-    case Op::NotEqual: return VelMorlValue(!velMorlLooseEquals(a, b));
-    case Op::StrictEqual: return VelMorlValue(velMorlStrictEquals(a, b));
-    case Op::StrictNotEqual: return VelMorlValue(!velMorlStrictEquals(a, b));
-    case Op::BitAnd: return VelMorlValue(double(velMorlBitAnd(a, b)));
-    case Op::BitXor: return VelMorlValue(double(velMorlBitXor(a, b)));
-    case Op::BitOr: return VelMorlValue(double(velMorlBitOr(a, b)));
+#define VEL_MORL_OP(name, text, precedence, kind, operation) \
+    case Op::name: return operationValue(operation(a, b), supported);
+        VEL_MORL_OPERATORS(VEL_MORL_ONLY_Binary)
+#undef VEL_MORL_OP
     default: supported = false; return {};
+    }
+}
+
+// Whether a logical operator's left operand is its result.
+bool keepsLeft(Op op, const VelMorlValue &left)
+{
+    switch (op) {
+#define VEL_MORL_OP(name, text, precedence, kind, operation) \
+    case Op::name: return operation(left);
+        VEL_MORL_OPERATORS(VEL_MORL_ONLY_Logical)
+#undef VEL_MORL_OP
+    default: return true;
+    }
+}
+
+double applyUpdate(Op op, double old)
+{
+    switch (op) {
+#define VEL_MORL_OP(name, text, precedence, kind, operation) \
+    case Op::name: return operation(old);
+        VEL_MORL_OPERATORS(VEL_MORL_ONLY_Update)
+#undef VEL_MORL_OP
+    default: return old;
     }
 }
 
 } // namespace
 
-VelMorlValue VelMorlInterpreter::binary(const VelMorlExpr &e)
+VelMorlValue VelMorlInterpreter::unary(const VelMorlExpr &e)
 {
-    const VelMorlValue a = eval(e.a);
+    const VelMorlValue v = eval(e.a);
+    bool supported = true;
+    VelMorlValue result = applyUnary(e.op, v, supported);
+    if (!supported)
+        return scriptError("TypeError: unsupported operator");
+    return result;
+}
+
+// One link of an operator chain, given its left operand's value.
+VelMorlValue VelMorlInterpreter::link(const VelMorlExpr &e, const VelMorlValue &left)
+{
+    if (e.kind == E::Logical)
+        return keepsLeft(e.op, left) ? left : eval(e.b);
     const VelMorlValue b = eval(e.b);
     bool supported = true;
-    VelMorlValue result = applyBinary(e.op, a, b, supported);
+    VelMorlValue result = applyBinary(e.op, left, b, supported);
     if (!supported)
         return scriptError("TypeError: unsupported operator");
     if (result.isUndefined() && e.op == Op::Add)
         return scriptError(invalidStringLength);
     return result;
+}
+
+// An operator chain's left spine is walked in a loop, so that its length costs no stack.
+VelMorlValue VelMorlInterpreter::chain(const VelMorlExpr &top)
+{
+    const VelMorlExpr *left = &m_ast.expr(top.a);
+    if (!velMorlIsChainLink(left->kind)) [[likely]]
+        return link(top, eval(top.a));
+    VelMorlInlineVector<const VelMorlExpr *, 16> spine;
+    spine.push_back(&top);
+    for (; velMorlIsChainLink(left->kind); left = &m_ast.expr(left->a))
+        spine.push_back(left);
+    VelMorlValue value = eval(spine.back()->a);
+    for (std::size_t i = spine.size(); i-- > 0;)
+        value = link(*spine.begin()[i], value);
+    return value;
 }
 
 VelMorlInterpreter::Reference VelMorlInterpreter::reference(VelMorlNodeId id)
@@ -802,12 +843,9 @@ VelMorlValue VelMorlInterpreter::assign(const VelMorlExpr &e)
     VelMorlValue value;
     if (e.op == Op::None) {
         value = eval(e.b);
-    } else if (e.op == Op::And || e.op == Op::Or || e.op == Op::Coalesce) {
+    } else if (velMorlOpInfo(e.op).kind == VelMorlOpKind::Logical) {
         const VelMorlValue current = read(ref);
-        const bool keep = e.op == Op::And ? !velMorlToBoolean(current)
-                          : e.op == Op::Or ? velMorlToBoolean(current)
-                                           : !current.isNullOrUndefined();
-        if (keep)
+        if (keepsLeft(e.op, current))
             return current;
         value = eval(e.b);
     } else {
@@ -832,7 +870,7 @@ VelMorlValue VelMorlInterpreter::update(const VelMorlExpr &e)
     if (m_ctx.hasError())
         return {};
     const double old = velMorlToNumber(read(ref));
-    const double now = e.op == Op::Increment ? old + 1 : old - 1;
+    const double now = applyUpdate(e.op, old);
     write(ref, VelMorlValue(now));
     return VelMorlValue(e.prefix ? now : old);
 }

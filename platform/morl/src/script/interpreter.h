@@ -116,7 +116,8 @@ private:
     VelMorlValue callDocumentFunction(VelObject *object, VelMorlDocumentType *document, int node,
                                       std::uint32_t function, std::span<const VelMorlValue> args);
     VelMorlValue unary(const VelMorlExpr &e);
-    VelMorlValue binary(const VelMorlExpr &e);
+    VelMorlValue chain(const VelMorlExpr &top);
+    VelMorlValue link(const VelMorlExpr &e, const VelMorlValue &left);
     VelMorlValue assign(const VelMorlExpr &e);
     VelMorlValue update(const VelMorlExpr &e);
     VelMorlValue closure(std::uint32_t function);

@@ -5,6 +5,7 @@
 #include <array>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 #include <velk/morl/script_ops.h>
@@ -61,15 +62,14 @@ private:
     Variadic m_variadic = nullptr;
 };
 
+template <int Arity>
+using MathSignature = std::conditional_t<Arity == 1, MathBuiltin::Unary,
+                                         std::conditional_t<Arity == 2, MathBuiltin::Binary, MathBuiltin::Variadic>>;
+
 MathBuiltin mathFunctions[] = {
-    {"abs", velMorlMathAbs},     {"acos", velMorlMathAcos},   {"asin", velMorlMathAsin},
-    {"atan", velMorlMathAtan},   {"atan2", velMorlMathAtan2}, {"ceil", velMorlMathCeil},
-    {"cos", velMorlMathCos},     {"exp", velMorlMathExp},     {"floor", velMorlMathFloor},
-    {"hypot", velMorlMathHypot}, {"log", velMorlMathLog},     {"max", static_cast<MathBuiltin::Variadic>(velMorlMathMax)},
-    {"min", static_cast<MathBuiltin::Variadic>(velMorlMathMin)},
-    {"pow", velMorlMathPow},     {"round", velMorlMathRound}, {"sign", velMorlMathSign},
-    {"sin", velMorlMathSin},     {"sqrt", velMorlMathSqrt},   {"tan", velMorlMathTan},
-    {"trunc", velMorlMathTrunc},
+#define VEL_MORL_MATH_BUILTIN(name, function, arity) {#name, static_cast<MathSignature<arity>>(function)},
+    VEL_MORL_MATH_FUNCTIONS(VEL_MORL_MATH_BUILTIN)
+#undef VEL_MORL_MATH_BUILTIN
 };
 
 struct MathConstant

@@ -1,5 +1,7 @@
 #include <velk/morl/ast.h>
 
+#include <algorithm>
+
 namespace {
 
 std::string joinDotted(const std::vector<std::string> &segments)
@@ -56,4 +58,12 @@ std::vector<const VelMorlBinding *> VelMorlDocument::bindingsInOrder() const
     if (root)
         collectBindings(*root, out);
     return out;
+}
+
+void VelMorlDocument::chainLinks(VelMorlNodeId id, std::vector<VelMorlNodeId> &links) const
+{
+    links.clear();
+    for (; velMorlIsChainLink(exprs[id].kind); id = exprs[id].a)
+        links.push_back(id);
+    std::reverse(links.begin(), links.end());
 }

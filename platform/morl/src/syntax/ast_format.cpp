@@ -1,49 +1,16 @@
 #include <velk/morl/ast_format.h>
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 std::string_view operatorText(VelMorlOp op)
 {
-    switch (op) {
-    case VelMorlOp::None: return "";
-    case VelMorlOp::Not: return "!";
-    case VelMorlOp::Negate: return "-";
-    case VelMorlOp::Plus: return "+";
-    case VelMorlOp::BitNot: return "~";
-    case VelMorlOp::Typeof: return "typeof ";
-    case VelMorlOp::Void: return "void ";
-    case VelMorlOp::Increment: return "++";
-    case VelMorlOp::Decrement: return "--";
-    case VelMorlOp::Mul: return "*";
-    case VelMorlOp::Div: return "/";
-    case VelMorlOp::Mod: return "%";
-    case VelMorlOp::Add: return "+";
-    case VelMorlOp::Sub: return "-";
-    case VelMorlOp::Shl: return "<<";
-    case VelMorlOp::Shr: return ">>";
-    case VelMorlOp::UShr: return ">>>";
-    case VelMorlOp::Less: return "<";
-    case VelMorlOp::Greater: return ">";
-    case VelMorlOp::LessEqual: return "<=";
-    case VelMorlOp::GreaterEqual: return ">=";
-    case VelMorlOp::In: return "in";
-    case VelMorlOp::Instanceof: return "instanceof";
-    case VelMorlOp::Equal: return "==";
-    case VelMorlOp::NotEqual: return "!=";
-    case VelMorlOp::StrictEqual: return "===";
-    case VelMorlOp::StrictNotEqual: return "!==";
-    case VelMorlOp::BitAnd: return "&";
-    case VelMorlOp::BitXor: return "^";
-    case VelMorlOp::BitOr: return "|";
-    case VelMorlOp::And: return "&&";
-    case VelMorlOp::Or: return "||";
-    case VelMorlOp::Coalesce: return "??";
-    }
-    return "";
+    return velMorlOpInfo(op).text;
 }
 
 class Formatter
@@ -61,6 +28,7 @@ private:
     void leadingBraceSafe(VelMorlNodeId id);
     void function(const VelMorlFunction &function);
     void declarators(const VelMorlStmt &stmt);
+    void chain(VelMorlNodeId id);
 
     const VelMorlDocument &m_doc;
     std::string m_out;
@@ -205,6 +173,8 @@ void Formatter::expr(VelMorlNodeId id)
     case VelMorlExprKind::Unary:
         m_out += '(';
         m_out += operatorText(e.op);
+        if (std::isalpha(static_cast<unsigned char>(m_out.back())))
+            m_out += ' '; // `typeof x`
         expr(e.a);
         m_out += ')';
         break;
@@ -219,13 +189,7 @@ void Formatter::expr(VelMorlNodeId id)
         break;
     case VelMorlExprKind::Binary:
     case VelMorlExprKind::Logical:
-        m_out += '(';
-        expr(e.a);
-        m_out += ' ';
-        m_out += operatorText(e.op);
-        m_out += ' ';
-        expr(e.b);
-        m_out += ')';
+        chain(id);
         break;
     case VelMorlExprKind::Conditional:
         m_out += '(';
@@ -250,6 +214,29 @@ void Formatter::expr(VelMorlNodeId id)
         exprList(e.list);
         m_out += ')';
         break;
+    }
+}
+
+// Every operator is parenthesised, except the links of a chain of one precedence, which print as one run:
+// `(a + b - c)` reads back as the same tree, and a chain of any length as no nesting.
+void Formatter::chain(VelMorlNodeId id)
+{
+    std::vector<VelMorlNodeId> links;
+    m_doc.chainLinks(id, links);
+    const auto precedence = [&](std::size_t i) { return velMorlOpInfo(m_doc.expr(links[i]).op).precedence; };
+    const auto closes = [&](std::size_t i) { return i + 1 == links.size() || precedence(i) != precedence(i + 1); };
+    for (std::size_t i = links.size(); i-- > 0;)
+        if (closes(i))
+            m_out += '(';
+    expr(m_doc.expr(links.front()).a);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const VelMorlExpr &link = m_doc.expr(links[i]);
+        m_out += ' ';
+        m_out += operatorText(link.op);
+        m_out += ' ';
+        expr(link.b);
+        if (closes(i))
+            m_out += ')';
     }
 }
 

@@ -1,8 +1,11 @@
 #include "syntax/lexer.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,49 +95,13 @@ std::string_view velMorlTokenSpelling(VelMorlTokenKind kind)
     case K::Colon: return ":";
     case K::Question: return "?";
     case K::Arrow: return "=>";
-    case K::Plus: return "+";
-    case K::Minus: return "-";
-    case K::Star: return "*";
-    case K::Slash: return "/";
-    case K::Percent: return "%";
-    case K::PlusPlus: return "++";
-    case K::MinusMinus: return "--";
-    case K::Less: return "<";
-    case K::Greater: return ">";
-    case K::LessEqual: return "<=";
-    case K::GreaterEqual: return ">=";
-    case K::Shl: return "<<";
-    case K::Shr: return ">>";
-    case K::UShr: return ">>>";
     case K::Assign: return "=";
-    case K::Equal: return "==";
-    case K::NotEqual: return "!=";
-    case K::StrictEqual: return "===";
-    case K::StrictNotEqual: return "!==";
-    case K::Amp: return "&";
-    case K::Pipe: return "|";
-    case K::Caret: return "^";
-    case K::Bang: return "!";
-    case K::Tilde: return "~";
-    case K::AmpAmp: return "&&";
-    case K::PipePipe: return "||";
-    case K::QuestionQuestion: return "??";
-    case K::PlusAssign: return "+=";
-    case K::MinusAssign: return "-=";
-    case K::StarAssign: return "*=";
-    case K::SlashAssign: return "/=";
-    case K::PercentAssign: return "%=";
-    case K::ShlAssign: return "<<=";
-    case K::ShrAssign: return ">>=";
-    case K::UShrAssign: return ">>>=";
-    case K::AmpAssign: return "&=";
-    case K::PipeAssign: return "|=";
-    case K::CaretAssign: return "^=";
     case K::EndOfInput:
     case K::Error:
     case K::Identifier:
     case K::Number:
     case K::String:
+    case K::Operator:
         break;
     }
     return {};
@@ -380,29 +347,51 @@ void VelMorlLexer::lexString(VelMorlToken &token)
     }
 }
 
+namespace {
+
+// Every punctuator and operator as written, each with the token it makes.
+struct Spelling
+{
+    std::string text;
+    VelMorlTokenKind kind;
+};
+
+const std::vector<Spelling> &spellings()
+{
+    static const std::vector<Spelling> all = [] {
+        std::vector<Spelling> out;
+        for (std::size_t kind = 0; kind < VelMorlTokenKindCount; ++kind)
+            if (const std::string_view text = velMorlTokenSpelling(VelMorlTokenKind(kind)); !text.empty())
+                out.push_back({std::string(text), VelMorlTokenKind(kind)});
+        for (const VelMorlOpInfo &op : velMorlOps) {
+            if (op.text.empty() || std::isalpha(static_cast<unsigned char>(op.text.front())))
+                continue; // words are identifiers
+            out.push_back({std::string(op.text), VelMorlTokenKind::Operator});
+            if (op.kind == VelMorlOpKind::Compound)
+                out.push_back({std::string(op.text) + "=", VelMorlTokenKind::Operator});
+        }
+        return out;
+    }();
+    return all;
+}
+
+} // namespace
+
 void VelMorlLexer::lexPunctuator(VelMorlToken &token)
 {
-    using K = VelMorlTokenKind;
-    // Longest match: try the four-, three-, two- and one-character punctuators in turn.
-    static constexpr K candidates[] = {
-        K::UShrAssign, K::UShr, K::StrictEqual, K::StrictNotEqual, K::ShlAssign, K::ShrAssign,
-        K::Arrow, K::PlusPlus, K::MinusMinus, K::LessEqual, K::GreaterEqual, K::Shl, K::Shr,
-        K::Equal, K::NotEqual, K::AmpAmp, K::PipePipe, K::QuestionQuestion, K::PlusAssign,
-        K::MinusAssign, K::StarAssign, K::SlashAssign, K::PercentAssign, K::AmpAssign,
-        K::PipeAssign, K::CaretAssign,
-        K::LeftBrace, K::RightBrace, K::LeftParen, K::RightParen, K::LeftBracket, K::RightBracket,
-        K::Semicolon, K::Comma, K::Dot, K::Colon, K::Question, K::Plus, K::Minus, K::Star, K::Slash,
-        K::Percent, K::Less, K::Greater, K::Assign, K::Amp, K::Pipe, K::Caret, K::Bang, K::Tilde,
-    };
+    // The longest punctuator or operator that the rest starts with.
     const std::string_view rest = m_src.substr(m_pos);
-    for (const K kind : candidates) {
-        const std::string_view spelling = velMorlTokenSpelling(kind);
-        if (rest.starts_with(spelling)) {
-            token.kind = kind;
-            for (std::size_t i = 0; i < spelling.size(); ++i)
-                advance();
-            return;
+    std::size_t longest = 0;
+    for (const Spelling &spelling : spellings()) {
+        if (spelling.text.size() > longest && rest.starts_with(spelling.text)) {
+            token.kind = spelling.kind;
+            longest = spelling.text.size();
         }
+    }
+    if (longest) {
+        for (std::size_t i = 0; i < longest; ++i)
+            advance();
+        return;
     }
     const unsigned char c = static_cast<unsigned char>(rest.front());
     char message[64];

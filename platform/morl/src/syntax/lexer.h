@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,14 +14,12 @@ enum class VelMorlTokenKind : std::uint8_t {
     Number,
     String,
     LeftBrace, RightBrace, LeftParen, RightParen, LeftBracket, RightBracket,
-    Semicolon, Comma, Dot, Colon, Question, Arrow,
-    Plus, Minus, Star, Slash, Percent, PlusPlus, MinusMinus,
-    Less, Greater, LessEqual, GreaterEqual, Shl, Shr, UShr,
-    Assign, Equal, NotEqual, StrictEqual, StrictNotEqual,
-    Amp, Pipe, Caret, Bang, Tilde, AmpAmp, PipePipe, QuestionQuestion,
-    PlusAssign, MinusAssign, StarAssign, SlashAssign, PercentAssign,
-    ShlAssign, ShrAssign, UShrAssign, AmpAssign, PipeAssign, CaretAssign,
+    Semicolon, Comma, Dot, Colon, Question, Arrow, Assign,
+    // An operator of <velk/morl/operators.h> that is no word, or a compound assignment (its text and `=`):
+    // which one is in the token's text.
+    Operator,
 };
+inline constexpr std::size_t VelMorlTokenKindCount = std::size_t(VelMorlTokenKind::Operator) + 1;
 
 struct VelMorlToken
 {
@@ -37,7 +36,7 @@ bool velMorlIsReservedWord(std::string_view word);
 // Type names and qualifiers start with an upper-case letter; property names and ids do not.
 bool velMorlStartsUpper(std::string_view word);
 
-// The punctuator as written ("}", ">>>="); empty for the other kinds.
+// The punctuator as written ("}", "=>"); empty for the other kinds.
 std::string_view velMorlTokenSpelling(VelMorlTokenKind kind);
 
 // Splits a document into tokens on demand. Script and document share one token set; regular expression

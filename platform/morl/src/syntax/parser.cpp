@@ -104,11 +104,11 @@ bool DocumentParser::parseDottedName(std::vector<std::string> &segments, std::st
 bool DocumentParser::parseTypeName(VelMorlTypeName &type)
 {
     type.loc = m_s.peek().loc;
-    if (m_s.atWord("list") && m_s.peek(1).kind == K::Less) {
+    if (m_s.atWord("list") && m_s.atOperator("<", 1)) {
         m_s.take();
         m_s.take();
         type.isList = true;
-        return parseDottedName(type.segments, "Expected type name") && m_s.expect(K::Greater);
+        return parseDottedName(type.segments, "Expected type name") && m_s.expectOperator(">");
     }
     return parseDottedName(type.segments, "Expected type name");
 }

@@ -1,78 +1,41 @@
 #include "syntax/script_parser.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
 using K = VelMorlTokenKind;
 using E = VelMorlExprKind;
 
-struct BinaryOperator
+// The operator of the kinds wanted that a token spells; None when it spells none. Operators that are words
+// (`typeof`, `in`) come as identifiers.
+VelMorlOp operatorOf(const VelMorlToken &token, std::string_view text, std::initializer_list<VelMorlOpKind> kinds)
 {
-    int precedence = 0;
-    VelMorlExprKind kind = E::Binary;
-    VelMorlOp op = VelMorlOp::None;
-};
-
-// Precedence from loosest to tightest; `??` sits below `||` so that mixing the two is seen and refused.
-bool binaryOperator(const VelMorlToken &token, std::string_view text, BinaryOperator &out)
-{
-    switch (token.kind) {
-    case K::QuestionQuestion: out = {1, E::Logical, VelMorlOp::Coalesce}; return true;
-    case K::PipePipe: out = {2, E::Logical, VelMorlOp::Or}; return true;
-    case K::AmpAmp: out = {3, E::Logical, VelMorlOp::And}; return true;
-    case K::Pipe: out = {4, E::Binary, VelMorlOp::BitOr}; return true;
-    case K::Caret: out = {5, E::Binary, VelMorlOp::BitXor}; return true;
-    case K::Amp: out = {6, E::Binary, VelMorlOp::BitAnd}; return true;
-    case K::Equal: out = {7, E::Binary, VelMorlOp::Equal}; return true;
-    case K::NotEqual: out = {7, E::Binary, VelMorlOp::NotEqual}; return true;
-    case K::StrictEqual: out = {7, E::Binary, VelMorlOp::StrictEqual}; return true;
-    case K::StrictNotEqual: out = {7, E::Binary, VelMorlOp::StrictNotEqual}; return true;
-    case K::Less: out = {8, E::Binary, VelMorlOp::Less}; return true;
-    case K::Greater: out = {8, E::Binary, VelMorlOp::Greater}; return true;
-    case K::LessEqual: out = {8, E::Binary, VelMorlOp::LessEqual}; return true;
-    case K::GreaterEqual: out = {8, E::Binary, VelMorlOp::GreaterEqual}; return true;
-    case K::Shl: out = {9, E::Binary, VelMorlOp::Shl}; return true;
-    case K::Shr: out = {9, E::Binary, VelMorlOp::Shr}; return true;
-    case K::UShr: out = {9, E::Binary, VelMorlOp::UShr}; return true;
-    case K::Plus: out = {10, E::Binary, VelMorlOp::Add}; return true;
-    case K::Minus: out = {10, E::Binary, VelMorlOp::Sub}; return true;
-    case K::Star: out = {11, E::Binary, VelMorlOp::Mul}; return true;
-    case K::Slash: out = {11, E::Binary, VelMorlOp::Div}; return true;
-    case K::Percent: out = {11, E::Binary, VelMorlOp::Mod}; return true;
-    case K::Identifier:
-        if (text == "in") {
-            out = {8, E::Binary, VelMorlOp::In};
-            return true;
-        }
-        if (text == "instanceof") {
-            out = {8, E::Binary, VelMorlOp::Instanceof};
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
+    if (token.kind != K::Operator && token.kind != K::Identifier)
+        return VelMorlOp::None;
+    for (std::size_t op = 1; op < VelMorlOpCount; ++op)
+        if (velMorlOps[op].text == text && std::find(kinds.begin(), kinds.end(), velMorlOps[op].kind) != kinds.end())
+            return VelMorlOp(op);
+    return VelMorlOp::None;
 }
 
-// `=` gives None; a compound assignment gives its binary operator.
-bool assignmentOperator(VelMorlTokenKind kind, VelMorlOp &out)
+VelMorlOp binaryOperator(const VelMorlToken &token, std::string_view text)
 {
-    switch (kind) {
-    case K::Assign: out = VelMorlOp::None; return true;
-    case K::PlusAssign: out = VelMorlOp::Add; return true;
-    case K::MinusAssign: out = VelMorlOp::Sub; return true;
-    case K::StarAssign: out = VelMorlOp::Mul; return true;
-    case K::SlashAssign: out = VelMorlOp::Div; return true;
-    case K::PercentAssign: out = VelMorlOp::Mod; return true;
-    case K::ShlAssign: out = VelMorlOp::Shl; return true;
-    case K::ShrAssign: out = VelMorlOp::Shr; return true;
-    case K::UShrAssign: out = VelMorlOp::UShr; return true;
-    case K::AmpAssign: out = VelMorlOp::BitAnd; return true;
-    case K::PipeAssign: out = VelMorlOp::BitOr; return true;
-    case K::CaretAssign: out = VelMorlOp::BitXor; return true;
-    default: return false;
+    return operatorOf(token, text, {VelMorlOpKind::Binary, VelMorlOpKind::Compound, VelMorlOpKind::Logical});
+}
+
+// `=` gives None; a compound assignment (a binary operator's text and `=`) gives its binary operator.
+bool assignmentOperator(const VelMorlToken &token, std::string_view text, VelMorlOp &out)
+{
+    if (token.kind == K::Assign) {
+        out = VelMorlOp::None;
+        return true;
     }
+    if (token.kind != K::Operator || !text.ends_with('='))
+        return false;
+    out = operatorOf(token, text.substr(0, text.size() - 1), {VelMorlOpKind::Compound});
+    return out != VelMorlOp::None;
 }
 
 bool declarationKind(std::string_view word, VelMorlDeclKind &out)
@@ -110,13 +73,17 @@ VelMorlNodeId VelMorlScriptParser::addExpr(VelMorlExpr expr, Start start)
 {
     expr.loc = start.loc;
     expr.span = {start.begin, m_s.previousEnd()};
-    // Operator chains grow trees without recursing in the parser; bound their height as well.
+    // Postfix chains and operators grow trees without recursing in the parser; bound their height as well,
+    // where an operator chain's left spine adds none.
     std::uint32_t height = 0;
     const auto child = [&](VelMorlNodeId id) {
         if (id != VelMorlNoIndex)
             height = std::max(height, m_info[id].height);
     };
-    child(expr.a);
+    if (expr.a != VelMorlNoIndex && velMorlIsChainLink(expr.kind) && velMorlIsChainLink(m_doc.exprs[expr.a].kind))
+        height = m_info[expr.a].height - 1;
+    else
+        child(expr.a);
     child(expr.b);
     child(expr.c);
     for (const VelMorlNodeId id : m_doc.items(expr.list))
@@ -194,7 +161,7 @@ VelMorlNodeId VelMorlScriptParser::parseAssignment()
     const Start start = startHere();
     const VelMorlNodeId target = parseConditional();
     VelMorlOp op = VelMorlOp::None;
-    if (!m_s.ok() || !assignmentOperator(m_s.peek().kind, op))
+    if (!m_s.ok() || !assignmentOperator(m_s.peek(), m_s.text(m_s.peek()), op))
         return target;
     if (!isAssignable(target)) {
         m_s.failAt(start.loc, "Invalid assignment target");
@@ -234,26 +201,30 @@ VelMorlNodeId VelMorlScriptParser::parseBinary(int minPrecedence)
 {
     const Start start = startHere();
     VelMorlNodeId left = parseUnary();
-    BinaryOperator op;
-    while (m_s.ok() && binaryOperator(m_s.peek(), m_s.text(m_s.peek()), op) && op.precedence >= minPrecedence) {
+    while (m_s.ok()) {
+        const VelMorlOp op = binaryOperator(m_s.peek(), m_s.text(m_s.peek()));
+        const VelMorlOpInfo &info = velMorlOpInfo(op);
+        if (op == VelMorlOp::None || info.precedence < minPrecedence)
+            break;
         const VelMorlLocation opLoc = m_s.take().loc;
-        const VelMorlNodeId right = parseBinary(op.precedence + 1);
+        const VelMorlNodeId right = parseBinary(info.precedence + 1);
         if (!m_s.ok())
             return VelMorlNoIndex;
+        const bool logical = info.kind == VelMorlOpKind::Logical;
         // `??` does not combine with `&&` or `||` unless parentheses say how.
         const auto mixes = [&](VelMorlNodeId operand) {
             const VelMorlExpr &e = m_doc.exprs[operand];
             if (e.kind != E::Logical || m_info[operand].parenthesized)
                 return false;
-            return (op.op == VelMorlOp::Coalesce) != (e.op == VelMorlOp::Coalesce);
+            return (op == VelMorlOp::Coalesce) != (e.op == VelMorlOp::Coalesce);
         };
-        if (op.kind == E::Logical && (mixes(left) || mixes(right))) {
+        if (logical && (mixes(left) || mixes(right))) {
             m_s.failAt(opLoc, "Cannot mix `??` with `&&` or `||` without parentheses");
             return VelMorlNoIndex;
         }
         VelMorlExpr expr;
-        expr.kind = op.kind;
-        expr.op = op.op;
+        expr.kind = logical ? E::Logical : E::Binary;
+        expr.op = op;
         expr.a = left;
         expr.b = right;
         left = addExpr(expr, start);
@@ -265,25 +236,10 @@ VelMorlNodeId VelMorlScriptParser::parseUnary()
 {
     const VelMorlToken &token = m_s.peek();
     VelMorlExpr expr;
-    expr.kind = E::Unary;
-    switch (token.kind) {
-    case K::Bang: expr.op = VelMorlOp::Not; break;
-    case K::Minus: expr.op = VelMorlOp::Negate; break;
-    case K::Plus: expr.op = VelMorlOp::Plus; break;
-    case K::Tilde: expr.op = VelMorlOp::BitNot; break;
-    case K::PlusPlus: expr.kind = E::Update; expr.op = VelMorlOp::Increment; break;
-    case K::MinusMinus: expr.kind = E::Update; expr.op = VelMorlOp::Decrement; break;
-    case K::Identifier:
-        if (m_s.text(token) == "typeof")
-            expr.op = VelMorlOp::Typeof;
-        else if (m_s.text(token) == "void")
-            expr.op = VelMorlOp::Void;
-        break;
-    default:
-        break;
-    }
+    expr.op = operatorOf(token, m_s.text(token), {VelMorlOpKind::Unary, VelMorlOpKind::Update});
     if (expr.op == VelMorlOp::None)
         return parsePostfix();
+    expr.kind = velMorlOpInfo(expr.op).kind == VelMorlOpKind::Update ? E::Update : E::Unary;
     const VelMorlDepthGuard guard(m_s);
     if (!guard.ok())
         return VelMorlNoIndex;
@@ -339,7 +295,8 @@ VelMorlNodeId VelMorlScriptParser::parsePostfix()
         return VelMorlNoIndex;
     // A line break before ++ or -- ends the expression: `a \n ++b` is two statements.
     const VelMorlToken &next = m_s.peek();
-    if ((next.kind == K::PlusPlus || next.kind == K::MinusMinus) && !next.newlineBefore) {
+    const VelMorlOp update = operatorOf(next, m_s.text(next), {VelMorlOpKind::Update});
+    if (update != VelMorlOp::None && !next.newlineBefore) {
         if (!isAssignable(result)) {
             m_s.failAt(start.loc, "Invalid assignment target");
             return VelMorlNoIndex;
@@ -347,7 +304,7 @@ VelMorlNodeId VelMorlScriptParser::parsePostfix()
         m_s.take();
         VelMorlExpr expr;
         expr.kind = E::Update;
-        expr.op = next.kind == K::PlusPlus ? VelMorlOp::Increment : VelMorlOp::Decrement;
+        expr.op = update;
         expr.a = result;
         result = addExpr(expr, start);
     }

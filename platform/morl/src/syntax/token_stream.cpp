@@ -33,6 +33,12 @@ bool VelMorlTokenStream::atWord(std::string_view word)
     return token.kind == VelMorlTokenKind::Identifier && text(token) == word;
 }
 
+bool VelMorlTokenStream::atOperator(std::string_view operatorText, std::size_t ahead)
+{
+    const VelMorlToken &token = peek(ahead);
+    return token.kind == VelMorlTokenKind::Operator && text(token) == operatorText;
+}
+
 bool VelMorlTokenStream::accept(VelMorlTokenKind kind)
 {
     if (!at(kind))
@@ -46,6 +52,16 @@ bool VelMorlTokenStream::expect(VelMorlTokenKind kind)
     if (accept(kind))
         return true;
     failAt(peek(), "Expected token `" + std::string(velMorlTokenSpelling(kind)) + "`");
+    return false;
+}
+
+bool VelMorlTokenStream::expectOperator(std::string_view operatorText)
+{
+    if (atOperator(operatorText)) {
+        take();
+        return true;
+    }
+    failAt(peek(), "Expected token `" + std::string(operatorText) + "`");
     return false;
 }
 

@@ -22,9 +22,12 @@ public:
     const VelMorlToken &take();
     bool at(VelMorlTokenKind kind) { return peek().kind == kind; }
     bool atWord(std::string_view word);
+    // An operator token spelled text, ahead tokens on.
+    bool atOperator(std::string_view text, std::size_t ahead = 0);
     bool accept(VelMorlTokenKind kind);
     // Takes the token, or fails with "Expected token `X`".
     bool expect(VelMorlTokenKind kind);
+    bool expectOperator(std::string_view text);
     // An item (statement, member, import) ends at ";", before "}" or the end, or at a line break.
     bool endItem();
 

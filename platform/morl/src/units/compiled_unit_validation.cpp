@@ -73,31 +73,22 @@ StmtShape stmtShape(S kind)
     }
 }
 
-bool isBinaryOp(VelMorlOp op)
-{
-    return op >= VelMorlOp::Mul && op <= VelMorlOp::BitOr;
-}
-
-bool isCompoundAssignOp(VelMorlOp op)
-{
-    switch (op) {
-    case VelMorlOp::Add: case VelMorlOp::Sub: case VelMorlOp::Mul: case VelMorlOp::Div: case VelMorlOp::Mod:
-    case VelMorlOp::Shl: case VelMorlOp::Shr: case VelMorlOp::UShr:
-    case VelMorlOp::BitAnd: case VelMorlOp::BitOr: case VelMorlOp::BitXor:
-        return true;
-    default:
-        return false;
-    }
-}
+// Units store operators by their number in the operator list: new operators go at its end.
+static_assert(std::size_t(VelMorlOp::Not) == 1 && std::size_t(VelMorlOp::Mul) == 9 &&
+                  std::size_t(VelMorlOp::Equal) == 23 && std::size_t(VelMorlOp::Coalesce) == 32,
+              "the numbers of operators that units already hold must stay");
 
 bool opFits(E kind, VelMorlOp op)
 {
+    if (std::size_t(op) >= VelMorlOpCount)
+        return false;
+    const VelMorlOpKind opKind = velMorlOpInfo(op).kind;
     switch (kind) {
-    case E::Unary: return op >= VelMorlOp::Not && op <= VelMorlOp::Void;
-    case E::Update: return op == VelMorlOp::Increment || op == VelMorlOp::Decrement;
-    case E::Binary: return isBinaryOp(op);
-    case E::Logical: return op == VelMorlOp::And || op == VelMorlOp::Or || op == VelMorlOp::Coalesce;
-    case E::Assign: return op == VelMorlOp::None || isCompoundAssignOp(op);
+    case E::Unary: return opKind == VelMorlOpKind::Unary;
+    case E::Update: return opKind == VelMorlOpKind::Update;
+    case E::Binary: return velMorlOpInfo(op).isBinary();
+    case E::Logical: return opKind == VelMorlOpKind::Logical;
+    case E::Assign: return op == VelMorlOp::None || opKind == VelMorlOpKind::Compound;
     default: return op == VelMorlOp::None;
     }
 }
@@ -430,9 +421,9 @@ private:
     }
 
     // Depth first over all nodes: the height of each expression tree as the parser bounds it (a function is
-    // a leaf of the expression it stands in), the length of the longest path below each node through
-    // expressions, statements and functions alike, and whether a `break` or `continue` below it has no loop of
-    // its own.
+    // a leaf of the expression it stands in, an operator chain's left spine adds nothing), the length of the
+    // longest path below each node through expressions, statements and functions alike, and whether a `break`
+    // or `continue` below it has no loop of its own.
     void measure()
     {
         m_height.assign(m_nodeCount, 0);
@@ -472,9 +463,13 @@ private:
         const VelMorlStmtKind kind = isStmt ? m_doc.stmts[node - m_exprCount].kind : S::Empty;
         for (std::uint32_t i = m_first[node]; i < m_first[node + 1]; ++i) {
             const std::uint32_t child = m_edges[i];
-            depth = std::max(depth, m_depth[child]);
+            // The left operand (the first edge) that continues an operator chain adds no depth.
+            const bool chain = isExpr && i == m_first[node] && child < m_exprCount &&
+                               velMorlIsChainLink(m_doc.exprs[node].kind) &&
+                               velMorlIsChainLink(m_doc.exprs[child].kind);
+            depth = std::max(depth, m_depth[child] - chain);
             if (isExpr && child < m_exprCount)
-                height = std::max(height, m_height[child]);
+                height = std::max(height, m_height[child] - chain);
             // A loop binds the breaks of its body; a function must have none left over.
             if (isStmt && kind != S::For && kind != S::While)
                 freeBreak = freeBreak || m_freeBreak[child];

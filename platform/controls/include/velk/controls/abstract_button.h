@@ -77,6 +77,8 @@ protected:
     // What a click does to the check state: toggle when checkable (unless it would uncheck an exclusive
     // button).
     virtual void nextCheckState();
+    // After `pressed` changed and its notifications went out, so that what binds to it is up to date.
+    virtual void pressedChange() {}
     // Called when `checked` has changed, before the change is notified: for a check state that goes with it.
     virtual void checkedSet() {}
 

@@ -9,6 +9,7 @@
 
 #include <velk/global.h>
 #include <velk/morl/module_version.h>
+#include <velk/morl/operators.h>
 
 // The syntax tree of a Morl document. Plain data: the document level (imports, objects, members) is a
 // tree of structs owned through unique_ptr; the script level (expressions, statements, functions) lives
@@ -17,7 +18,8 @@
 //
 // Every node carries the location of its first character (line and column from 1, columns counted in
 // code points) and the byte span of its source text. The parser bounds nesting (objects, statements and
-// expression trees alike) to VelMorlMaxDepth levels, so walkers may recurse.
+// expression trees alike) to VelMorlMaxDepth levels, so walkers may recurse, except down operator chains
+// (see velMorlIsChainLink), which they walk in a loop.
 
 inline constexpr std::uint32_t VelMorlMaxDepth = 256;
 
@@ -70,20 +72,13 @@ enum class VelMorlExprKind : std::uint8_t {
     Sequence,    // list: the operands of the comma operator
 };
 
-enum class VelMorlOp : std::uint8_t {
-    None,
-    // Unary
-    Not, Negate, Plus, BitNot, Typeof, Void,
-    // Update
-    Increment, Decrement,
-    // Binary
-    Mul, Div, Mod, Add, Sub, Shl, Shr, UShr,
-    Less, Greater, LessEqual, GreaterEqual, In, Instanceof,
-    Equal, NotEqual, StrictEqual, StrictNotEqual,
-    BitAnd, BitXor, BitOr,
-    // Logical
-    And, Or, Coalesce,
-};
+// Binary and logical operators associate to the left: `a - b - c` is `(a - b) - c`, however long the chain.
+// Such a chain is no nesting: the left operand of a binary or logical node that is again one continues the
+// chain and adds no depth, so that walkers must go down the left spine in a loop rather than recurse.
+inline bool velMorlIsChainLink(VelMorlExprKind kind)
+{
+    return kind == VelMorlExprKind::Binary || kind == VelMorlExprKind::Logical;
+}
 
 struct VelMorlExpr
 {
@@ -287,4 +282,7 @@ struct VelMorlDocument
     // properties' values included), in document pre-order: an object's members in order, descending into
     // object values, children, value sources and inline components where they stand.
     VEL_EXPORT std::vector<const VelMorlBinding *> bindingsInOrder() const;
+    // The operator chain that id heads: its links from the innermost one (whose left operand is no link) out
+    // to id itself; empty when id is no link.
+    VEL_EXPORT void chainLinks(VelMorlNodeId id, std::vector<VelMorlNodeId> &links) const;
 };

@@ -239,3 +239,56 @@ inline bool velMorlStrictEquals(const VelMorlValue &a, const VelMorlValue &b)
         return a.number() == b.number();
     return VelMorlOpsPrivate::strictEqualsSlow(a, b);
 }
+inline bool velMorlLooseNotEquals(const VelMorlValue &a, const VelMorlValue &b)
+{
+    return !velMorlLooseEquals(a, b);
+}
+inline bool velMorlStrictNotEquals(const VelMorlValue &a, const VelMorlValue &b)
+{
+    return !velMorlStrictEquals(a, b);
+}
+
+// ---- The rest of the operator list (<velk/morl/operators.h>) ----
+
+// `void x`: undefined, once x is evaluated.
+inline VelMorlValue velMorlVoid(const VelMorlValue &)
+{
+    return {};
+}
+// ++ and --, on the target's value through ToNumber.
+inline double velMorlIncrement(double d)
+{
+    return d + 1;
+}
+inline double velMorlDecrement(double d)
+{
+    return d - 1;
+}
+
+// What an operator without an evaluation gives: running it is a TypeError.
+struct VelMorlNoOperation
+{
+};
+// `in` and `instanceof` look into objects, which script values do not expose.
+inline VelMorlNoOperation velMorlIn(const VelMorlValue &, const VelMorlValue &)
+{
+    return {};
+}
+inline VelMorlNoOperation velMorlInstanceof(const VelMorlValue &, const VelMorlValue &)
+{
+    return {};
+}
+
+// && || ??: whether the left operand is the result (else the right one is evaluated and is).
+inline bool velMorlAndKeepsLeft(const VelMorlValue &left)
+{
+    return !velMorlToBoolean(left);
+}
+inline bool velMorlOrKeepsLeft(const VelMorlValue &left)
+{
+    return velMorlToBoolean(left);
+}
+inline bool velMorlCoalesceKeepsLeft(const VelMorlValue &left)
+{
+    return !left.isNullOrUndefined();
+}

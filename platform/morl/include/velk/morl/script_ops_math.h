@@ -92,6 +92,31 @@ inline double velMorlMathAtan2(double y, double x) { return std::atan2(y, x); }
 inline double velMorlMathExp(double x) { return std::exp(x); }
 inline double velMorlMathLog(double x) { return std::log(x); }
 
+// The Math functions, from which the interpreter's built-ins and the document compiler's inline calls are both
+// made: X(name, function, arity), arity 1 or 2 (the first arguments through ToNumber, NaN when missing) or 0
+// for any number (all of them through ToNumber, as a span).
+#define VEL_MORL_MATH_FUNCTIONS(X)                                                                               \
+    X(abs, velMorlMathAbs, 1)                                                                                     \
+    X(acos, velMorlMathAcos, 1)                                                                                   \
+    X(asin, velMorlMathAsin, 1)                                                                                   \
+    X(atan, velMorlMathAtan, 1)                                                                                   \
+    X(atan2, velMorlMathAtan2, 2)                                                                                 \
+    X(ceil, velMorlMathCeil, 1)                                                                                   \
+    X(cos, velMorlMathCos, 1)                                                                                     \
+    X(exp, velMorlMathExp, 1)                                                                                     \
+    X(floor, velMorlMathFloor, 1)                                                                                 \
+    X(hypot, velMorlMathHypot, 0)                                                                                 \
+    X(log, velMorlMathLog, 1)                                                                                     \
+    X(max, velMorlMathMax, 0)                                                                                     \
+    X(min, velMorlMathMin, 0)                                                                                     \
+    X(pow, velMorlMathPow, 2)                                                                                     \
+    X(round, velMorlMathRound, 1)                                                                                 \
+    X(sign, velMorlMathSign, 1)                                                                                   \
+    X(sin, velMorlMathSin, 1)                                                                                     \
+    X(sqrt, velMorlMathSqrt, 1)                                                                                   \
+    X(tan, velMorlMathTan, 1)                                                                                     \
+    X(trunc, velMorlMathTrunc, 1)
+
 // The interpreter's view of the Math object: its functions as callables (arguments through ToNumber, missing
 // ones undefined, so NaN) and its constants (PI, E, LN2, LN10, LOG2E, LOG10E, SQRT2, SQRT1_2). Unknown names
 // give null and nullopt.

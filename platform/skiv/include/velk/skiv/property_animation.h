@@ -6,7 +6,8 @@
 class VelSkivEasingCurve;
 
 // Goes from `from` (else the value at the moment it begins) to `to` in `duration` milliseconds (250 by
-// default) along `easing`. Numbers and colours are interpolated; other values jump at the end.
+// default) along `easing`. Numbers and colours are interpolated; other values jump at the end. A run keeps
+// the length it began with: a duration bound to what the animation moves would otherwise change under it.
 class VEL_EXPORT VelSkivPropertyAnimation : public VelSkivTargetedAnimation
 {
     VEL_OBJECT(VelSkivPropertyAnimation)
@@ -49,6 +50,7 @@ protected:
 
 private:
     int m_duration = 250;
+    double m_runLength = 0; // of the run in progress
     VelSkivEasingCurve *m_easing;
 };
 
