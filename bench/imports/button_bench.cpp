@@ -1,9 +1,9 @@
 // A Button of the Estrel style made from the plugin's compiled document, against the same five objects
 // (button, content, background, hover border, attached style object) built and given the same values by
-// hand; and the other buttons of the icon-label family and the delay button from their compiled documents, to
-// compare with the Button. Each iteration creates and destroys one button. The counters give what one button
-// takes: its objects, its bindings and the heap it keeps (allocations and usable bytes, from this binary's
-// operator new).
+// hand; and the other buttons of the icon-label family, the delay button and the toggles from their compiled
+// documents, to compare with the Button. Each iteration creates and destroys one button. The counters give what
+// one button takes: its objects, its bindings and the heap it keeps (allocations and usable bytes, from this
+// binary's operator new).
 
 #include <algorithm>
 #include <cstdio>
@@ -118,6 +118,24 @@ void BM_DelayButtonFromCompiledDocument(benchmark::State &state)
     fromCompiledDocument(state, "DelayButton");
 }
 BENCHMARK(BM_DelayButtonFromCompiledDocument);
+
+void BM_CheckBoxFromCompiledDocument(benchmark::State &state)
+{
+    fromCompiledDocument(state, "CheckBox");
+}
+BENCHMARK(BM_CheckBoxFromCompiledDocument);
+
+void BM_RadioButtonFromCompiledDocument(benchmark::State &state)
+{
+    fromCompiledDocument(state, "RadioButton");
+}
+BENCHMARK(BM_RadioButtonFromCompiledDocument);
+
+void BM_SwitchFromCompiledDocument(benchmark::State &state)
+{
+    fromCompiledDocument(state, "Switch");
+}
+BENCHMARK(BM_SwitchFromCompiledDocument);
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

@@ -1,6 +1,6 @@
-// The runner on applications with Estrel buttons, tool buttons, round buttons, tab buttons and delay buttons: the
-// built `morl` prints the tree and the values asked for, after simulated input, clock steps and assignments, and
-// exits with 0; bad usage and values that cannot be assigned fail.
+// The runner on applications with Estrel buttons, tool buttons, round buttons, tab buttons, delay buttons and
+// toggles: the built `morl` prints the tree and the values asked for, after simulated input, clock steps and
+// assignments, and exits with 0; bad usage and values that cannot be assigned fail.
 
 #include <ostream>
 #include <string>
@@ -148,6 +148,38 @@ const RunnerCase runnerCases[] = {
       "[hold.checked, hold.progress, hold.background.color, hold.background.children[0].visible]", "--eval",
       "hold.transition.animations[0].duration", "DelayButtonApplication.morl"},
      {"[true,1,#FF3E65FF,false]", "60"}},
+    {"PrintsTheToggles",
+     "",
+     {"--style", "Estrel", "Toggles.morl"},
+     {"Row#app spacing=4",
+      "  CheckBox#box implicitWidth=91.38671875 implicitHeight=32 padding=6 spacing=8 useSystemFocusVisuals=true "
+      "indicator=CheckIndicator contentItem=Text text=\"Accept\" tristate=true",
+      "    CheckIndicator x=6 y=6 control=CheckBox#box",
+      "    Text leftPadding=28 rightPadding=0 text=\"Accept\" font=font(FAMILY,15px,400) elide=1 "
+      "verticalAlignment=128 opacity=1 color=#FF000000",
+      "  RadioButton#first implicitWidth=40 implicitHeight=32 padding=6 spacing=8 useSystemFocusVisuals=true "
+      "indicator=RadioIndicator contentItem=Text checked=true",
+      "    RadioIndicator x=10 y=6 control=RadioButton#first",
+      "    Text leftPadding=28 rightPadding=0 text=\"\" font=font(FAMILY,15px,400) elide=1 verticalAlignment=128 "
+      "opacity=1 color=#FF000000",
+      "  RadioButton#second implicitWidth=95.20263671875 implicitHeight=32 padding=6 spacing=8 "
+      "useSystemFocusVisuals=true indicator=RadioIndicator contentItem=Text LayoutMirroring.enabled=true "
+      "text=\"Second\"",
+      "    RadioIndicator x=69.20263671875 y=6 control=RadioButton#second",
+      "    Text leftPadding=0 rightPadding=28 text=\"Second\" font=font(FAMILY,15px,400) elide=1 "
+      "verticalAlignment=128 opacity=1 color=#FF000000",
+      "  Switch#toggle implicitWidth=62 implicitHeight=30 padding=5 spacing=8 useSystemFocusVisuals=true "
+      "indicator=SwitchIndicator contentItem=Text Estrel.theme=1",
+      "    SwitchIndicator x=9 y=5 control=Switch#toggle",
+      "    Text leftPadding=52 rightPadding=0 text=\"\" font=font(FAMILY,15px,400) elide=1 verticalAlignment=128 "
+      "opacity=1 color=#FFFFFFFF"}},
+    {"ClicksCycleTheTristateBoxAndMoveTheRadioCheck",
+     "",
+     {"--style", "Estrel", "--press", "box", "--release", "box", "--press", "second", "--release", "second",
+      "--eval", "[box.checkState, box.indicator.checkState, first.checked, second.checked]", "--press", "toggle",
+      "--release", "toggle", "--eval", "[toggle.indicator.knobPosition, toggle.indicator.borderColor]",
+      "Toggles.morl"},
+     {"[1,1,false,true]", "[1,#FF3E65FF]"}},
     {"StyleSelectedByTheEnvironment",
      "VELK_SKIV_CONTROLS_STYLE=Estrel",
      {"--eval", "button.background.children[0].border.width", "ButtonThroughControls.morl"},

@@ -10,9 +10,12 @@
 
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
+#include <velk/controls/check_box.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
+#include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/switch.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 #include <velk/morl/type_registry.h>
@@ -78,6 +81,14 @@ const FallbackCase fallbackCases[] = {
      &VelSkivDelayButton::staticMetaObject, taborModule, plain},
     {"DelayButtonThroughEstrelAtTwoTwoIsItsDocument", "", std::nullopt, estrelModule, "2.2", "DelayButton",
      &VelSkivDelayButton::staticMetaObject, estrelModule, "[Rectangle,Text]"},
+    {"NoStyleGivesTaborsCheckBoxWithoutAnIndicator", "", std::nullopt, "VelkSkiv.Controls", "", "CheckBox",
+     &VelSkivCheckBox::staticMetaObject, taborModule, plain},
+    {"CheckBoxThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "", "CheckBox",
+     &VelSkivCheckBox::staticMetaObject, estrelModule, "[null,Text]"},
+    {"RadioButtonThroughEstrelIsItsDocument", "Estrel", std::nullopt, "VelkSkiv.Controls", "2.0", "RadioButton",
+     &VelSkivRadioButton::staticMetaObject, estrelModule, "[null,Text]"},
+    {"SwitchThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "Switch",
+     &VelSkivSwitch::staticMetaObject, estrelModule, "[null,Text]"},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -103,6 +103,7 @@ void VelSkivAbstractButton::setChecked(bool checked)
     m_checked = checked;
     if (checked && m_autoExclusive)
         uncheckSiblings();
+    checkedSet();
     velEmit(this, CheckedChanged);
 }
 

@@ -3,11 +3,14 @@
 
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
+#include <velk/controls/check_box.h>
 #include <velk/controls/color_helper.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/switch.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 #include <velk/morl/module_registration.h>
@@ -27,6 +30,9 @@ void registerTemplates()
     morlRegisterType<VelSkivRoundButton>(uri, 2, 0, "RoundButton");
     morlRegisterType<VelSkivTabButton>(uri, 2, 0, "TabButton");
     morlRegisterType<VelSkivDelayButton>(uri, 2, 2, "DelayButton");
+    morlRegisterType<VelSkivCheckBox>(uri, 2, 0, "CheckBox");
+    morlRegisterType<VelSkivRadioButton>(uri, 2, 0, "RadioButton");
+    morlRegisterType<VelSkivSwitch>(uri, 2, 0, "Switch");
 }
 
 void registerCompanionItems()

@@ -37,6 +37,15 @@ const VelMetaObject VelSkivText::staticMetaObject =
                   "RenderType")
         .property("textFormat", &VelSkivText::textFormat, &VelSkivText::setTextFormat, "textFormatChanged", 0,
                   "TextFormat")
+        .property("padding", &VelSkivText::padding, &VelSkivText::setPadding, "paddingChanged")
+        .property("topPadding", &VelSkivText::topPadding, &VelSkivText::setTopPadding, &VelSkivText::resetTopPadding,
+                  "topPaddingChanged")
+        .property("leftPadding", &VelSkivText::leftPadding, &VelSkivText::setLeftPadding,
+                  &VelSkivText::resetLeftPadding, "leftPaddingChanged")
+        .property("rightPadding", &VelSkivText::rightPadding, &VelSkivText::setRightPadding,
+                  &VelSkivText::resetRightPadding, "rightPaddingChanged")
+        .property("bottomPadding", &VelSkivText::bottomPadding, &VelSkivText::setBottomPadding,
+                  &VelSkivText::resetBottomPadding, "bottomPaddingChanged")
         .readOnlyProperty("lineCount", &VelSkivText::lineCount, "lineCountChanged")
         .readOnlyProperty("contentWidth", &VelSkivText::contentWidth, "contentSizeChanged")
         .readOnlyProperty("contentHeight", &VelSkivText::contentHeight, "contentSizeChanged")
@@ -137,6 +146,32 @@ void VelSkivText::setTextFormat(TextFormat format)
     velUpdateProperty(this, TextFormatChanged, m_textFormat, format);
 }
 
+void VelSkivText::setPadding(double padding)
+{
+    if (velSameValue(padding, m_padding))
+        return;
+    double before[4];
+    for (int side : {Top, Left, Right, Bottom})
+        before[side] = sidePadding(Side(side));
+    m_padding = padding;
+    relayout();
+    velEmit(this, PaddingChanged);
+    for (int side : {Top, Left, Right, Bottom}) {
+        if (!velSameValue(before[side], sidePadding(Side(side))))
+            velEmit(this, sidePaddingSignals[side]);
+    }
+}
+
+void VelSkivText::setSidePadding(Side side, std::optional<double> padding)
+{
+    const double before = sidePadding(side);
+    m_sidePadding[side] = padding;
+    if (velSameValue(before, sidePadding(side)))
+        return;
+    relayout();
+    velEmit(this, sidePaddingSignals[side]);
+}
+
 void VelSkivText::geometryChange(unsigned changed)
 {
     VelSkivItem::geometryChange(changed);
@@ -170,14 +205,16 @@ void VelSkivText::relayout()
     for (const std::string &line : natural)
         naturalWidth = std::max(naturalWidth, metrics.advance(line));
 
+    const double horizontalPadding = leftPadding() + rightPadding();
+    const double room = std::max(0.0, width() - horizontalPadding);
     const bool bounded = isWidthValid();
-    std::vector<std::string> lines = bounded && m_wrapMode != NoWrap ? metrics.lines(text, m_wrapMode, width())
+    std::vector<std::string> lines = bounded && m_wrapMode != NoWrap ? metrics.lines(text, m_wrapMode, room)
                                                                      : natural;
     bool truncated = false;
     double contentWidth = 0;
     for (std::string &line : lines) {
         if (bounded && m_elide != ElideNone) {
-            std::string cut = metrics.elided(line, m_elide, width());
+            std::string cut = metrics.elided(line, m_elide, room);
             if (cut != line) {
                 truncated = true;
                 line = std::move(cut);
@@ -195,7 +232,8 @@ void VelSkivText::relayout()
     m_truncated = truncated;
 
     const bool wrapped = bounded && m_wrapMode != NoWrap;
-    setImplicitSize(naturalWidth, wrapped ? contentHeight : double(natural.size()) * lineHeight);
+    setImplicitSize(naturalWidth + horizontalPadding,
+                    (wrapped ? contentHeight : double(natural.size()) * lineHeight) + topPadding() + bottomPadding());
     if (countChanged)
         velEmit(this, LineCountChanged);
     if (sizeChanged)

@@ -9,11 +9,15 @@
 #include <velk/log_capture.h>
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
+#include <velk/controls/check_box.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
+#include <velk/controls/estrel_indicators.h>
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/switch.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 
@@ -27,6 +31,9 @@ const VelTestObjectKind kinds[] = {
     {"RoundButton", velTestMake<VelSkivRoundButton>}, {"TabButton", velTestMake<VelSkivTabButton>},
     {"IconLabel", velTestMake<VelSkivIconLabel>},     {"Icon", velTestMake<VelSkivIcon>},
     {"DelayButton", velTestMake<VelSkivDelayButton>},
+    {"CheckBox", velTestMake<VelSkivCheckBox>},       {"RadioButton", velTestMake<VelSkivRadioButton>},
+    {"Switch", velTestMake<VelSkivSwitch>},           {"CheckIndicator", velTestMake<VelSkivCheckIndicator>},
+    {"RadioIndicator", velTestMake<VelSkivRadioIndicator>}, {"SwitchIndicator", velTestMake<VelSkivSwitchIndicator>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName)

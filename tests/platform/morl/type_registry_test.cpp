@@ -114,6 +114,9 @@ TEST(TypeRegistry, ReadsNameCreatabilityAttachedObjectsAndVersionFromClassInfos)
     VelObject attachee;
     VelObject *attached = entry->attachedObject(&attachee);
     EXPECT_EQ(attached->parent(), &attachee);
+    // One per attachee: native code asking again gets the object that documents read and set.
+    EXPECT_EQ(entry->attachedObject(&attachee), attached);
+    EXPECT_EQ(attachee.children().size(), 1u);
 }
 
 TEST(TypeRegistry, FindsTheEntryOfAMetaObject)

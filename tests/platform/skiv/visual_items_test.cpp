@@ -16,6 +16,7 @@
 #include <velk/skiv/text.h>
 
 #include "document_fixture.h"
+#include "signal_counter.h"
 
 namespace {
 
@@ -194,6 +195,37 @@ TEST_F(TextMeasure, WrapsAtASetWidthAndGrowsInHeight)
     EXPECT_THAT(text.lines(), ElementsAre("one two", "three"));
     EXPECT_EQ(text.implicitHeight(), 2 * info.height());
     EXPECT_EQ(text.height(), 2 * info.height());
+}
+
+TEST_F(TextMeasure, PaddingsAddToTheImplicitSizeAndTakeFromTheRoomToElideIn)
+{
+    const std::string caption = "A rather long caption";
+    VelSkivText text;
+    text.setFont(font);
+    text.setText(caption);
+    text.setElide(VelSkivText::ElideRight);
+    text.setPadding(3);
+    text.setLeftPadding(28);
+    EXPECT_EQ(text.implicitWidth(), info.horizontalAdvance(caption) + 31);
+    EXPECT_EQ(text.implicitHeight(), info.height() + 6);
+    // The width that shows the whole caption with no paddings elides it with them.
+    text.setWidth(info.horizontalAdvance(caption));
+    EXPECT_TRUE(text.truncated());
+    EXPECT_LE(info.horizontalAdvance(text.lines().front()), text.width() - 31);
+    text.setWidth(info.horizontalAdvance(caption) + 31);
+    EXPECT_FALSE(text.truncated());
+
+    SignalCounter counter(&text, {"paddingChanged", "topPaddingChanged", "leftPaddingChanged", "rightPaddingChanged",
+                                  "bottomPaddingChanged"});
+    text.setPadding(0);
+    EXPECT_THAT(counter.fired(),
+                ElementsAre("paddingChanged", "topPaddingChanged", "rightPaddingChanged", "bottomPaddingChanged"));
+    EXPECT_EQ(text.leftPadding(), 28);
+    counter.clear();
+    text.resetLeftPadding();
+    EXPECT_EQ(text.leftPadding(), 0);
+    EXPECT_THAT(counter.fired(), ElementsAre("leftPaddingChanged"));
+    EXPECT_EQ(text.implicitWidth(), info.horizontalAdvance(caption));
 }
 
 class TextDocument : public SkivDocument

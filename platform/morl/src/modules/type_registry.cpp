@@ -8,6 +8,7 @@
 #include <velk/object.h>
 
 #include "modules/registration_observer.h"
+#include "runtime/attached_objects.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ VelObject *VelMorlTypeEntry::createObject(VelObject *parent) const
 
 VelObject *VelMorlTypeEntry::attachedObject(VelObject *attachee) const
 {
-    return isAttached() ? record.attachedPropertiesFunction(attachee) : nullptr;
+    return velMorlAttachedObject(attachee, this);
 }
 
 std::optional<int> VelMorlTypeEntry::enumValue(std::string_view key) const

@@ -79,6 +79,8 @@ protected:
     virtual void nextCheckState();
     // After `pressed` changed and its notifications went out, so that what binds to it is up to date.
     virtual void pressedChange() {}
+    // Called when `checked` has changed, before the change is notified: for a check state that goes with it.
+    virtual void checkedSet() {}
 
     void mousePressEvent(VelSkivInputEvent *event) override;
     void mouseMoveEvent(VelSkivInputEvent *event) override;

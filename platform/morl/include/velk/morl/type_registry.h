@@ -41,8 +41,8 @@ struct VEL_EXPORT VelMorlTypeEntry
     // A new object of the type with the given parent; null when the type is not creatable. The object is
     // constructed in objectSize bytes from operator new, so plain delete destroys it.
     VelObject *createObject(VelObject *parent) const;
-    // The attached object of attachee (the factory decides whether it makes a new one); null when the type has
-    // no attached objects.
+    // The attached object of attachee, the one that documents see: made by the factory on first use, as a child
+    // of attachee; null when the type has no attached objects.
     VelObject *attachedObject(VelObject *attachee) const;
     // The value of an enumeration key of the meta-object or its bases: "AlignHCenter", or "Theme.Light" with
     // the enumeration's name in front. None when no enumeration has the key.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 
 // A text in one font. Its implicit size is that of its lines in the font's metrics; with a wrap mode and a
 // set width the lines wrap at the width, and with an elide mode a line too wide for a set width is cut
-// with an ellipsis (`truncated` then holds).
+// with an ellipsis (`truncated` then holds). The paddings lie around the text: they add to the implicit size
+// and take from the width that the text wraps and elides at. A side's padding follows `padding` until it is
+// set, and again once reset.
 class VEL_EXPORT VelSkivText : public VelSkivItem
 {
     VEL_OBJECT(VelSkivText)
@@ -46,6 +49,20 @@ public:
     void setRenderType(RenderType type);
     TextFormat textFormat() const { return m_textFormat; }
     void setTextFormat(TextFormat format);
+    double padding() const { return m_padding; }
+    void setPadding(double padding);
+    double topPadding() const { return sidePadding(Top); }
+    void setTopPadding(double padding) { setSidePadding(Top, padding); }
+    void resetTopPadding() { resetSidePadding(Top); }
+    double leftPadding() const { return sidePadding(Left); }
+    void setLeftPadding(double padding) { setSidePadding(Left, padding); }
+    void resetLeftPadding() { resetSidePadding(Left); }
+    double rightPadding() const { return sidePadding(Right); }
+    void setRightPadding(double padding) { setSidePadding(Right, padding); }
+    void resetRightPadding() { resetSidePadding(Right); }
+    double bottomPadding() const { return sidePadding(Bottom); }
+    void setBottomPadding(double padding) { setSidePadding(Bottom, padding); }
+    void resetBottomPadding() { resetSidePadding(Bottom); }
 
     int lineCount() const { return int(m_lines.size()); }
     // The lines as laid out (wrapped, elided).
@@ -71,13 +88,24 @@ protected:
     X(LineCountChanged, lineCountChanged)                                       \
     X(ContentSizeChanged, contentSizeChanged)                                   \
     X(TruncatedChanged, truncatedChanged)                                       \
-    X(EffectiveHorizontalAlignmentChanged, effectiveHorizontalAlignmentChanged)
+    X(EffectiveHorizontalAlignmentChanged, effectiveHorizontalAlignmentChanged) \
+    X(PaddingChanged, paddingChanged)                                           \
+    X(TopPaddingChanged, topPaddingChanged)                                     \
+    X(LeftPaddingChanged, leftPaddingChanged)                                   \
+    X(RightPaddingChanged, rightPaddingChanged)                                 \
+    X(BottomPaddingChanged, bottomPaddingChanged)
     enum Signal { VEL_SKIV_TEXT_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void geometryChange(unsigned changed) override;
     void itemChange(Change change, VelSkivItem *other) override;
 
 private:
+    enum Side { Top, Left, Right, Bottom };
+    static constexpr Signal sidePaddingSignals[] = {TopPaddingChanged, LeftPaddingChanged, RightPaddingChanged,
+                                                    BottomPaddingChanged};
+    double sidePadding(Side side) const { return m_sidePadding[side].value_or(m_padding); }
+    void setSidePadding(Side side, std::optional<double> padding);
+    void resetSidePadding(Side side) { setSidePadding(side, std::nullopt); }
     void relayout();
 
     VelSkivTextProperties m_properties;
@@ -91,4 +119,6 @@ private:
     double m_contentWidth = 0;
     double m_contentHeight = 0;
     bool m_truncated = false;
+    double m_padding = 0;
+    std::optional<double> m_sidePadding[4];
 };

@@ -1,0 +1,22 @@
+// The Estrel style's companion items (VelkSkiv.Controls.Estrel.impl), registered when a document first
+// imports them.
+
+#include <velk/controls/estrel_indicators.h>
+#include <velk/morl/module_registration.h>
+#include <velk/morl/type_registration.h>
+#include <velk/skiv/module_versions.h>
+
+namespace {
+
+void registerEstrelCompanionItems()
+{
+    const char *uri = "VelkSkiv.Controls.Estrel.impl";
+    velSkivRegisterModuleVersions(uri);
+    morlRegisterType<VelSkivCheckIndicator>(uri, 2, 0, "CheckIndicator");
+    morlRegisterType<VelSkivRadioIndicator>(uri, 2, 0, "RadioIndicator");
+    morlRegisterType<VelSkivSwitchIndicator>(uri, 2, 0, "SwitchIndicator");
+}
+
+const VelMorlModuleRegistration estrelCompanionModule("VelkSkiv.Controls.Estrel.impl", &registerEstrelCompanionItems);
+
+} // namespace
