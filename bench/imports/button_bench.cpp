@@ -89,53 +89,15 @@ void fromCompiledDocument(benchmark::State &state, const std::string &type)
     reportFootprint(state, [&] { return component.create(); });
 }
 
-void BM_ButtonFromCompiledDocument(benchmark::State &state)
-{
-    fromCompiledDocument(state, "Button");
-}
-BENCHMARK(BM_ButtonFromCompiledDocument);
-
-void BM_ToolButtonFromCompiledDocument(benchmark::State &state)
-{
-    fromCompiledDocument(state, "ToolButton");
-}
-BENCHMARK(BM_ToolButtonFromCompiledDocument);
-
-void BM_RoundButtonFromCompiledDocument(benchmark::State &state)
-{
-    fromCompiledDocument(state, "RoundButton");
-}
-BENCHMARK(BM_RoundButtonFromCompiledDocument);
-
-void BM_TabButtonFromCompiledDocument(benchmark::State &state)
-{
-    fromCompiledDocument(state, "TabButton");
-}
-BENCHMARK(BM_TabButtonFromCompiledDocument);
-
-void BM_DelayButtonFromCompiledDocument(benchmark::State &state)
-{
-    fromCompiledDocument(state, "DelayButton");
-}
-BENCHMARK(BM_DelayButtonFromCompiledDocument);
-
-void BM_CheckBoxFromCompiledDocument(benchmark::State &state)
-{
-    fromCompiledDocument(state, "CheckBox");
-}
-BENCHMARK(BM_CheckBoxFromCompiledDocument);
-
-void BM_RadioButtonFromCompiledDocument(benchmark::State &state)
-{
-    fromCompiledDocument(state, "RadioButton");
-}
-BENCHMARK(BM_RadioButtonFromCompiledDocument);
-
-void BM_SwitchFromCompiledDocument(benchmark::State &state)
-{
-    fromCompiledDocument(state, "Switch");
-}
-BENCHMARK(BM_SwitchFromCompiledDocument);
+// Each control from its compiled document (fromCompiledDocument/CONTROL).
+BENCHMARK_CAPTURE(fromCompiledDocument, Button, "Button");
+BENCHMARK_CAPTURE(fromCompiledDocument, ToolButton, "ToolButton");
+BENCHMARK_CAPTURE(fromCompiledDocument, RoundButton, "RoundButton");
+BENCHMARK_CAPTURE(fromCompiledDocument, TabButton, "TabButton");
+BENCHMARK_CAPTURE(fromCompiledDocument, DelayButton, "DelayButton");
+BENCHMARK_CAPTURE(fromCompiledDocument, CheckBox, "CheckBox");
+BENCHMARK_CAPTURE(fromCompiledDocument, RadioButton, "RadioButton");
+BENCHMARK_CAPTURE(fromCompiledDocument, Switch, "Switch");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)
