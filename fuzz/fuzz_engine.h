@@ -20,26 +20,19 @@
 // Fontconfig keeps parts of a loaded configuration through offsets rather than pointers: the leak sanitizer,
 // checking after an input, takes them for leaks although the configuration frees them when it goes (the
 // runner, checked at exit, leaks nothing). Its frames carry no frame pointers, so only the library names them.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 // Not a report per input of what was suppressed.
-extern "C" const char *__lsan_default_options()
-{
-    return "print_suppressions=0";
-}
+extern "C" const char *__lsan_default_options() { return "print_suppressions=0"; }
 
 namespace VelFuzz {
 
 inline VelMorlEngine &engine()
 {
     static VelMorlEngine *const engine = [] {
-        for (const char *variable :
-             {"VELK_SKIV_CONTROLS_ESTREL_THEME", "VELK_SKIV_CONTROLS_ESTREL_ACCENT", "VELK_SKIV_CONTROLS_ESTREL_FOREGROUND",
-              "VELK_SKIV_CONTROLS_ESTREL_BACKGROUND", "VELK_SKIV_CONTROLS_CONF", "VELK_SKIV_CONTROLS_STYLE",
-              "VELK_COLOR_SCHEME"})
+        for (const char *variable : {"VELK_SKIV_CONTROLS_ESTREL_THEME", "VELK_SKIV_CONTROLS_ESTREL_ACCENT",
+                                     "VELK_SKIV_CONTROLS_ESTREL_FOREGROUND", "VELK_SKIV_CONTROLS_ESTREL_BACKGROUND",
+                                     "VELK_SKIV_CONTROLS_CONF", "VELK_SKIV_CONTROLS_STYLE", "VELK_COLOR_SCHEME"})
             ::unsetenv(variable);
         velInstallMessageHandler([](VelMsgType, const VelMessageContext &, const std::string &) {});
         // Never destroyed: the run ends with the process, and the plugin stays loaded for every input.
@@ -60,8 +53,7 @@ struct Instance
     explicit Instance(std::string_view source)
         : component(&engine(), source, VelUrl("file:///velk-fuzz/Document.morl")),
           root(component.isError() ? nullptr : component.create())
-    {
-    }
+    {}
 
     VelMorlComponent component;
     std::unique_ptr<VelObject> root;

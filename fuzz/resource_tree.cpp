@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *input, std::size_t siz
     const auto data = exactCopy(at + treeSize + namesSize, dataSize);
 
     std::string error;
-    const auto set = VelResourceTree::fromTables({tree.get(), treeSize}, {names.get(), namesSize},
-                                                 {data.get(), dataSize}, &error);
+    const auto set =
+        VelResourceTree::fromTables({tree.get(), treeSize}, {names.get(), namesSize}, {data.get(), dataSize}, &error);
     if (!set)
         return 0;
     for (std::uint32_t node = 0; node < set->nodeCount(); ++node) {

@@ -3,9 +3,9 @@
 #include <iterator>
 #include <utility>
 
-#include <velk/controls/style_private.h>
 #include <velk/metaobject_builder.h>
 #include <velk/morl/warning.h>
+#include <velk/controls/style_private.h>
 
 #include "estrel_colors.h"
 #include "style_defaults.h"
@@ -23,13 +23,12 @@ VelMetaObject buildMetaObject(std::initializer_list<VelSignalEntry> signals)
         .classInfo("MORL.UncreatableReason", "")
         .classInfo("MORL.AddedInVersion", "512")
         .enumeration("Theme", {{"Light", S::Light}, {"Dark", S::Dark}, {"System", S::System}})
-        .enumeration("Color", {{"Lime", S::Lime},       {"Green", S::Green},   {"Emerald", S::Emerald},
-                               {"Teal", S::Teal},       {"Cyan", S::Cyan},     {"Cobalt", S::Cobalt},
-                               {"Indigo", S::Indigo},   {"Violet", S::Violet}, {"Pink", S::Pink},
-                               {"Magenta", S::Magenta}, {"Crimson", S::Crimson}, {"Red", S::Red},
-                               {"Orange", S::Orange},   {"Amber", S::Amber},   {"Yellow", S::Yellow},
-                               {"Brown", S::Brown},     {"Olive", S::Olive},   {"Steel", S::Steel},
-                               {"Mauve", S::Mauve},     {"Taupe", S::Taupe}})
+        .enumeration("Color",
+                     {{"Lime", S::Lime},     {"Green", S::Green},     {"Emerald", S::Emerald}, {"Teal", S::Teal},
+                      {"Cyan", S::Cyan},     {"Cobalt", S::Cobalt},   {"Indigo", S::Indigo},   {"Violet", S::Violet},
+                      {"Pink", S::Pink},     {"Magenta", S::Magenta}, {"Crimson", S::Crimson}, {"Red", S::Red},
+                      {"Orange", S::Orange}, {"Amber", S::Amber},     {"Yellow", S::Yellow},   {"Brown", S::Brown},
+                      {"Olive", S::Olive},   {"Steel", S::Steel},     {"Mauve", S::Mauve},     {"Taupe", S::Taupe}})
         .signals(signals)
         .method("color", &S::color, {"color"})
         .property("theme", &S::theme, &S::setTheme, &S::resetTheme, "themeChanged", configurable, "Theme")
@@ -38,11 +37,13 @@ VelMetaObject buildMetaObject(std::initializer_list<VelSignalEntry> signals)
                   configurable)
         .property("background", &S::background, &S::setBackground, &S::resetBackground, "backgroundChanged",
                   configurable);
-    [&builder]<std::size_t... I>(std::index_sequence<I...>) {
+    [&builder]<std::size_t... I>(std::index_sequence<I...>)
+    {
         (builder.readOnlyProperty(estrelPalette[I].name, &S::paletteColor<int(I)>, "paletteChanged",
                                   VelMetaProperty::Final),
          ...);
-    }(std::make_index_sequence<std::size(estrelPalette)>());
+    }
+    (std::make_index_sequence<std::size(estrelPalette)>());
     return builder.build();
 }
 
@@ -73,32 +74,18 @@ const VelSkivEstrelStyle::ColorField VelSkivEstrelStyle::backgroundField{
     &VelSkivEstrelStyle::backgroundPresent};
 
 VelSkivEstrelStyle::VelSkivEstrelStyle(VelObject *parent)
-    : VelSkivAttachedPropertyPropagator(parent),
-      themeSetHere(false),
-      accentSetHere(false),
-      foregroundSetHere(false),
-      backgroundSetHere(false),
-      foregroundPresent(hasDefaultForeground),
-      backgroundPresent(hasDefaultBackground),
-      m_theme(defaultTheme),
-      m_accent(defaultAccent),
-      m_foreground(defaultForeground),
-      m_background(defaultBackground)
+    : VelSkivAttachedPropertyPropagator(parent), themeSetHere(false), accentSetHere(false), foregroundSetHere(false),
+      backgroundSetHere(false), foregroundPresent(hasDefaultForeground), backgroundPresent(hasDefaultBackground),
+      m_theme(defaultTheme), m_accent(defaultAccent), m_foreground(defaultForeground), m_background(defaultBackground)
 {
     initialize();
 }
 
 VelSkivEstrelStyle::~VelSkivEstrelStyle() = default;
 
-VelObject *VelSkivEstrelStyle::attachedStyleFactory(VelObject *object)
-{
-    return new VelSkivEstrelStyle(object);
-}
+VelObject *VelSkivEstrelStyle::attachedStyleFactory(VelObject *object) { return new VelSkivEstrelStyle(object); }
 
-VelVariant VelSkivEstrelStyle::accent() const
-{
-    return VelColor(m_accent);
-}
+VelVariant VelSkivEstrelStyle::accent() const { return VelColor(m_accent); }
 
 VelVariant VelSkivEstrelStyle::foreground() const
 {
@@ -173,35 +160,17 @@ void VelSkivEstrelStyle::changeTheme(std::int32_t theme)
     notify(guard, ThemeChanged, PaletteChanged, ForegroundChanged, BackgroundChanged);
 }
 
-void VelSkivEstrelStyle::setAccent(const VelVariant &accent)
-{
-    assignColor(accentField, accent);
-}
+void VelSkivEstrelStyle::setAccent(const VelVariant &accent) { assignColor(accentField, accent); }
 
-void VelSkivEstrelStyle::resetAccent()
-{
-    resetColor(accentField, defaultAccent, true);
-}
+void VelSkivEstrelStyle::resetAccent() { resetColor(accentField, defaultAccent, true); }
 
-void VelSkivEstrelStyle::setForeground(const VelVariant &foreground)
-{
-    assignColor(foregroundField, foreground);
-}
+void VelSkivEstrelStyle::setForeground(const VelVariant &foreground) { assignColor(foregroundField, foreground); }
 
-void VelSkivEstrelStyle::resetForeground()
-{
-    resetColor(foregroundField, defaultForeground, hasDefaultForeground);
-}
+void VelSkivEstrelStyle::resetForeground() { resetColor(foregroundField, defaultForeground, hasDefaultForeground); }
 
-void VelSkivEstrelStyle::setBackground(const VelVariant &background)
-{
-    assignColor(backgroundField, background);
-}
+void VelSkivEstrelStyle::setBackground(const VelVariant &background) { assignColor(backgroundField, background); }
 
-void VelSkivEstrelStyle::resetBackground()
-{
-    resetColor(backgroundField, defaultBackground, hasDefaultBackground);
-}
+void VelSkivEstrelStyle::resetBackground() { resetColor(backgroundField, defaultBackground, hasDefaultBackground); }
 
 void VelSkivEstrelStyle::assignColor(const ColorField &field, const VelVariant &value)
 {
@@ -249,8 +218,7 @@ void VelSkivEstrelStyle::changeColor(const ColorField &field, std::uint32_t argb
         notify(guard, field.changed);
 }
 
-bool VelSkivEstrelStyle::colorFromVariant(const VelVariant &value, const char *propertyName,
-                                          std::uint32_t *argb) const
+bool VelSkivEstrelStyle::colorFromVariant(const VelVariant &value, const char *propertyName, std::uint32_t *argb) const
 {
     if (const int *index = value.get<int>()) {
         if (unsigned(*index) >= estrelAccentColors.size()) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include <velk/color.h>
-#include <velk/controls/attached_property_propagator.h>
 #include <velk/variant.h>
+#include <velk/controls/attached_property_propagator.h>
 
 #include "estrel_colors.h"
 
@@ -19,8 +19,26 @@ class VelSkivEstrelStyle : public VelSkivAttachedPropertyPropagator
 public:
     enum Theme : int { Light, Dark, System };
     enum Color : int {
-        Lime, Green, Emerald, Teal, Cyan, Cobalt, Indigo, Violet, Pink, Magenta,
-        Crimson, Red, Orange, Amber, Yellow, Brown, Olive, Steel, Mauve, Taupe,
+        Lime,
+        Green,
+        Emerald,
+        Teal,
+        Cyan,
+        Cobalt,
+        Indigo,
+        Violet,
+        Pink,
+        Magenta,
+        Crimson,
+        Red,
+        Orange,
+        Amber,
+        Yellow,
+        Brown,
+        Olive,
+        Steel,
+        Mauve,
+        Taupe,
     };
 
     explicit VelSkivEstrelStyle(VelObject *parent = nullptr);
@@ -59,11 +77,11 @@ public:
 
 private:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_ESTREL_STYLE_SIGNALS(X)                                                                              \
-    X(ThemeChanged, themeChanged)                                                                                      \
-    X(AccentChanged, accentChanged)                                                                                    \
-    X(ForegroundChanged, foregroundChanged)                                                                            \
-    X(BackgroundChanged, backgroundChanged)                                                                            \
+#define VEL_SKIV_ESTREL_STYLE_SIGNALS(X)    \
+    X(ThemeChanged, themeChanged)           \
+    X(AccentChanged, accentChanged)         \
+    X(ForegroundChanged, foregroundChanged) \
+    X(BackgroundChanged, backgroundChanged) \
     X(PaletteChanged, paletteChanged)
     enum Signal { VEL_SKIV_ESTREL_STYLE_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     // The accent, foreground and background share their handling; see the definitions.

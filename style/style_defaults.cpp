@@ -3,10 +3,10 @@
 #include <optional>
 
 #include <velk/color.h>
-#include <velk/controls/style_private.h>
 #include <velk/env.h>
 #include <velk/log.h>
 #include <velk/settings.h>
+#include <velk/controls/style_private.h>
 
 #include "estrel_colors.h"
 #include "estrel_style.h"
@@ -73,13 +73,13 @@ void loadGlobalDefaults()
 
     if (auto accent = configuredColor(readConfigValue("VELK_SKIV_CONTROLS_ESTREL_ACCENT", group, "Accent"), "accent"))
         defaultAccent = *accent;
-    if (auto foreground = configuredColor(
-            readConfigValue("VELK_SKIV_CONTROLS_ESTREL_FOREGROUND", group, "Foreground"), "foreground")) {
+    if (auto foreground = configuredColor(readConfigValue("VELK_SKIV_CONTROLS_ESTREL_FOREGROUND", group, "Foreground"),
+                                          "foreground")) {
         defaultForeground = *foreground;
         hasDefaultForeground = true;
     }
-    if (auto background = configuredColor(
-            readConfigValue("VELK_SKIV_CONTROLS_ESTREL_BACKGROUND", group, "Background"), "background")) {
+    if (auto background = configuredColor(readConfigValue("VELK_SKIV_CONTROLS_ESTREL_BACKGROUND", group, "Background"),
+                                          "background")) {
         defaultBackground = *background;
         hasDefaultBackground = true;
     }

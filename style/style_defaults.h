@@ -7,11 +7,11 @@ class VelSettings;
 
 // The process-wide defaults from which every new style object starts and to which one without a styled
 // ancestor returns on reset. Plain variables: everything runs on the engine's thread.
-extern std::int32_t defaultTheme;        // Light or Dark, never System
-extern std::uint32_t defaultAccent;      // 0xAARRGGBB, as the two below
+extern std::int32_t defaultTheme;   // Light or Dark, never System
+extern std::uint32_t defaultAccent; // 0xAARRGGBB, as the two below
 extern std::uint32_t defaultForeground;
 extern std::uint32_t defaultBackground;
-extern bool hasDefaultForeground;        // a foreground was configured: new objects show it in both themes
+extern bool hasDefaultForeground; // a foreground was configured: new objects show it in both themes
 extern bool hasDefaultBackground;
 
 // Theme Light, the Cobalt accent, black on white, nothing configured. A static initialiser of the library

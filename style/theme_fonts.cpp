@@ -1,7 +1,7 @@
 #include "theme_fonts.h"
 
-#include <velk/controls/theme.h>
 #include <velk/font.h>
+#include <velk/controls/theme.h>
 
 void setUpThemeFonts(VelSkivTheme *theme)
 {

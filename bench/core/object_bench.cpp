@@ -32,15 +32,9 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelBenchObject, VelObject)
 
 namespace {
 
-void countCall(void *data, void **)
-{
-    ++*static_cast<long *>(data);
-}
+void countCall(void *data, void **) { ++*static_cast<long *>(data); }
 
-int valueChanged()
-{
-    return VelBenchObject::staticMetaObject.indexOfSignal("valueChanged");
-}
+int valueChanged() { return VelBenchObject::staticMetaObject.indexOfSignal("valueChanged"); }
 
 void BM_EmitNoReceiver(benchmark::State &state)
 {

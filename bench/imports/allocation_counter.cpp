@@ -46,24 +46,12 @@ AllocationCounter::AllocationCounter()
     counting = true;
 }
 
-AllocationCounter::~AllocationCounter()
-{
-    counting = false;
-}
+AllocationCounter::~AllocationCounter() { counting = false; }
 
-AllocationCount AllocationCounter::count() const
-{
-    return current;
-}
+AllocationCount AllocationCounter::count() const { return current; }
 
-void *operator new(std::size_t size)
-{
-    return allocateOrThrow(size, 0);
-}
-void *operator new[](std::size_t size)
-{
-    return allocateOrThrow(size, 0);
-}
+void *operator new(std::size_t size) { return allocateOrThrow(size, 0); }
+void *operator new[](std::size_t size) { return allocateOrThrow(size, 0); }
 void *operator new(std::size_t size, std::align_val_t alignment)
 {
     return allocateOrThrow(size, std::size_t(alignment));
@@ -72,14 +60,8 @@ void *operator new[](std::size_t size, std::align_val_t alignment)
 {
     return allocateOrThrow(size, std::size_t(alignment));
 }
-void *operator new(std::size_t size, const std::nothrow_t &) noexcept
-{
-    return allocate(size, 0);
-}
-void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
-{
-    return allocate(size, 0);
-}
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept { return allocate(size, 0); }
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept { return allocate(size, 0); }
 void *operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t &) noexcept
 {
     return allocate(size, std::size_t(alignment));
@@ -89,43 +71,13 @@ void *operator new[](std::size_t size, std::align_val_t alignment, const std::no
     return allocate(size, std::size_t(alignment));
 }
 
-void operator delete(void *p) noexcept
-{
-    release(p);
-}
-void operator delete[](void *p) noexcept
-{
-    release(p);
-}
-void operator delete(void *p, std::size_t) noexcept
-{
-    release(p);
-}
-void operator delete[](void *p, std::size_t) noexcept
-{
-    release(p);
-}
-void operator delete(void *p, std::align_val_t) noexcept
-{
-    release(p);
-}
-void operator delete[](void *p, std::align_val_t) noexcept
-{
-    release(p);
-}
-void operator delete(void *p, std::size_t, std::align_val_t) noexcept
-{
-    release(p);
-}
-void operator delete[](void *p, std::size_t, std::align_val_t) noexcept
-{
-    release(p);
-}
-void operator delete(void *p, const std::nothrow_t &) noexcept
-{
-    release(p);
-}
-void operator delete[](void *p, const std::nothrow_t &) noexcept
-{
-    release(p);
-}
+void operator delete(void *p) noexcept { release(p); }
+void operator delete[](void *p) noexcept { release(p); }
+void operator delete(void *p, std::size_t) noexcept { release(p); }
+void operator delete[](void *p, std::size_t) noexcept { release(p); }
+void operator delete(void *p, std::align_val_t) noexcept { release(p); }
+void operator delete[](void *p, std::align_val_t) noexcept { release(p); }
+void operator delete(void *p, std::size_t, std::align_val_t) noexcept { release(p); }
+void operator delete[](void *p, std::size_t, std::align_val_t) noexcept { release(p); }
+void operator delete(void *p, const std::nothrow_t &) noexcept { release(p); }
+void operator delete[](void *p, const std::nothrow_t &) noexcept { release(p); }

@@ -14,14 +14,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <velk/morl/component.h>
+#include <velk/morl/engine.h>
+#include <velk/skiv/rectangle.h>
 #include <velk/controls/button.h>
 #include <velk/controls/color_helper.h>
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
 #include <velk/testing/binding_probe.h>
-#include <velk/morl/component.h>
-#include <velk/morl/engine.h>
-#include <velk/skiv/rectangle.h>
 
 #include "allocation_counter.h"
 #include "estrel_colors.h"

@@ -37,22 +37,13 @@ void writeA(benchmark::State &state, const std::string &body)
     alternateA(state, instance.root.get());
 }
 
-void BM_WriteWithoutBinding(benchmark::State &state)
-{
-    writeA(state, "");
-}
+void BM_WriteWithoutBinding(benchmark::State &state) { writeA(state, ""); }
 BENCHMARK(BM_WriteWithoutBinding);
 
-void BM_Interpreted_Sum(benchmark::State &state)
-{
-    writeA(state, "property real r: a + b");
-}
+void BM_Interpreted_Sum(benchmark::State &state) { writeA(state, "property real r: a + b"); }
 BENCHMARK(BM_Interpreted_Sum);
 
-void BM_Interpreted_Ternary(benchmark::State &state)
-{
-    writeA(state, "property real r: a > b ? a : b");
-}
+void BM_Interpreted_Ternary(benchmark::State &state) { writeA(state, "property real r: a > b ? a : b"); }
 BENCHMARK(BM_Interpreted_Ternary);
 
 void BM_Interpreted_MaxOfFourSums(benchmark::State &state)

@@ -29,7 +29,11 @@ void BM_LoadDeclaredProperties(benchmark::State &state)
     }
     state.SetComplexityN(count);
 }
-BENCHMARK(BM_LoadDeclaredProperties)->Arg(4000)->Arg(40000)->Arg(400000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_LoadDeclaredProperties)
+    ->Arg(4000)
+    ->Arg(40000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
 } // namespace

@@ -13,13 +13,13 @@
 
 #include <velk/metaobject.h>
 #include <velk/url.h>
-#include <velk/testing/binding_probe.h>
 #include <velk/morl/compiled_document_entry.h>
 #include <velk/morl/compiled_unit.h>
 #include <velk/morl/component.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/parser.h>
 #include <velk/morl/registration.h>
+#include <velk/testing/binding_probe.h>
 
 #include "alternate_writes.h"
 
@@ -69,7 +69,8 @@ struct Instance
 {
     Instance(const VelMorlCompiledDocumentEntry &entry, bool native)
         : component(native ? std::make_unique<VelMorlComponent>(&engine, VelUrl(entry.url))
-                           : std::make_unique<VelMorlComponent>(&engine, sourceOf(entry), VelUrl("file:///bench/source.morl")))
+                           : std::make_unique<VelMorlComponent>(&engine, sourceOf(entry),
+                                                                VelUrl("file:///bench/source.morl")))
     {
         root.reset(component->create());
     }

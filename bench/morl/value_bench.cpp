@@ -78,7 +78,7 @@ void mathMaxOfFourSumsValues(benchmark::State &state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(x);
         std::array<VelMorlValue, 4> sums = {velMorlAdd(x[0], x[1]), velMorlAdd(x[2], x[3]), velMorlAdd(x[4], x[5]),
-                                           velMorlAdd(x[6], x[7])};
+                                            velMorlAdd(x[6], x[7])};
         VelMorlValue r = max->call(VelMorlValue(), sums);
         benchmark::DoNotOptimize(r);
     }

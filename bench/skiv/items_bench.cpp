@@ -106,7 +106,8 @@ void BM_PropagateEnabledToReceivers(benchmark::State &state)
     static const int enabledChanged = VelSkivItem::staticMetaObject.indexOfSignal("enabledChanged");
     long received = 0;
     for (VelSkivItem *item : tree.items)
-        VelObject::connect(item, enabledChanged, [](void *data, void **) { ++*static_cast<long *>(data); }, &received);
+        VelObject::connect(
+            item, enabledChanged, [](void *data, void **) { ++*static_cast<long *>(data); }, &received);
     propagateEnabled(state, tree);
     benchmark::DoNotOptimize(received);
 }

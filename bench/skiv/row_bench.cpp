@@ -34,16 +34,10 @@ void createChildrenIn(benchmark::State &state, const char *container)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_CreateChildrenInItem(benchmark::State &state)
-{
-    createChildrenIn(state, "Item");
-}
+void BM_CreateChildrenInItem(benchmark::State &state) { createChildrenIn(state, "Item"); }
 BENCHMARK(BM_CreateChildrenInItem)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
-void BM_CreateChildrenInRow(benchmark::State &state)
-{
-    createChildrenIn(state, "Row");
-}
+void BM_CreateChildrenInRow(benchmark::State &state) { createChildrenIn(state, "Row"); }
 BENCHMARK(BM_CreateChildrenInRow)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,10 +11,7 @@ namespace {
 
 using Style = VelSkivEstrelStyle;
 
-Style *attach(VelObject *object)
-{
-    return static_cast<Style *>(Style::attachedStyleFactory(object));
-}
+Style *attach(VelObject *object) { return static_cast<Style *>(Style::attachedStyleFactory(object)); }
 
 // A style object created on an item inside a styled window, as a control's first use of Estrel does.
 void BM_CreateUnderStyledAncestor(benchmark::State &state)
@@ -46,14 +43,8 @@ void readProperty(benchmark::State &state, const char *name, int type)
         benchmark::DoNotOptimize(color);
     }
 }
-void BM_ReadForeground(benchmark::State &state)
-{
-    readProperty(state, "foreground", VelMetaType::Variant);
-}
-void BM_ReadPaletteColor(benchmark::State &state)
-{
-    readProperty(state, "chromeMediumLowColor", VelMetaType::Color);
-}
+void BM_ReadForeground(benchmark::State &state) { readProperty(state, "foreground", VelMetaType::Variant); }
+void BM_ReadPaletteColor(benchmark::State &state) { readProperty(state, "chromeMediumLowColor", VelMetaType::Color); }
 BENCHMARK(BM_ReadForeground);
 BENCHMARK(BM_ReadPaletteColor);
 

@@ -36,10 +36,10 @@ struct Size
 struct Picture
 {
     std::string name;
-    int baseSize;                 // width and height at density 1
-    std::array<Size, 4> sizes;    // at densities 1 to 4
-    std::vector<Point> stroke;    // in half pixels at density 1
-    int paletteDensity = 0;       // the density written with a palette instead of RGBA, if any
+    int baseSize;              // width and height at density 1
+    std::array<Size, 4> sizes; // at densities 1 to 4
+    std::vector<Point> stroke; // in half pixels at density 1
+    int paletteDensity = 0;    // the density written with a palette instead of RGBA, if any
 };
 
 std::vector<Point> mirrored(const std::vector<Point> &stroke, int baseSize)

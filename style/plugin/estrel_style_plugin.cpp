@@ -13,10 +13,7 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelkSkivControls2EstrelStylePlugin, VelSkivStylePlug
 
 VelkSkivControls2EstrelStylePlugin::VelkSkivControls2EstrelStylePlugin() : VelSkivStylePlugin(nullptr) {}
 
-std::string_view VelkSkivControls2EstrelStylePlugin::styleName() const
-{
-    return "Estrel";
-}
+std::string_view VelkSkivControls2EstrelStylePlugin::styleName() const { return "Estrel"; }
 
 void VelkSkivControls2EstrelStylePlugin::prepareTheme(VelSkivTheme *theme)
 {

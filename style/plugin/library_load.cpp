@@ -10,8 +10,9 @@
 #include "style_defaults.h"
 #include "type_registration.h"
 
-// 1. The images, 2. the document sources: resource sets packed by the resource compiler.
+// Resource sets packed by the resource compiler, registered in this order: 1. the images,
 #include "resource_sets/estrel_image_set.cpp"
+// 2. the document sources.
 #include "resource_sets/estrel_document_set.cpp"
 
 namespace {

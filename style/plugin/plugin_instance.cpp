@@ -1,7 +1,7 @@
 // The process-wide plugin object behind velk_plugin_instance.
 
-#include <velk/morl/plugin_export.h>
 #include <velk/object.h>
+#include <velk/morl/plugin_export.h>
 
 #include "estrel_style_plugin.h"
 

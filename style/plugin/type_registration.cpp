@@ -10,10 +10,7 @@ namespace {
 constexpr char moduleUri[] = "VelkSkiv.Controls.Estrel";
 
 // The style has no custom parser.
-void *noCustomParser()
-{
-    return nullptr;
-}
+void *noCustomParser() { return nullptr; }
 
 } // namespace
 

@@ -13,15 +13,14 @@
 namespace {
 
 class EstrelButtonNativeBindings : public EstrelApplication, public testing::WithParamInterface<const char *>
-{
-};
+{};
 
 TEST_P(EstrelButtonNativeBindings, EveryBindingHasANativeFunction)
 {
     // Loading the application loads the plugin, whose lookup answers for its documents.
     ASSERT_TRUE(load({})) << testing::PrintToString(errors());
-    const auto compiled = velMorlLoadCompiledDocument(
-        VelUrl(std::string("velres:" VELK_ESTREL_RESOURCE_DIR "/") + GetParam() + ".morl"));
+    const auto compiled =
+        velMorlLoadCompiledDocument(VelUrl(std::string("velres:" VELK_ESTREL_RESOURCE_DIR "/") + GetParam() + ".morl"));
     ASSERT_TRUE(compiled);
     const auto bindings = compiled->document->bindingsInOrder();
     ASSERT_FALSE(bindings.empty());
@@ -32,8 +31,8 @@ TEST_P(EstrelButtonNativeBindings, EveryBindingHasANativeFunction)
 }
 
 INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
-                         testing::Values("Button", "ToolButton", "RoundButton", "TabButton", "DelayButton",
-                                         "CheckBox", "RadioButton", "Switch"),
+                         testing::Values("Button", "ToolButton", "RoundButton", "TabButton", "DelayButton", "CheckBox",
+                                         "RadioButton", "Switch"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

@@ -31,10 +31,7 @@ struct Recolour
     std::vector<std::string> reevaluated;
 };
 
-void PrintTo(const Recolour &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const Recolour &c, std::ostream *out) { *out << c.name; }
 
 const Recolour recolours[] = {
     {"ThemeOnTheApplication",
@@ -68,7 +65,8 @@ const Recolour recolours[] = {
     {"ForegroundOnTheApplication",
      {"", "checkable: true; checked: true"},
      "app.Estrel.foreground = \"#FF112233\"",
-     {{"button.icon.color", "#FF112233"}, {"button.contentItem.color", "#FF112233"},
+     {{"button.icon.color", "#FF112233"},
+      {"button.contentItem.color", "#FF112233"},
       {"button.background.color", "#FF3E65FF"}},
      {"button.icon.color", "content.color"}},
 };
@@ -100,8 +98,7 @@ protected:
             pending.pop_back();
             pending.insert(pending.end(), object->children().begin(), object->children().end());
             const auto part = parts.find(object);
-            const std::string owner =
-                part != parts.end() ? part->second : VelMorlEngine::objectLabel(*object).typeName;
+            const std::string owner = part != parts.end() ? part->second : VelMorlEngine::objectLabel(*object).typeName;
             for (const VelMorlBindingProbe &probe : VelMorlBindingProbe::bindingsOf(object)) {
                 VelMorlBindingOutcome outcome;
                 probe.runInterpreted(outcome);

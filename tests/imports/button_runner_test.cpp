@@ -31,13 +31,13 @@ std::string withoutFontFamily(std::string line)
 // ("NAME=VALUE" words).
 VelTestRunnerOutput runMorl(const std::string &environment, const std::vector<std::string> &args)
 {
-    VelTestRunnerOutput run = velTestRunMorl(
-        VELK_TEST_DATA_DIR,
-        "env -u VELK_SKIV_CONTROLS_STYLE -u VELK_SKIV_CONTROLS_CONF -u VELK_COLOR_SCHEME"
-        " -u VELK_SKIV_CONTROLS_ESTREL_THEME -u VELK_SKIV_CONTROLS_ESTREL_ACCENT"
-        " -u VELK_SKIV_CONTROLS_ESTREL_FOREGROUND -u VELK_SKIV_CONTROLS_ESTREL_BACKGROUND " +
-            environment,
-        args);
+    VelTestRunnerOutput run =
+        velTestRunMorl(VELK_TEST_DATA_DIR,
+                       "env -u VELK_SKIV_CONTROLS_STYLE -u VELK_SKIV_CONTROLS_CONF -u VELK_COLOR_SCHEME"
+                       " -u VELK_SKIV_CONTROLS_ESTREL_THEME -u VELK_SKIV_CONTROLS_ESTREL_ACCENT"
+                       " -u VELK_SKIV_CONTROLS_ESTREL_FOREGROUND -u VELK_SKIV_CONTROLS_ESTREL_BACKGROUND " +
+                           environment,
+                       args);
     for (std::string &line : run.out)
         line = withoutFontFamily(line);
     return run;
@@ -51,10 +51,7 @@ struct RunnerCase
     std::vector<std::string> out;
 };
 
-void PrintTo(const RunnerCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const RunnerCase &c, std::ostream *out) { *out << c.name; }
 
 const std::string plainButton = "implicitWidth=32 implicitHeight=32 padding=8 verticalPadding=4 spacing=8 "
                                 "icon.width=20 icon.height=20 icon.color=";
@@ -64,7 +61,8 @@ const RunnerCase runnerCases[] = {
      "",
      {"ButtonApplication.morl"},
      {"Row#app spacing=4",
-      "  Button#plain " + plainButton + "#FF000000 useSystemFocusVisuals=true contentItem=IconLabel background=Rectangle",
+      "  Button#plain " + plainButton +
+          "#FF000000 useSystemFocusVisuals=true contentItem=IconLabel background=Rectangle",
       "    IconLabel spacing=8 mirrored=false display=2 icon=VelSkivIcon text=\"\" font=font(FAMILY,15px,400) "
       "color=#FF000000",
       "    Rectangle implicitWidth=32 implicitHeight=32 visible=true color=#33000000",
@@ -135,8 +133,7 @@ const RunnerCase runnerCases[] = {
      {"Row#app spacing=4",
       "  DelayButton#hold implicitWidth=32 implicitHeight=32 padding=8 verticalPadding=4 useSystemFocusVisuals=true "
       "transition=Transition contentItem=Text background=Rectangle delay=200",
-      "    Transition",
-      "      NumberAnimation duration=24",
+      "    Transition", "      NumberAnimation duration=24",
       "    Text text=\"\" font=font(FAMILY,15px,400) elide=1 horizontalAlignment=4 verticalAlignment=128 opacity=1 "
       "color=#FF000000",
       "    Rectangle implicitWidth=32 implicitHeight=32 color=#33000000",
@@ -175,10 +172,9 @@ const RunnerCase runnerCases[] = {
       "opacity=1 color=#FFFFFFFF"}},
     {"ClicksCycleTheTristateBoxAndMoveTheRadioCheck",
      "",
-     {"--style", "Estrel", "--press", "box", "--release", "box", "--press", "second", "--release", "second",
-      "--eval", "[box.checkState, box.indicator.checkState, first.checked, second.checked]", "--press", "toggle",
-      "--release", "toggle", "--eval", "[toggle.indicator.knobPosition, toggle.indicator.borderColor]",
-      "Toggles.morl"},
+     {"--style", "Estrel", "--press", "box", "--release", "box", "--press", "second", "--release", "second", "--eval",
+      "[box.checkState, box.indicator.checkState, first.checked, second.checked]", "--press", "toggle", "--release",
+      "toggle", "--eval", "[toggle.indicator.knobPosition, toggle.indicator.borderColor]", "Toggles.morl"},
      {"[1,1,false,true]", "[1,#FF3E65FF]"}},
     {"StyleSelectedByTheEnvironment",
      "VELK_SKIV_CONTROLS_STYLE=Estrel",
@@ -187,8 +183,7 @@ const RunnerCase runnerCases[] = {
 };
 
 class EstrelButtonRunner : public testing::TestWithParam<RunnerCase>
-{
-};
+{};
 
 TEST_P(EstrelButtonRunner, PrintsTheExpectedLines)
 {
@@ -210,10 +205,7 @@ struct RunnerFailureCase
     std::string firstError;
 };
 
-void PrintTo(const RunnerFailureCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const RunnerFailureCase &c, std::ostream *out) { *out << c.name; }
 
 // Bad usage exits with 2 and a message that names the option; a value the property cannot take, with 1.
 const RunnerFailureCase runnerFailureCases[] = {
@@ -236,8 +228,7 @@ const RunnerFailureCase runnerFailureCases[] = {
 };
 
 class EstrelButtonRunnerFailure : public testing::TestWithParam<RunnerFailureCase>
-{
-};
+{};
 
 TEST_P(EstrelButtonRunnerFailure, ExitsWithItsStatusAndPrintsNothing)
 {

@@ -62,13 +62,9 @@ const EstrelToggleState checkBoxStates[] = {
 };
 
 class EstrelCheckBoxState : public EstrelToggleStates, public testing::WithParamInterface<EstrelToggleState>
-{
-};
+{};
 
-TEST_P(EstrelCheckBoxState, ShowsItsLook)
-{
-    expectState(estrelCheckBox, GetParam());
-}
+TEST_P(EstrelCheckBoxState, ShowsItsLook) { expectState(estrelCheckBox, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Estrel, EstrelCheckBoxState, testing::ValuesIn(checkBoxStates),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -32,10 +32,7 @@ struct DisplayCase
     double (*height)(TextSize text);
 };
 
-void PrintTo(const DisplayCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const DisplayCase &c, std::ostream *out) { *out << c.name; }
 
 const DisplayCase displayCases[] = {
     {"IconOnly", VelSkivAbstractButton::IconOnly, [](TextSize) { return 20.0; }, [](TextSize) { return 20.0; }},
@@ -48,8 +45,7 @@ const DisplayCase displayCases[] = {
 };
 
 class IconLabelOfTheButton : public EstrelApplication, public testing::WithParamInterface<DisplayCase>
-{
-};
+{};
 
 TEST_P(IconLabelOfTheButton, ShowsTheControlsDisplayModeAtItsImplicitSize)
 {
@@ -78,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Estrel, IconLabelOfTheButton, testing::ValuesIn(display
                          [](const auto &info) { return std::string(info.param.name); });
 
 class IconLabelLayout : public EstrelApplication, public testing::WithParamInterface<bool>
-{
-};
+{};
 
 TEST_P(IconLabelLayout, PutsTheButtonsSpacingBetweenIconAndTextOnTheMirroredSide)
 {

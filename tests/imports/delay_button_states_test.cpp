@@ -63,10 +63,7 @@ struct DelayButtonState
     std::vector<std::pair<const char *, const char *>> also = {};
 };
 
-void PrintTo(const DelayButtonState &state, std::ostream *out)
-{
-    *out << state.name;
-}
+void PrintTo(const DelayButtonState &state, std::ostream *out) { *out << state.name; }
 
 constexpr DelayButtonLook idle = {lightLow, true, accent, false, lightMediumLow, lightInk, 1};
 constexpr DelayButtonLook hovered = {lightLow, true, accent, true, lightMediumLow, lightInk, 1};
@@ -79,7 +76,13 @@ constexpr DelayButtonLook disabled = {lightLow, true, accent, false, lightMedium
 // The transition's duration: while pressed the share of the delay still missing, after the release 0.3 of the
 // share reached; truncated, never rounded (0.3 x 0.75 x 200 is 44.99999999999999).
 const DelayButtonState delayButtonStates[] = {
-    {"Idle", {}, {}, idle, {0}, {16, true, 32}, {4, 4, 8, 8},
+    {"Idle",
+     {},
+     {},
+     idle,
+     {0},
+     {16, true, 32},
+     {4, 4, 8, 8},
      {{"[button.useSystemFocusVisuals, button.delay, button.checkable]", "[true,300,false]"},
       {"[button.contentItem.text, button.contentItem.elide, button.contentItem.horizontalAlignment, "
        "button.contentItem.verticalAlignment]",
@@ -88,64 +91,146 @@ const DelayButtonState delayButtonStates[] = {
       {"[button.contentItem.x, button.contentItem.y, button.contentItem.truncated]", "[8,4,false]"},
       {"button.background.children[1].border.width", "2"}}},
     {"Hovered", {}, {"hover"}, hovered, {0}},
-    {"HeldHalfway", {}, {"press", "advance 150"}, held, {0.5, false, 0, 150},
-     {16, true, 32}, {4, 4, 8, 8}, {{"[button.pressed, button.down]", "[true,true]"}}},
-    {"HeldAwayFromThePointer", {"", "hoverEnabled: false"}, {"press", "advance 75"},
-     {lightMediumLow, true, accent, false, lightMediumLow, lightInk, 1}, {0.25, false, 0, 225}},
+    {"HeldHalfway",
+     {},
+     {"press", "advance 150"},
+     held,
+     {0.5, false, 0, 150},
+     {16, true, 32},
+     {4, 4, 8, 8},
+     {{"[button.pressed, button.down]", "[true,true]"}}},
+    {"HeldAwayFromThePointer",
+     {"", "hoverEnabled: false"},
+     {"press", "advance 75"},
+     {lightMediumLow, true, accent, false, lightMediumLow, lightInk, 1},
+     {0.25, false, 0, 225}},
     {"HeldToTheEndChecksIt", {}, {"press", "advance 300"}, heldDone, {1, true, 1, 0}},
     {"HeldLongerActivatesOnce", {}, {"press", "advance 1000"}, heldDone, {1, true, 1, 0}},
     {"ReleasedAfterTheEnd", {}, {"press", "advance 300", "release", "unhover"}, checkedAway, {1, true, 1, 90}},
-    {"ReleasedAfterTheEndRunsBackUnderTheCheckedFace", {}, {"press", "advance 300", "release", "advance 90"},
-     checkedHovered, {0, true, 1, 0}},
-    {"ReleasedMidway", {}, {"press", "advance 150", "release"}, hovered, {0.5, false, 0, 45},
-     {16, true, 32}, {4, 4, 8, 8}, {{"[button.pressed, button.down]", "[false,false]"}}},
-    {"ReleasedMidwayRunsBackFromThere", {}, {"press", "advance 150", "release", "advance 15"}, hovered,
+    {"ReleasedAfterTheEndRunsBackUnderTheCheckedFace",
+     {},
+     {"press", "advance 300", "release", "advance 90"},
+     checkedHovered,
+     {0, true, 1, 0}},
+    {"ReleasedMidway",
+     {},
+     {"press", "advance 150", "release"},
+     hovered,
+     {0.5, false, 0, 45},
+     {16, true, 32},
+     {4, 4, 8, 8},
+     {{"[button.pressed, button.down]", "[false,false]"}}},
+    {"ReleasedMidwayRunsBackFromThere",
+     {},
+     {"press", "advance 150", "release", "advance 15"},
+     hovered,
      {0.5 + (0 - 0.5) * (15.0 / 45), false, 0, 30}},
     {"ReleasedMidwayIsBackAtZero", {}, {"press", "advance 150", "release", "advance 45"}, hovered, {0}},
     // The press takes the share of the delay that is still missing, not the whole delay.
-    {"PressedAgainAtFourTenths", {"", "delay: 1000"}, {"press", "advance 400", "release", "press"}, held,
+    {"PressedAgainAtFourTenths",
+     {"", "delay: 1000"},
+     {"press", "advance 400", "release", "press"},
+     held,
      {0.4, false, 0, 600}},
-    {"PressedAgainAtFourTenthsRunsOnFromThere", {"", "delay: 1000"},
-     {"press", "advance 400", "release", "press", "advance 300"}, held,
+    {"PressedAgainAtFourTenthsRunsOnFromThere",
+     {"", "delay: 1000"},
+     {"press", "advance 400", "release", "press", "advance 300"},
+     held,
      {0.4 + (1 - 0.4) * (300.0 / 600), false, 0, 300}},
-    {"ReleaseDurationIsTruncated", {"", "delay: 200"}, {"press", "advance 150", "release"}, hovered,
+    {"ReleaseDurationIsTruncated",
+     {"", "delay: 200"},
+     {"press", "advance 150", "release"},
+     hovered,
      {0.75, false, 0, 44}},
-    {"ReleaseDurationOfAThirdIsTruncated", {"", "delay: 1000"}, {"button.progress = 0.3333"}, idle,
+    {"ReleaseDurationOfAThirdIsTruncated",
+     {"", "delay: 1000"},
+     {"button.progress = 0.3333"},
+     idle,
      {0.3333, false, 0, 99}},
     {"DelayZeroActivatesAtOnce", {"", "delay: 0"}, {"press"}, heldDone, {1, true, 1, 0}},
     {"DelayZeroRunsBackAtOnce", {"", "delay: 0"}, {"press", "release"}, checkedHovered, {0, true, 1, 0}},
     {"AClickIsNoHold", {}, {"press", "release", "advance 300"}, hovered, {0}},
-    {"DisabledUnderThePointer", {"", "enabled: false"}, {"hover"}, disabled, {0}, {16, true, 32},
-     {4, 4, 8, 8}, {{"button.hovered", "false"}}},
-    {"DisabledWhileHeldRunsBack", {}, {"press", "advance 150", "app.enabled = false", "advance 45"}, disabled,
-     {0}, {16, true, 32}, {4, 4, 8, 8}, {{"[button.pressed, button.hovered]", "[false,false]"}}},
-    {"DisabledWhileHeldFadesTheText", {}, {"press", "advance 150", "app.enabled = false"}, disabled,
+    {"DisabledUnderThePointer",
+     {"", "enabled: false"},
+     {"hover"},
+     disabled,
+     {0},
+     {16, true, 32},
+     {4, 4, 8, 8},
+     {{"button.hovered", "false"}}},
+    {"DisabledWhileHeldRunsBack",
+     {},
+     {"press", "advance 150", "app.enabled = false", "advance 45"},
+     disabled,
+     {0},
+     {16, true, 32},
+     {4, 4, 8, 8},
+     {{"[button.pressed, button.hovered]", "[false,false]"}}},
+    {"DisabledWhileHeldFadesTheText",
+     {},
+     {"press", "advance 150", "app.enabled = false"},
+     disabled,
      {0.5, false, 0, 45}},
-    {"DisabledAfterTheHoldLooksUnchecked", {}, {"press", "advance 300", "release", "advance 90", "app.enabled = false"},
-     {lightLow, false, accent, false, lightMediumLow, lightInk, 0.2}, {0, true, 1, 0}},
-    {"DisabledAndDown", {"", "down: true; enabled: false"}, {},
-     {lightMediumLow, true, accent, false, lightMediumLow, lightInk, 0.2}, {0}},
+    {"DisabledAfterTheHoldLooksUnchecked",
+     {},
+     {"press", "advance 300", "release", "advance 90", "app.enabled = false"},
+     {lightLow, false, accent, false, lightMediumLow, lightInk, 0.2},
+     {0, true, 1, 0}},
+    {"DisabledAndDown",
+     {"", "down: true; enabled: false"},
+     {},
+     {lightMediumLow, true, accent, false, lightMediumLow, lightInk, 0.2},
+     {0}},
     {"CheckedByTheApplicationAndDown", {"", "checked: true"}, {"press"}, heldDone, {0, true, 0, 300}},
-    {"DarkTheme", {"Estrel.theme: Estrel.Dark"}, {"press", "advance 150"},
-     {darkMediumLow, true, accent, true, darkMediumLow, darkInk, 1}, {0.5, false, 0, 150}},
-    {"DarkThemeDisabled", {"Estrel.theme: Estrel.Dark", "enabled: false"}, {},
-     {darkLow, true, accent, false, darkMediumLow, darkInk, 0.2}, {0}},
-    {"DarkThemeAfterTheHold", {}, {"press", "advance 300", "release", "unhover", "app.Estrel.theme = Estrel.Dark"},
-     {accent, false, accent, false, darkMediumLow, darkInk, 1}, {1, true, 1, 90}},
-    {"AccentOfTheApplication", {"Estrel.accent: \"#FF112233\""}, {"press", "advance 150"},
-     {lightMediumLow, true, 0xFF112233, true, lightMediumLow, lightInk, 1}, {0.5, false, 0, 150}},
-    {"MirroredGrowsFromTheLeft", {"", "LayoutMirroring.enabled: true"}, {"press", "advance 150"}, held,
-     {0.5, false, 0, 150}, {16, true, 32}, {4, 4, 8, 8}, {{"button.mirrored", "true"}}},
-    {"LongTextIsElided", {"", "width: 30"}, {}, idle, {0}, {16, true, 32}, {4, 4, 8, 8},
+    {"DarkTheme",
+     {"Estrel.theme: Estrel.Dark"},
+     {"press", "advance 150"},
+     {darkMediumLow, true, accent, true, darkMediumLow, darkInk, 1},
+     {0.5, false, 0, 150}},
+    {"DarkThemeDisabled",
+     {"Estrel.theme: Estrel.Dark", "enabled: false"},
+     {},
+     {darkLow, true, accent, false, darkMediumLow, darkInk, 0.2},
+     {0}},
+    {"DarkThemeAfterTheHold",
+     {},
+     {"press", "advance 300", "release", "unhover", "app.Estrel.theme = Estrel.Dark"},
+     {accent, false, accent, false, darkMediumLow, darkInk, 1},
+     {1, true, 1, 90}},
+    {"AccentOfTheApplication",
+     {"Estrel.accent: \"#FF112233\""},
+     {"press", "advance 150"},
+     {lightMediumLow, true, 0xFF112233, true, lightMediumLow, lightInk, 1},
+     {0.5, false, 0, 150}},
+    {"MirroredGrowsFromTheLeft",
+     {"", "LayoutMirroring.enabled: true"},
+     {"press", "advance 150"},
+     held,
+     {0.5, false, 0, 150},
+     {16, true, 32},
+     {4, 4, 8, 8},
+     {{"button.mirrored", "true"}}},
+    {"LongTextIsElided",
+     {"", "width: 30"},
+     {},
+     idle,
+     {0},
+     {16, true, 32},
+     {4, 4, 8, 8},
      {{"[button.contentItem.width, button.contentItem.truncated]", "[14,true]"}}},
     {"Padding2", {"", "padding: 2"}, {}, idle, {0}, {4, true, 32}, {-2, -2, 2, 2}},
     {"Empty", {"", "text: \"\""}, {}, idle, {0}, {32, false, 32}},
-    {"EmptyWithInsets", {"", "text: \"\"; leftInset: 3; rightInset: 2; topInset: 5"}, {}, idle, {0},
-     {37, false, 37}},
-    {"TextDisabledAlone", {}, {"button.contentItem.enabled = false"},
-     {lightLow, true, accent, false, lightMediumLow, lightInk, 0.2}, {0}},
+    {"EmptyWithInsets", {"", "text: \"\"; leftInset: 3; rightInset: 2; topInset: 5"}, {}, idle, {0}, {37, false, 37}},
+    {"TextDisabledAlone",
+     {},
+     {"button.contentItem.enabled = false"},
+     {lightLow, true, accent, false, lightMediumLow, lightInk, 0.2},
+     {0}},
     {"BorderDisabledAlone", {}, {"hover", "button.background.children[1].enabled = false"}, idle, {0}},
-    {"ThroughTheControlSetWithTheStyleSelected", {"", "", "VelkSkiv.Controls"}, {"press", "advance 150"}, held,
+    {"ThroughTheControlSetWithTheStyleSelected",
+     {"", "", "VelkSkiv.Controls"},
+     {"press", "advance 150"},
+     held,
      {0.5, false, 0, 150}},
 };
 
@@ -166,17 +251,16 @@ protected:
 };
 
 class EstrelDelayButtonState : public EstrelDelayButton, public testing::WithParamInterface<DelayButtonState>
-{
-};
+{};
 
 TEST_P(EstrelDelayButtonState, ShowsItsLook)
 {
     const DelayButtonState &state = GetParam();
     ASSERT_TRUE(load(state.source)) << testing::PrintToString(errors());
     int activations = 0;
-    const VelConnection activated = VelObject::connect(
-        button(), button()->effectiveMetaObject()->indexOfSignal("activated"), nullptr,
-        [&activations](void **) { ++activations; });
+    const VelConnection activated =
+        VelObject::connect(button(), button()->effectiveMetaObject()->indexOfSignal("activated"), nullptr,
+                           [&activations](void **) { ++activations; });
     for (const char *s : state.steps)
         step(s);
     VelObject::disconnect(activated);
@@ -217,8 +301,9 @@ TEST_F(EstrelDelayButton, TheInterpretedDocumentTruncatesTheDurationAlike)
 {
     ASSERT_TRUE(load({})); // loads the plugin, which the document imports
     auto interpreting = std::make_unique<VelMorlEngine>(std::vector<std::string>{VELK_BUILD_DIR "/imports"});
-    ASSERT_TRUE(instantiate(std::move(interpreting),
-                            VelUrl::fromLocalFile(VELK_SOURCE_DIR "/imports/VelkSkiv/Controls/Estrel/DelayButton.morl")))
+    ASSERT_TRUE(
+        instantiate(std::move(interpreting),
+                    VelUrl::fromLocalFile(VELK_SOURCE_DIR "/imports/VelkSkiv/Controls/Estrel/DelayButton.morl")))
         << testing::PrintToString(errors());
     const auto probes = VelMorlBindingProbe::bindingsOf(root.get());
     ASSERT_FALSE(probes.empty());
@@ -244,26 +329,24 @@ struct DelayButtonBadInput
     std::vector<std::string> warnings;
 };
 
-void PrintTo(const DelayButtonBadInput &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const DelayButtonBadInput &c, std::ostream *out) { *out << c.name; }
 
 const std::string negativeDelay = "/estrel-test/Application.morl:7:5: a delay of -5 ms is negative; 0 is taken";
 
 const DelayButtonBadInput delayButtonBadInputs[] = {
     {"NegativeDelayInTheApplication", {"", "delay: -5"}, {"press"}, 0, {negativeDelay}},
-    {"NegativeDelayWhileHeld", {}, {"press", "advance 150", "button.delay = -5", "advance 150"}, 0,
-     {negativeDelay}},
+    {"NegativeDelayWhileHeld", {}, {"press", "advance 150", "button.delay = -5", "advance 150"}, 0, {negativeDelay}},
     {"NotANumberDelayConvertsToZero", {"", "delay: NaN"}, {"press"}, 0, {}},
     {"InfiniteDelayConvertsToZero", {}, {"button.delay = -Infinity", "press"}, 0, {}},
-    {"NotANumberProgressWhileHeld", {}, {"press", "advance 150", "button.progress = NaN", "advance 150"}, 300,
+    {"NotANumberProgressWhileHeld",
+     {},
+     {"press", "advance 150", "button.progress = NaN", "advance 150"},
+     300,
      {"/estrel-test/Application.morl:7:5: a progress that is not a number is ignored"}},
 };
 
 class EstrelDelayButtonBadInput : public EstrelDelayButton, public testing::WithParamInterface<DelayButtonBadInput>
-{
-};
+{};
 
 TEST_P(EstrelDelayButtonBadInput, IsWarnedAndTheHoldStillEnds)
 {

@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <velk/url.h>
-#include <velk/controls/control.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/input_simulator.h>
 #include <velk/morl/value.h>
 #include <velk/skiv/text_metrics.h>
+#include <velk/controls/control.h>
 
 #include "../platform/controls/scoped_environment.h"
 #include "../support/document_fixture.h"
@@ -44,10 +44,9 @@ class EstrelApplication : public VelTestDocument
 protected:
     void SetUp() override
     {
-        for (const char *variable :
-             {"VELK_SKIV_CONTROLS_ESTREL_THEME", "VELK_SKIV_CONTROLS_ESTREL_ACCENT", "VELK_SKIV_CONTROLS_ESTREL_FOREGROUND",
-              "VELK_SKIV_CONTROLS_ESTREL_BACKGROUND", "VELK_SKIV_CONTROLS_CONF", "VELK_SKIV_CONTROLS_STYLE",
-              "VELK_COLOR_SCHEME"})
+        for (const char *variable : {"VELK_SKIV_CONTROLS_ESTREL_THEME", "VELK_SKIV_CONTROLS_ESTREL_ACCENT",
+                                     "VELK_SKIV_CONTROLS_ESTREL_FOREGROUND", "VELK_SKIV_CONTROLS_ESTREL_BACKGROUND",
+                                     "VELK_SKIV_CONTROLS_CONF", "VELK_SKIV_CONTROLS_STYLE", "VELK_COLOR_SCHEME"})
             m_environment.set(variable, std::nullopt);
     }
 
@@ -63,8 +62,8 @@ protected:
     {
         return std::string("import VelkSkiv\nimport ") + source.import + "\n\nItem {\n    id: app\n    " + source.app +
                "\n    " + controlType +
-               " {\n        id: button\n        text: \"Save\"\n        icon.name: \"star\"\n        " +
-               source.button + "\n    }\n}\n";
+               " {\n        id: button\n        text: \"Save\"\n        icon.name: \"star\"\n        " + source.button +
+               "\n    }\n}\n";
     }
 
     // Creates the application; false when it does not instantiate (errors() tells why).

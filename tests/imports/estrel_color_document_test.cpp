@@ -16,16 +16,13 @@ namespace {
 struct ColorCase
 {
     const char *name;
-    const char *property;  // accent, foreground or background
-    const char *value;     // script text
-    const char *expected;  // the colour the object then has; null: it keeps following its ancestor
-    const char *warned;    // the value as the warning shows it; null: no warning
+    const char *property; // accent, foreground or background
+    const char *value;    // script text
+    const char *expected; // the colour the object then has; null: it keeps following its ancestor
+    const char *warned;   // the value as the warning shows it; null: no warning
 };
 
-void PrintTo(const ColorCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const ColorCase &c, std::ostream *out) { *out << c.name; }
 
 // owner binds the value (line 7, column 5); assigned gets it from script (line 11, column 5).
 std::string colorDocument(const ColorCase &c)
@@ -50,8 +47,8 @@ std::vector<std::string> warningAt(const ColorCase &c, const char *location)
 {
     if (!c.warned)
         return {};
-    return {std::string(styleDocumentPath) + ':' + location + ": unknown Estrel. " + c.property + "  value:  " +
-            c.warned + ' '};
+    return {std::string(styleDocumentPath) + ':' + location + ": unknown Estrel. " + c.property +
+            "  value:  " + c.warned + ' '};
 }
 
 class EstrelColorDocument : public StyleDocument, public ::testing::WithParamInterface<ColorCase>

@@ -44,14 +44,10 @@ struct ThemeCase
     std::vector<Step> steps;
 };
 
-void PrintTo(const ThemeCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const ThemeCase &c, std::ostream *out) { *out << c.name; }
 
 class EstrelThemeDocument : public StyleDocument, public ::testing::WithParamInterface<ThemeCase>
-{
-};
+{};
 
 const char *const followed = "[toggled.Estrel.theme, toggled.seen, below.seen]";
 

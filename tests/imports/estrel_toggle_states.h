@@ -20,7 +20,7 @@ struct EstrelToggleDocument
 {
     const char *type;
     double padding;
-    double indicatorWidth;  // the indicator item's own size
+    double indicatorWidth; // the indicator item's own size
     double indicatorHeight;
 };
 
@@ -52,10 +52,7 @@ struct EstrelToggleState
     std::vector<std::string> warnings = {};
 };
 
-inline void PrintTo(const EstrelToggleState &state, std::ostream *out)
-{
-    *out << state.name;
-}
+inline void PrintTo(const EstrelToggleState &state, std::ostream *out) { *out << state.name; }
 
 class EstrelToggleStates : public EstrelApplication
 {
@@ -78,8 +75,8 @@ protected:
         const double w = !shown ? 0 : state.indicatorWidth > 0 ? state.indicatorWidth : document.indicatorWidth;
         const double width = 200;
         const double x = state.place == EstrelIndicatorPlace::Centred ? p + (width - 2 * p - w) / 2
-                         : state.mirrored                            ? width - w - p
-                                                                     : p;
+                         : state.mirrored                             ? width - w - p
+                                                                      : p;
         const double leading = shown ? w + 8 : 0;
         const double left = state.mirrored ? 0 : leading;
         const double right = state.mirrored ? leading : 0;
@@ -152,8 +149,7 @@ inline const std::vector<EstrelToggleState> &estrelCommonToggleStates()
          1},
         {"TextEmptiedAtRunTime", {}, {"button.text = \"\""}, Centred, false, estrelLightInk, 1},
         {"TextFilledAgain", {"", "text: \"\""}, {"button.text = \"Save\""}, Leading, false, estrelLightInk, 1},
-        {"MirroringTurnedOnAtRunTime", {}, {"button.LayoutMirroring.enabled = true"}, Leading, true, estrelLightInk,
-         1},
+        {"MirroringTurnedOnAtRunTime", {}, {"button.LayoutMirroring.enabled = true"}, Leading, true, estrelLightInk, 1},
         {"ResizedAtRunTime",
          {},
          {"button.width = 300", "button.LayoutMirroring.enabled = true", "button.width = 200"},
@@ -189,8 +185,13 @@ inline const std::vector<EstrelToggleState> &estrelCommonToggleStates()
          {{"[button.indicator.x < button.leftPadding, button.indicator.x > 0]", "[true,true]"}},
          195},
         {"NoIndicator", {}, {"button.indicator = null"}, None, false, estrelLightInk, 1},
-        {"NoIndicatorMirrored", {"", "LayoutMirroring.enabled: true"}, {"button.indicator = null"}, None, true,
-         estrelLightInk, 1},
+        {"NoIndicatorMirrored",
+         {"", "LayoutMirroring.enabled: true"},
+         {"button.indicator = null"},
+         None,
+         true,
+         estrelLightInk,
+         1},
         {"Disabled",
          {"", "enabled: false"},
          {},

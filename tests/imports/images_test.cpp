@@ -32,22 +32,14 @@ struct ImageCase
 };
 
 constexpr ImageCase imageCases[] = {
-    {"checkmark.png", 20, 20, false, Pointing::Nowhere},
-    {"checkmark@2x.png", 40, 40, false, Pointing::Nowhere},
-    {"checkmark@3x.png", 59, 60, false, Pointing::Nowhere},
-    {"checkmark@4x.png", 80, 80, false, Pointing::Nowhere},
-    {"downarrow.png", 32, 32, false, Pointing::Down},
-    {"downarrow@2x.png", 64, 64, false, Pointing::Down},
-    {"downarrow@3x.png", 96, 96, false, Pointing::Down},
-    {"downarrow@4x.png", 128, 128, false, Pointing::Down},
-    {"leftarrow.png", 12, 12, false, Pointing::Left},
-    {"leftarrow@2x.png", 24, 24, false, Pointing::Left},
-    {"leftarrow@3x.png", 36, 36, false, Pointing::Left},
-    {"leftarrow@4x.png", 48, 48, true, Pointing::Left},
-    {"rightarrow.png", 12, 12, false, Pointing::Right},
-    {"rightarrow@2x.png", 24, 24, false, Pointing::Right},
-    {"rightarrow@3x.png", 36, 36, false, Pointing::Right},
-    {"rightarrow@4x.png", 48, 48, false, Pointing::Right},
+    {"checkmark.png", 20, 20, false, Pointing::Nowhere},    {"checkmark@2x.png", 40, 40, false, Pointing::Nowhere},
+    {"checkmark@3x.png", 59, 60, false, Pointing::Nowhere}, {"checkmark@4x.png", 80, 80, false, Pointing::Nowhere},
+    {"downarrow.png", 32, 32, false, Pointing::Down},       {"downarrow@2x.png", 64, 64, false, Pointing::Down},
+    {"downarrow@3x.png", 96, 96, false, Pointing::Down},    {"downarrow@4x.png", 128, 128, false, Pointing::Down},
+    {"leftarrow.png", 12, 12, false, Pointing::Left},       {"leftarrow@2x.png", 24, 24, false, Pointing::Left},
+    {"leftarrow@3x.png", 36, 36, false, Pointing::Left},    {"leftarrow@4x.png", 48, 48, true, Pointing::Left},
+    {"rightarrow.png", 12, 12, false, Pointing::Right},     {"rightarrow@2x.png", 24, 24, false, Pointing::Right},
+    {"rightarrow@3x.png", 36, 36, false, Pointing::Right},  {"rightarrow@4x.png", 48, 48, false, Pointing::Right},
 };
 
 void PrintTo(const ImageCase &c, std::ostream *out) { *out << c.file; }
@@ -152,8 +144,7 @@ double inkCentre(const PngImage &image, bool alongRow, png_uint_32 line)
 }
 
 class ModuleImage : public testing::TestWithParam<ImageCase>
-{
-};
+{};
 
 TEST_P(ModuleImage, HasItsSizeFormatAndColour)
 {
@@ -191,8 +182,7 @@ TEST_P(ModuleImage, PointsItsWay)
     ASSERT_TRUE(image && image->pixels.size() == std::size_t(c.width) * c.height);
     const png_uint_32 midRow = image->height / 2, midColumn = image->width / 2;
     switch (c.pointing) {
-    case Pointing::Nowhere:
-        break;
+    case Pointing::Nowhere: break;
     case Pointing::Left:
     case Pointing::Right: {
         // The chevron spans the full height; its vertex lies on the middle row, towards the tip.

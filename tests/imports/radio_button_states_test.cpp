@@ -50,13 +50,9 @@ const EstrelToggleState radioButtonStates[] = {
 };
 
 class EstrelRadioButtonState : public EstrelToggleStates, public testing::WithParamInterface<EstrelToggleState>
-{
-};
+{};
 
-TEST_P(EstrelRadioButtonState, ShowsItsLook)
-{
-    expectState(estrelRadioButton, GetParam());
-}
+TEST_P(EstrelRadioButtonState, ShowsItsLook) { expectState(estrelRadioButton, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Estrel, EstrelRadioButtonState, testing::ValuesIn(radioButtonStates),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -26,10 +26,9 @@ class StyleDocument : public VelTestDocument
 protected:
     void SetUp() override
     {
-        for (const char *variable :
-             {"VELK_SKIV_CONTROLS_STYLE", "VELK_SKIV_CONTROLS_CONF", "VELK_COLOR_SCHEME",
-              "VELK_SKIV_CONTROLS_ESTREL_THEME", "VELK_SKIV_CONTROLS_ESTREL_ACCENT",
-              "VELK_SKIV_CONTROLS_ESTREL_FOREGROUND", "VELK_SKIV_CONTROLS_ESTREL_BACKGROUND"})
+        for (const char *variable : {"VELK_SKIV_CONTROLS_STYLE", "VELK_SKIV_CONTROLS_CONF", "VELK_COLOR_SCHEME",
+                                     "VELK_SKIV_CONTROLS_ESTREL_THEME", "VELK_SKIV_CONTROLS_ESTREL_ACCENT",
+                                     "VELK_SKIV_CONTROLS_ESTREL_FOREGROUND", "VELK_SKIV_CONTROLS_ESTREL_BACKGROUND"})
             env.set(variable, std::nullopt);
     }
 

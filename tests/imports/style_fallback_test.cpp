@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <velk/morl/type_registry.h>
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
@@ -18,7 +19,6 @@
 #include <velk/controls/switch.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
-#include <velk/morl/type_registry.h>
 
 #include "style_document_fixture.h"
 
@@ -30,20 +30,17 @@ constexpr const char estrelModule[] = "VelkSkiv.Controls.Estrel";
 struct FallbackCase
 {
     const char *name;
-    const char *style;                       // the engine's selected style; empty: none
-    std::optional<std::string> environment;  // VELK_SKIV_CONTROLS_STYLE
-    const char *module;                      // what the document imports
-    const char *version;                     // and at which version; empty: none
+    const char *style;                      // the engine's selected style; empty: none
+    std::optional<std::string> environment; // VELK_SKIV_CONTROLS_STYLE
+    const char *module;                     // what the document imports
+    const char *version;                    // and at which version; empty: none
     const char *type;
-    const VelMetaObject *templateClass;      // the template the control is made of
-    const char *servedBy;                    // the module whose type the name stands for
-    const char *parts;                       // [background, contentItem] as the runner prints them
+    const VelMetaObject *templateClass; // the template the control is made of
+    const char *servedBy;               // the module whose type the name stands for
+    const char *parts;                  // [background, contentItem] as the runner prints them
 };
 
-void PrintTo(const FallbackCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const FallbackCase &c, std::ostream *out) { *out << c.name; }
 
 const char *const plain = "[null,null]";
 const char *const estrelButton = "[Rectangle,IconLabel]";
@@ -57,8 +54,8 @@ const FallbackCase fallbackCases[] = {
      &VelSkivControl::staticMetaObject, taborModule, plain},
     {"ButtonThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "Button",
      &VelSkivButton::staticMetaObject, estrelModule, estrelButton},
-    {"NoStyleGivesTaborsButton", "", std::nullopt, "VelkSkiv.Controls", "", "Button",
-     &VelSkivButton::staticMetaObject, taborModule, plain},
+    {"NoStyleGivesTaborsButton", "", std::nullopt, "VelkSkiv.Controls", "", "Button", &VelSkivButton::staticMetaObject,
+     taborModule, plain},
     {"EmptyEnvironmentGivesTaborsButton", "", "", "VelkSkiv.Controls", "6.6", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
     {"TaborServesTheTwoVersions", "", std::nullopt, "VelkSkiv.Controls", "2.15", "AbstractButton",
@@ -94,15 +91,14 @@ const FallbackCase fallbackCases[] = {
 };
 
 class StyleFallback : public StyleDocument, public ::testing::WithParamInterface<FallbackCase>
-{
-};
+{};
 
 TEST_P(StyleFallback, GivesTheSelectedStylesControl)
 {
     const FallbackCase &c = GetParam();
     env.set("VELK_SKIV_CONTROLS_STYLE", c.environment);
-    const std::string source = std::string("import VelkSkiv\nimport ") + c.module + ' ' + c.version + '\n' + c.type +
-                               " { id: control }\n";
+    const std::string source =
+        std::string("import VelkSkiv\nimport ") + c.module + ' ' + c.version + '\n' + c.type + " { id: control }\n";
     ASSERT_TRUE(load(source, c.style)) << testing::PrintToString(errors());
     EXPECT_TRUE(root->effectiveMetaObject()->inherits(c.templateClass)) << root->effectiveMetaObject()->className();
     EXPECT_EQ(eval("[background, contentItem]"), c.parts);
@@ -129,7 +125,8 @@ TEST_F(StyleDocument, TaborServesEveryTemplate)
     ASSERT_THAT(templates, testing::Not(testing::IsEmpty()));
     for (const VelMorlTypeEntry *templateType : templates) {
         SCOPED_TRACE(templateType->elementName);
-        const VelMorlTypeEntry *tabor = registry.findType(taborModule, templateType->elementName, templateType->addedIn);
+        const VelMorlTypeEntry *tabor =
+            registry.findType(taborModule, templateType->elementName, templateType->addedIn);
         ASSERT_NE(tabor, nullptr);
         EXPECT_EQ(tabor->metaObject(), templateType->metaObject());
         EXPECT_EQ(tabor->addedIn, templateType->addedIn);

@@ -49,13 +49,9 @@ const EstrelToggleState switchStates[] = {
 };
 
 class EstrelSwitchState : public EstrelToggleStates, public testing::WithParamInterface<EstrelToggleState>
-{
-};
+{};
 
-TEST_P(EstrelSwitchState, ShowsItsLook)
-{
-    expectState(estrelSwitch, GetParam());
-}
+TEST_P(EstrelSwitchState, ShowsItsLook) { expectState(estrelSwitch, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Estrel, EstrelSwitchState, testing::ValuesIn(switchStates),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -50,8 +50,7 @@ const LookupCase lookupCases[] = {
 };
 
 class CompiledDocumentLookup : public testing::TestWithParam<LookupCase>
-{
-};
+{};
 
 TEST_P(CompiledDocumentLookup, FindsTheDocumentByItsCleanedResourcePathOnly)
 {

@@ -73,8 +73,8 @@ TEST_F(EstrelStyleAssignment, ValuesOfEachColorProperty)
                 EXPECT_THAT(signals.events, ElementsAre("s." + std::string(property) + "Changed"));
             } else {
                 EXPECT_EQ(style->property(property), before);
-                EXPECT_THAT(log.messages(), ElementsAre("unknown Estrel. " + std::string(property) +
-                                                        "  value:  " + a.shown + " "));
+                EXPECT_THAT(log.messages(),
+                            ElementsAre("unknown Estrel. " + std::string(property) + "  value:  " + a.shown + " "));
                 EXPECT_THAT(signals.events, IsEmpty());
             }
 

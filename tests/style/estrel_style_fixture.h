@@ -65,9 +65,8 @@ public:
     {
         for (const char *signal :
              {"themeChanged", "accentChanged", "foregroundChanged", "backgroundChanged", "paletteChanged"})
-            VelObject::connect(style, signal, style, [this, label, signal](void **) {
-                events.push_back(label + "." + signal);
-            });
+            VelObject::connect(style, signal, style,
+                               [this, label, signal](void **) { events.push_back(label + "." + signal); });
     }
 
     std::vector<std::string> events;

@@ -36,8 +36,8 @@ TEST_F(EstrelStyleInheritance, DeepestNotifiesFirst)
     signals.watch(b, "B");
 
     p->setTheme(Style::Dark);
-    EXPECT_THAT(signals.events, ElementsAreArray(concat({themeSignals("A1"), themeSignals("A"), themeSignals("B"),
-                                                         themeSignals("P")})));
+    EXPECT_THAT(signals.events, ElementsAreArray(concat(
+                                    {themeSignals("A1"), themeSignals("A"), themeSignals("B"), themeSignals("P")})));
     for (Style *s : {a, a1, b})
         EXPECT_EQ(s->theme(), Style::Dark);
 
@@ -210,8 +210,8 @@ TEST_F(EstrelStyleInheritance, MovingUnderANewStyledAncestor)
 
     item->setParent(ancestor->parent());
     EXPECT_EQ(style->attachedParent(), ancestor);
-    EXPECT_THAT(signals.events, ElementsAreArray(concat({themeSignals("s"), {"s.foregroundChanged"},
-                                                         {"s.backgroundChanged"}})));
+    EXPECT_THAT(signals.events,
+                ElementsAreArray(concat({themeSignals("s"), {"s.foregroundChanged"}, {"s.backgroundChanged"}})));
     EXPECT_EQ(colorProperty(style, "accent"), 0xFF87794Eu);
     for (Style *s : {style, child}) {
         EXPECT_EQ(s->theme(), Style::Dark);

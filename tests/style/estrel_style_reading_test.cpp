@@ -45,30 +45,18 @@ TEST_F(EstrelStyleReading, PaletteInEachTheme)
         std::uint32_t light, dark;
     };
     const Entry palette[] = {
-        {"altHighColor", 0xFFFFFFFF, 0xFF000000},
-        {"altLowColor", 0x33FFFFFF, 0x33000000},
-        {"altMediumColor", 0x99FFFFFF, 0x99000000},
-        {"altMediumHighColor", 0xCCFFFFFF, 0xCC000000},
-        {"altMediumLowColor", 0x66FFFFFF, 0x66000000},
-        {"baseHighColor", 0xFF000000, 0xFFFFFFFF},
-        {"baseLowColor", 0x33000000, 0x33FFFFFF},
-        {"baseMediumColor", 0x99000000, 0x99FFFFFF},
-        {"baseMediumHighColor", 0xCC000000, 0xCCFFFFFF},
-        {"baseMediumLowColor", 0x66000000, 0x66FFFFFF},
-        {"chromeAltLowColor", 0xFF171717, 0xFFF2F2F2},
-        {"chromeBlackHighColor", 0xFF000000, 0xFF000000},
-        {"chromeBlackLowColor", 0x33000000, 0x33000000},
-        {"chromeBlackMediumLowColor", 0x66000000, 0x66000000},
-        {"chromeBlackMediumColor", 0xCC000000, 0xCC000000},
-        {"chromeDisabledHighColor", 0xFFCCCCCC, 0xFF333333},
-        {"chromeDisabledLowColor", 0xFF7A7A7A, 0xFF858585},
-        {"chromeHighColor", 0xFFCCCCCC, 0xFF767676},
-        {"chromeLowColor", 0xFFF2F2F2, 0xFF171717},
-        {"chromeMediumColor", 0xFFE6E6E6, 0xFF1F1F1F},
-        {"chromeMediumLowColor", 0xFFF2F2F2, 0xFF2B2B2B},
-        {"chromeWhiteColor", 0xFFFFFFFF, 0xFFFFFFFF},
-        {"listLowColor", 0x19000000, 0x19FFFFFF},
-        {"listMediumColor", 0x33000000, 0x33FFFFFF},
+        {"altHighColor", 0xFFFFFFFF, 0xFF000000},           {"altLowColor", 0x33FFFFFF, 0x33000000},
+        {"altMediumColor", 0x99FFFFFF, 0x99000000},         {"altMediumHighColor", 0xCCFFFFFF, 0xCC000000},
+        {"altMediumLowColor", 0x66FFFFFF, 0x66000000},      {"baseHighColor", 0xFF000000, 0xFFFFFFFF},
+        {"baseLowColor", 0x33000000, 0x33FFFFFF},           {"baseMediumColor", 0x99000000, 0x99FFFFFF},
+        {"baseMediumHighColor", 0xCC000000, 0xCCFFFFFF},    {"baseMediumLowColor", 0x66000000, 0x66FFFFFF},
+        {"chromeAltLowColor", 0xFF171717, 0xFFF2F2F2},      {"chromeBlackHighColor", 0xFF000000, 0xFF000000},
+        {"chromeBlackLowColor", 0x33000000, 0x33000000},    {"chromeBlackMediumLowColor", 0x66000000, 0x66000000},
+        {"chromeBlackMediumColor", 0xCC000000, 0xCC000000}, {"chromeDisabledHighColor", 0xFFCCCCCC, 0xFF333333},
+        {"chromeDisabledLowColor", 0xFF7A7A7A, 0xFF858585}, {"chromeHighColor", 0xFFCCCCCC, 0xFF767676},
+        {"chromeLowColor", 0xFFF2F2F2, 0xFF171717},         {"chromeMediumColor", 0xFFE6E6E6, 0xFF1F1F1F},
+        {"chromeMediumLowColor", 0xFFF2F2F2, 0xFF2B2B2B},   {"chromeWhiteColor", 0xFFFFFFFF, 0xFFFFFFFF},
+        {"listLowColor", 0x19000000, 0x19FFFFFF},           {"listMediumColor", 0x33000000, 0x33FFFFFF},
     };
     Style *light = styled();
     Style *dark = styled();
@@ -143,8 +131,8 @@ TEST(EstrelStyleMetaObject, WhatTheEngineSees)
     };
     const Enumeration enumerations[] = {
         {"Theme", {"Light", "Dark", "System"}},
-        {"Color", {"Lime", "Green", "Emerald", "Teal", "Cyan", "Cobalt", "Indigo", "Violet", "Pink", "Magenta",
-                   "Crimson", "Red", "Orange", "Amber", "Yellow", "Brown", "Olive", "Steel", "Mauve", "Taupe"}},
+        {"Color", {"Lime",    "Green", "Emerald", "Teal",  "Cyan",   "Cobalt", "Indigo", "Violet", "Pink",  "Magenta",
+                   "Crimson", "Red",   "Orange",  "Amber", "Yellow", "Brown",  "Olive",  "Steel",  "Mauve", "Taupe"}},
     };
     for (const Enumeration &e : enumerations) {
         SCOPED_TRACE(e.name);

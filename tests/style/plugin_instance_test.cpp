@@ -4,12 +4,12 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <velk/controls/style_plugin.h>
-#include <velk/controls/theme.h>
 #include <velk/log_capture.h>
 #include <velk/morl/plugin_export.h>
 #include <velk/morl/plugin_loader.h>
 #include <velk/morl/type_registry.h>
+#include <velk/controls/style_plugin.h>
+#include <velk/controls/theme.h>
 
 #include "../platform/controls/scoped_environment.h"
 #include "estrel_plugin.h"
@@ -58,12 +58,12 @@ ThemeState stateOf(const VelSkivTheme &theme, const VelMorlTypeEntry &estrel)
 {
     VelObject owner;
     VelObject *style = estrel.attachedObject(&owner);
-    return {{theme.font(VelSkivTheme::System), theme.font(VelSkivTheme::Emphasized),
-             theme.font(VelSkivTheme::Navigation)},
-            style->property("theme").toInt(),
-            style->property("accent").toColor().argb(),
-            style->property("foreground").toColor().argb(),
-            style->property("background").toColor().argb()};
+    return {
+        {theme.font(VelSkivTheme::System), theme.font(VelSkivTheme::Emphasized), theme.font(VelSkivTheme::Navigation)},
+        style->property("theme").toInt(),
+        style->property("accent").toColor().argb(),
+        style->property("foreground").toColor().argb(),
+        style->property("background").toColor().argb()};
 }
 
 TEST(EstrelPluginInstance, SecondThemePreparationChangesNothingWhenNothingChanged)
@@ -80,7 +80,8 @@ TEST(EstrelPluginInstance, SecondThemePreparationChangesNothingWhenNothingChange
     const VelMorlTypeEntry *estrel = VelMorlTypeRegistry::instance().findType(estrelModule, "Estrel");
     ASSERT_NE(estrel, nullptr);
     EstrelPluginLibrary library;
-    auto *plugin = velobject_cast<VelSkivStylePlugin>(library.function<VelPluginInstanceFunction>("velk_plugin_instance")());
+    auto *plugin =
+        velobject_cast<VelSkivStylePlugin>(library.function<VelPluginInstanceFunction>("velk_plugin_instance")());
     ASSERT_NE(plugin, nullptr);
 
     VelSkivTheme theme;

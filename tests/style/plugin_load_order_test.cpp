@@ -42,20 +42,21 @@ public:
         m_registrations = velMorlSetRegistrationObserver([this](const char *what, bool registered) {
             events.push_back(std::string(registered ? "+ " : "- ") + what);
         });
-        m_resources = velSetResourceRegistrationObserver([this](bool registered, int version, const unsigned char *tree) {
-            const std::set<std::string> now = moduleEntries();
-            const std::set<std::string> &before = registered ? m_visible : now;
-            const std::set<std::string> &after = registered ? now : m_visible;
-            std::string event = registered ? "+ resources" : "- resources";
-            for (const std::string &entry : after)
-                if (!before.count(entry))
-                    event += ' ' + entry;
-            event += " (" + treeSummary(tree) + ')';
-            if (!registered)
-                event += " version " + std::to_string(version);
-            events.push_back(event);
-            m_visible = now;
-        });
+        m_resources =
+            velSetResourceRegistrationObserver([this](bool registered, int version, const unsigned char *tree) {
+                const std::set<std::string> now = moduleEntries();
+                const std::set<std::string> &before = registered ? m_visible : now;
+                const std::set<std::string> &after = registered ? now : m_visible;
+                std::string event = registered ? "+ resources" : "- resources";
+                for (const std::string &entry : after)
+                    if (!before.count(entry))
+                        event += ' ' + entry;
+                event += " (" + treeSummary(tree) + ')';
+                if (!registered)
+                    event += " version " + std::to_string(version);
+                events.push_back(event);
+                m_visible = now;
+            });
     }
     ~LoadLog()
     {
@@ -90,8 +91,8 @@ TEST(EstrelPluginLoadOrder, InitialisersInOrderAndCleanUpsInReverseAsTheEngineLo
     std::string documentEntries;
     for (const std::string &file : documentFiles)
         documentEntries += ' ' + file;
-    const std::string documentSet =
-        documentEntries + " (" + std::to_string(documents.size()) + " files, " + std::to_string(packedDocuments) + " packed)";
+    const std::string documentSet = documentEntries + " (" + std::to_string(documents.size()) + " files, " +
+                                    std::to_string(packedDocuments) + " packed)";
     const int zlib = 3 + velk_resourceFeatureZlib;
 
     ASSERT_FALSE(estrelPluginIsLoaded());
@@ -100,12 +101,12 @@ TEST(EstrelPluginLoadOrder, InitialisersInOrderAndCleanUpsInReverseAsTheEngineLo
     ASSERT_TRUE(loader.load(estrelPluginPath, estrelModule));
     const auto registration = std::find(log.events.begin(), log.events.end(), "+ version VelkSkiv.Controls.Estrel 2.0");
     EXPECT_EQ(std::vector<std::string>(log.events.begin(), registration), (std::vector<std::string>{
-                                                                                "+ resources images (16 files, 0 packed)",
-                                                                                "+ resources" + documentSet,
-                                                                                "+ compiled-unit lookup",
-                                                                                "+ resources morldir (1 files, 1 packed)",
-                                                                                "+ module VelkSkiv.Controls.Estrel",
-                                                                            }));
+                                                                              "+ resources images (16 files, 0 packed)",
+                                                                              "+ resources" + documentSet,
+                                                                              "+ compiled-unit lookup",
+                                                                              "+ resources morldir (1 files, 1 packed)",
+                                                                              "+ module VelkSkiv.Controls.Estrel",
+                                                                          }));
     log.events.clear();
 
     loader.unloadAll();

@@ -55,8 +55,8 @@ TEST(EstrelPluginMetadata, RecordIsTheEnginesLayoutByteForByteBehindTheMagic)
 TEST(EstrelPluginMetadata, SectionOfItsOwnHoldsTheMagicAndTheRecordOnly)
 {
     const std::filesystem::path out = std::filesystem::temp_directory_path() / "estrel_metadata_section.bin";
-    const std::string command = std::string(VELK_OBJCOPY) + " -O binary --only-section=.velk_metadata " +
-                                estrelPluginPath + ' ' + out.string();
+    const std::string command =
+        std::string(VELK_OBJCOPY) + " -O binary --only-section=.velk_metadata " + estrelPluginPath + ' ' + out.string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(out, std::ios::binary);
     const std::string section((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -81,8 +81,8 @@ TEST(EstrelPluginMetadata, EnginesLoaderReadsItBackAndLoadsThePluginForItsModule
 
     VelMorlPluginLoader loader;
     const VelMorlPluginLoadResult other = loader.load(estrelPluginPath, "VelkSkiv.Controls.Tabor");
-    EXPECT_EQ(other.error, std::string("plugin \"") + estrelPluginPath +
-                               "\" does not provide module \"VelkSkiv.Controls.Tabor\"");
+    EXPECT_EQ(other.error,
+              std::string("plugin \"") + estrelPluginPath + "\" does not provide module \"VelkSkiv.Controls.Tabor\"");
     const VelMorlPluginLoadResult loaded = loader.load(estrelPluginPath, estrelModule);
     EXPECT_TRUE(loaded) << loaded.error;
     loader.unloadAll();

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <velk/controls/theme.h>
 #include <velk/metaobject.h>
 #include <velk/morl/plugin_loader.h>
 #include <velk/morl/registration.h>
 #include <velk/morl/type_registry.h>
+#include <velk/controls/theme.h>
 
 #include "../platform/controls/scoped_environment.h"
 #include "estrel_plugin.h"
@@ -26,8 +26,7 @@ public:
         : m_previous(velMorlSetRegistrationObserver([this](const char *what, bool registered) {
               events.push_back(std::string(registered ? "+ " : "- ") + what);
           }))
-    {
-    }
+    {}
     ~RegistrationLog() { velMorlSetRegistrationObserver(std::move(m_previous)); }
     std::vector<std::string> take() { return std::exchange(events, {}); }
 
@@ -54,8 +53,7 @@ TEST(EstrelPluginRegistration, VersionsAndTheUncreatableAttachedTypeInOrder)
                                                                    }));
 
     const VelMorlTypeRegistry &registry = VelMorlTypeRegistry::instance();
-    EXPECT_EQ(registry.moduleVersions(estrelModule),
-              (std::vector<VelMorlVersion>{{2, 0}, {2, 254}, {6, 0}, {6, 6}}));
+    EXPECT_EQ(registry.moduleVersions(estrelModule), (std::vector<VelMorlVersion>{{2, 0}, {2, 254}, {6, 0}, {6, 6}}));
     const VelMorlTypeEntry *estrel = registry.findType(estrelModule, "Estrel", {2, 0});
     ASSERT_NE(estrel, nullptr);
     EXPECT_STREQ(estrel->metaObject()->className(), "VelSkivEstrelStyle");

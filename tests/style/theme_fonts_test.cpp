@@ -2,8 +2,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <velk/controls/theme.h>
 #include <velk/font.h>
+#include <velk/controls/theme.h>
 #include <velk/testing/font_test_configuration.h>
 
 #include "theme_fonts.h"

@@ -1,28 +1,28 @@
 #include <velk/controls/abstract_button.h>
 
-#include <velk/controls/icon.h>
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/namespace.h>
+#include <velk/controls/icon.h>
 
 const VelMetaObject VelSkivAbstractButton::staticMetaObject =
     VelMetaObjectBuilder<VelSkivAbstractButton>("VelSkivAbstractButton", &VelSkivControl::staticMetaObject)
-        .enumeration("Display", {{"IconOnly", IconOnly}, {"TextOnly", TextOnly}, {"TextBesideIcon", TextBesideIcon},
+        .enumeration("Display", {{"IconOnly", IconOnly},
+                                 {"TextOnly", TextOnly},
+                                 {"TextBesideIcon", TextBesideIcon},
                                  {"TextUnderIcon", TextUnderIcon}})
         .signals({VEL_SKIV_ABSTRACT_BUTTON_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("toggle", &VelSkivAbstractButton::toggle)
         .method("click", &VelSkivAbstractButton::click)
         .property("text", &VelSkivAbstractButton::text, &VelSkivAbstractButton::setText, "textChanged")
         .readOnlyProperty("icon", &VelSkivAbstractButton::icon, nullptr, VelMetaProperty::Constant)
-        .property("display", &VelSkivAbstractButton::display, &VelSkivAbstractButton::setDisplay, "displayChanged",
-                  0, "Display")
+        .property("display", &VelSkivAbstractButton::display, &VelSkivAbstractButton::setDisplay, "displayChanged", 0,
+                  "Display")
         .property("down", &VelSkivAbstractButton::isDown, &VelSkivAbstractButton::setDown,
                   &VelSkivAbstractButton::resetDown, "downChanged")
-        .property("pressed", &VelSkivAbstractButton::isPressed, &VelSkivAbstractButton::setPressed,
-                  "pressedChanged")
-        .property("checked", &VelSkivAbstractButton::isChecked, &VelSkivAbstractButton::setChecked,
-                  "checkedChanged")
+        .property("pressed", &VelSkivAbstractButton::isPressed, &VelSkivAbstractButton::setPressed, "pressedChanged")
+        .property("checked", &VelSkivAbstractButton::isChecked, &VelSkivAbstractButton::setChecked, "checkedChanged")
         .property("checkable", &VelSkivAbstractButton::isCheckable, &VelSkivAbstractButton::setCheckable,
                   "checkableChanged")
         .property("autoExclusive", &VelSkivAbstractButton::autoExclusive, &VelSkivAbstractButton::setAutoExclusive,
@@ -36,10 +36,8 @@ const VelMetaObject VelSkivAbstractButton::staticMetaObject =
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivAbstractButton, VelSkivControl)
 
-VelSkivAbstractButton::VelSkivAbstractButton(VelSkivItem *parent)
-    : VelSkivAbstractButton(VelSkivTheme::System, parent)
-{
-}
+VelSkivAbstractButton::VelSkivAbstractButton(VelSkivItem *parent) : VelSkivAbstractButton(VelSkivTheme::System, parent)
+{}
 
 VelSkivAbstractButton::VelSkivAbstractButton(VelSkivTheme::Scope fontScope, VelSkivItem *parent)
     : VelSkivControl(fontScope, parent), m_icon(new VelSkivIcon(this))
@@ -53,15 +51,9 @@ VelSkivAbstractButton::~VelSkivAbstractButton()
         m_indicator->removeChangeListener(this);
 }
 
-void VelSkivAbstractButton::setText(const std::string &text)
-{
-    velUpdateProperty(this, TextChanged, m_text, text);
-}
+void VelSkivAbstractButton::setText(const std::string &text) { velUpdateProperty(this, TextChanged, m_text, text); }
 
-void VelSkivAbstractButton::setDisplay(Display display)
-{
-    velUpdateProperty(this, DisplayChanged, m_display, display);
-}
+void VelSkivAbstractButton::setDisplay(Display display) { velUpdateProperty(this, DisplayChanged, m_display, display); }
 
 void VelSkivAbstractButton::setDown(bool down)
 {
@@ -91,10 +83,7 @@ void VelSkivAbstractButton::changePressed(bool pressed)
     pressedChange();
 }
 
-void VelSkivAbstractButton::setPressed(bool pressed)
-{
-    changePressed(pressed);
-}
+void VelSkivAbstractButton::setPressed(bool pressed) { changePressed(pressed); }
 
 void VelSkivAbstractButton::setChecked(bool checked)
 {
@@ -129,10 +118,7 @@ void VelSkivAbstractButton::uncheckSiblings()
     }
 }
 
-void VelSkivAbstractButton::toggle()
-{
-    setChecked(!m_checked);
-}
+void VelSkivAbstractButton::toggle() { setChecked(!m_checked); }
 
 void VelSkivAbstractButton::nextCheckState()
 {
@@ -161,10 +147,7 @@ void VelSkivAbstractButton::mousePressEvent(VelSkivInputEvent *event)
     velEmit(this, Pressed);
 }
 
-void VelSkivAbstractButton::mouseMoveEvent(VelSkivInputEvent *event)
-{
-    changePressed(event->isInside());
-}
+void VelSkivAbstractButton::mouseMoveEvent(VelSkivInputEvent *event) { changePressed(event->isInside()); }
 
 void VelSkivAbstractButton::mouseReleaseEvent(VelSkivInputEvent *event)
 {
@@ -187,10 +170,7 @@ void VelSkivAbstractButton::mouseUngrabEvent(VelSkivInputEvent *)
 
 // --- indicator ---
 
-double VelSkivAbstractButton::implicitIndicatorWidth() const
-{
-    return m_indicator ? m_indicator->implicitWidth() : 0;
-}
+double VelSkivAbstractButton::implicitIndicatorWidth() const { return m_indicator ? m_indicator->implicitWidth() : 0; }
 
 double VelSkivAbstractButton::implicitIndicatorHeight() const
 {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include <velk/controls/style_private.h>
 #include <velk/metaobject.h>
+#include <velk/controls/style_private.h>
 
 using Propagator = VelSkivAttachedPropertyPropagator;
 
@@ -197,8 +197,8 @@ struct VelSkivPropagationRegistry
             child->m_attachedParent = parent;
             if (!parent)
                 continue;
-            auto it = std::find_if(receivers.begin(), receivers.end(),
-                                   [parent](const auto &r) { return r.first == parent; });
+            auto it =
+                std::find_if(receivers.begin(), receivers.end(), [parent](const auto &r) { return r.first == parent; });
             if (it == receivers.end())
                 receivers.emplace_back(parent, parent->m_attachedChildren.size());
             parent->m_attachedChildren.push_back(child);

@@ -7,8 +7,7 @@ const VelMetaObject VelSkivButton::staticMetaObject =
     VelMetaObjectBuilder<VelSkivButton>("VelSkivButton", &VelSkivAbstractButton::staticMetaObject)
         .signals({VEL_SKIV_BUTTON_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("flat", &VelSkivButton::isFlat, &VelSkivButton::setFlat, "flatChanged")
-        .property("highlighted", &VelSkivButton::isHighlighted, &VelSkivButton::setHighlighted,
-                  "highlightedChanged")
+        .property("highlighted", &VelSkivButton::isHighlighted, &VelSkivButton::setHighlighted, "highlightedChanged")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivButton, VelSkivAbstractButton)
 
@@ -16,10 +15,7 @@ VelSkivButton::VelSkivButton(VelSkivItem *parent) : VelSkivAbstractButton(VelSki
 
 VelSkivButton::~VelSkivButton() = default;
 
-void VelSkivButton::setFlat(bool flat)
-{
-    velUpdateProperty(this, FlatChanged, m_flat, flat);
-}
+void VelSkivButton::setFlat(bool flat) { velUpdateProperty(this, FlatChanged, m_flat, flat); }
 
 void VelSkivButton::setHighlighted(bool highlighted)
 {

@@ -11,8 +11,8 @@ const VelMetaObject VelSkivCheckBox::staticMetaObject =
         .enumeration("CheckState",
                      {{"Unchecked", Unchecked}, {"PartiallyChecked", PartiallyChecked}, {"Checked", Checked}})
         .signals({VEL_SKIV_CHECK_BOX_SIGNALS(VEL_SIGNAL_ENTRY)})
-        .property("checkState", &VelSkivCheckBox::checkState, &VelSkivCheckBox::setCheckState, "checkStateChanged",
-                  0, "CheckState")
+        .property("checkState", &VelSkivCheckBox::checkState, &VelSkivCheckBox::setCheckState, "checkStateChanged", 0,
+                  "CheckState")
         .property("tristate", &VelSkivCheckBox::isTristate, &VelSkivCheckBox::setTristate, "tristateChanged")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivCheckBox, VelSkivAbstractButton)
@@ -45,10 +45,7 @@ void VelSkivCheckBox::checkedSet()
         setCheckState(isChecked() ? Checked : Unchecked);
 }
 
-void VelSkivCheckBox::setTristate(bool tristate)
-{
-    velUpdateProperty(this, TristateChanged, m_tristate, tristate);
-}
+void VelSkivCheckBox::setTristate(bool tristate) { velUpdateProperty(this, TristateChanged, m_tristate, tristate); }
 
 void VelSkivCheckBox::nextCheckState()
 {

@@ -14,10 +14,7 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivColorHelper, VelObject)
 
 VelSkivColorHelper::VelSkivColorHelper(VelObject *parent) : VelObject(parent) {}
 
-VelObject *VelSkivColorHelper::singletonFactory(VelMorlEngine *)
-{
-    return new VelSkivColorHelper;
-}
+VelObject *VelSkivColorHelper::singletonFactory(VelMorlEngine *) { return new VelSkivColorHelper; }
 
 VelColor VelSkivColorHelper::transparent(const VelVariant &color, double opacity) const
 {

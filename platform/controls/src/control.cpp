@@ -36,26 +36,22 @@ const VelMetaObject VelSkivControl::staticMetaObject =
                   "spacingChanged")
         .readOnlyProperty("availableWidth", &VelSkivControl::availableWidth, "availableWidthChanged")
         .readOnlyProperty("availableHeight", &VelSkivControl::availableHeight, "availableHeightChanged")
-        .property("contentItem", &VelSkivControl::contentItem, &VelSkivControl::setContentItem,
-                  "contentItemChanged")
+        .property("contentItem", &VelSkivControl::contentItem, &VelSkivControl::setContentItem, "contentItemChanged")
         .property("background", &VelSkivControl::background, &VelSkivControl::setBackground, "backgroundChanged")
-        .readOnlyProperty("implicitContentWidth", &VelSkivControl::implicitContentWidth,
-                          "implicitContentWidthChanged")
+        .readOnlyProperty("implicitContentWidth", &VelSkivControl::implicitContentWidth, "implicitContentWidthChanged")
         .readOnlyProperty("implicitContentHeight", &VelSkivControl::implicitContentHeight,
                           "implicitContentHeightChanged")
         .readOnlyProperty("implicitBackgroundWidth", &VelSkivControl::implicitBackgroundWidth,
                           "implicitBackgroundWidthChanged")
         .readOnlyProperty("implicitBackgroundHeight", &VelSkivControl::implicitBackgroundHeight,
                           "implicitBackgroundHeightChanged")
-        .property("font", &VelSkivControl::font, &VelSkivControl::setFont, &VelSkivControl::resetFont,
-                  "fontChanged")
+        .property("font", &VelSkivControl::font, &VelSkivControl::setFont, &VelSkivControl::resetFont, "fontChanged")
         .readOnlyProperty("mirrored", &VelSkivControl::isMirrored, "mirroredChanged")
         .readOnlyProperty("hovered", &VelSkivControl::isHovered, "hoveredChanged")
         .property("hoverEnabled", &VelSkivControl::isHoverEnabled, &VelSkivControl::setHoverEnabled,
                   &VelSkivControl::resetHoverEnabled, "hoverEnabledChanged")
         .readOnlyProperty("visualFocus", &VelSkivControl::hasVisualFocus, "visualFocusChanged")
-        .property("focusPolicy", &VelSkivControl::focusPolicy, &VelSkivControl::setFocusPolicy,
-                  "focusPolicyChanged")
+        .property("focusPolicy", &VelSkivControl::focusPolicy, &VelSkivControl::setFocusPolicy, "focusPolicyChanged")
         .readOnlyProperty("focusReason", &VelSkivControl::focusReason, "focusReasonChanged")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivControl, VelSkivItem)
@@ -90,35 +86,17 @@ VelSkivControl::Paddings VelSkivControl::paddings() const
     return p;
 }
 
-double VelSkivControl::horizontalPadding() const
-{
-    return paddings().horizontal;
-}
+double VelSkivControl::horizontalPadding() const { return paddings().horizontal; }
 
-double VelSkivControl::verticalPadding() const
-{
-    return paddings().vertical;
-}
+double VelSkivControl::verticalPadding() const { return paddings().vertical; }
 
-double VelSkivControl::topPadding() const
-{
-    return paddings().side[Top];
-}
+double VelSkivControl::topPadding() const { return paddings().side[Top]; }
 
-double VelSkivControl::leftPadding() const
-{
-    return paddings().side[Left];
-}
+double VelSkivControl::leftPadding() const { return paddings().side[Left]; }
 
-double VelSkivControl::rightPadding() const
-{
-    return paddings().side[Right];
-}
+double VelSkivControl::rightPadding() const { return paddings().side[Right]; }
 
-double VelSkivControl::bottomPadding() const
-{
-    return paddings().side[Bottom];
-}
+double VelSkivControl::bottomPadding() const { return paddings().side[Bottom]; }
 
 void VelSkivControl::paddingsChanged(const Paddings &before)
 {
@@ -152,10 +130,7 @@ void VelSkivControl::setPadding(double padding)
     paddingsChanged(before);
 }
 
-void VelSkivControl::resetPadding()
-{
-    setPadding(0);
-}
+void VelSkivControl::resetPadding() { setPadding(0); }
 
 void VelSkivControl::setHorizontalPadding(double padding)
 {
@@ -208,8 +183,7 @@ void VelSkivControl::setInset(Side side, double inset)
     if (velSameValue(m_insets[side], inset))
         return;
     m_insets[side] = inset;
-    static constexpr Signal insetSignals[] = {TopInsetChanged, LeftInsetChanged, RightInsetChanged,
-                                              BottomInsetChanged};
+    static constexpr Signal insetSignals[] = {TopInsetChanged, LeftInsetChanged, RightInsetChanged, BottomInsetChanged};
     velEmit(this, insetSignals[side]);
     layoutBackground();
 }
@@ -223,15 +197,9 @@ void VelSkivControl::resetRightInset() { setInset(Right, 0); }
 void VelSkivControl::setBottomInset(double inset) { setInset(Bottom, inset); }
 void VelSkivControl::resetBottomInset() { setInset(Bottom, 0); }
 
-void VelSkivControl::setSpacing(double spacing)
-{
-    velUpdateProperty(this, SpacingChanged, m_spacing, spacing);
-}
+void VelSkivControl::setSpacing(double spacing) { velUpdateProperty(this, SpacingChanged, m_spacing, spacing); }
 
-void VelSkivControl::resetSpacing()
-{
-    setSpacing(0);
-}
+void VelSkivControl::resetSpacing() { setSpacing(0); }
 
 // --- geometry of the parts ---
 
@@ -291,25 +259,13 @@ void VelSkivControl::geometryChange(unsigned changed)
     layoutBackground();
 }
 
-double VelSkivControl::implicitContentWidth() const
-{
-    return m_contentItem ? m_contentItem->implicitWidth() : 0;
-}
+double VelSkivControl::implicitContentWidth() const { return m_contentItem ? m_contentItem->implicitWidth() : 0; }
 
-double VelSkivControl::implicitContentHeight() const
-{
-    return m_contentItem ? m_contentItem->implicitHeight() : 0;
-}
+double VelSkivControl::implicitContentHeight() const { return m_contentItem ? m_contentItem->implicitHeight() : 0; }
 
-double VelSkivControl::implicitBackgroundWidth() const
-{
-    return m_background ? m_background->implicitWidth() : 0;
-}
+double VelSkivControl::implicitBackgroundWidth() const { return m_background ? m_background->implicitWidth() : 0; }
 
-double VelSkivControl::implicitBackgroundHeight() const
-{
-    return m_background ? m_background->implicitHeight() : 0;
-}
+double VelSkivControl::implicitBackgroundHeight() const { return m_background ? m_background->implicitHeight() : 0; }
 
 bool VelSkivControl::replacePart(VelSkivItem *&slot, VelSkivItem *item, double defaultZ)
 {
@@ -364,10 +320,7 @@ void VelSkivControl::updateImplicitPartSizes()
     }
 }
 
-void VelSkivControl::itemImplicitSizeChanged(VelSkivItem *)
-{
-    updateImplicitPartSizes();
-}
+void VelSkivControl::itemImplicitSizeChanged(VelSkivItem *) { updateImplicitPartSizes(); }
 
 void VelSkivControl::itemDestroyed(VelSkivItem *item)
 {
@@ -462,10 +415,7 @@ void VelSkivControl::setHoverEnabled(bool enabled)
     updateHovered();
 }
 
-void VelSkivControl::resetHoverEnabled()
-{
-    setHoverEnabled(true);
-}
+void VelSkivControl::resetHoverEnabled() { setHoverEnabled(true); }
 
 void VelSkivControl::updateVisualFocus()
 {
@@ -477,10 +427,7 @@ void VelSkivControl::updateVisualFocus()
     velUpdateProperty(this, VisualFocusChanged, m_visualFocus, visualFocus);
 }
 
-void VelSkivControl::setFocusPolicy(int policy)
-{
-    velUpdateProperty(this, FocusPolicyChanged, m_focusPolicy, policy);
-}
+void VelSkivControl::setFocusPolicy(int policy) { velUpdateProperty(this, FocusPolicyChanged, m_focusPolicy, policy); }
 
 void VelSkivControl::itemChange(Change change, VelSkivItem *other)
 {

@@ -1,6 +1,9 @@
 // The built-in modules of the control set: the templates (VelkSkiv.Templates) and the companion items
 // (VelkSkiv.Controls.impl), registered when a document first imports them.
 
+#include <velk/morl/module_registration.h>
+#include <velk/morl/type_registration.h>
+#include <velk/skiv/module_versions.h>
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
@@ -13,9 +16,6 @@
 #include <velk/controls/switch.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
-#include <velk/morl/module_registration.h>
-#include <velk/morl/type_registration.h>
-#include <velk/skiv/module_versions.h>
 
 namespace {
 

@@ -55,10 +55,7 @@ void VelSkivDelayButton::setProgress(double progress)
     velEmit(this, Activated);
 }
 
-VelSkivTransition *VelSkivDelayButton::transition() const
-{
-    return m_transition.data();
-}
+VelSkivTransition *VelSkivDelayButton::transition() const { return m_transition.data(); }
 
 void VelSkivDelayButton::setTransition(VelSkivTransition *transition)
 {
@@ -70,10 +67,7 @@ void VelSkivDelayButton::setTransition(VelSkivTransition *transition)
     velEmit(this, TransitionChanged);
 }
 
-void VelSkivDelayButton::pressedChange()
-{
-    runTowards(isPressed() ? 1 : 0);
-}
+void VelSkivDelayButton::pressedChange() { runTowards(isPressed() ? 1 : 0); }
 
 void VelSkivDelayButton::runTowards(double progress)
 {

@@ -1,10 +1,10 @@
 // The Estrel style's companion items (VelkSkiv.Controls.Estrel.impl), registered when a document first
 // imports them.
 
-#include <velk/controls/estrel_indicators.h>
 #include <velk/morl/module_registration.h>
 #include <velk/morl/type_registration.h>
 #include <velk/skiv/module_versions.h>
+#include <velk/controls/estrel_indicators.h>
 
 namespace {
 

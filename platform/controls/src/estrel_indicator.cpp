@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include <velk/controls/abstract_button.h>
-#include <velk/controls/check_box.h>
 #include <velk/metaobject_builder.h>
 #include <velk/morl/type_registry.h>
+#include <velk/controls/abstract_button.h>
+#include <velk/controls/check_box.h>
 
 const VelMetaObject VelSkivEstrelIndicator::staticMetaObject =
     VelMetaObjectBuilder<VelSkivEstrelIndicator>("VelSkivEstrelIndicator", &VelSkivItem::staticMetaObject)
@@ -35,9 +35,9 @@ struct SignalSet
 
 const auto &buttonSignals()
 {
-    static const SignalSet set(VelSkivAbstractButton::staticMetaObject,
-                               {"checkedChanged", "downChanged", "hoveredChanged", "enabledChanged",
-                                "mirroredChanged"});
+    static const SignalSet set(
+        VelSkivAbstractButton::staticMetaObject,
+        {"checkedChanged", "downChanged", "hoveredChanged", "enabledChanged", "mirroredChanged"});
     return set.indices;
 }
 

@@ -1,7 +1,7 @@
 #include <velk/controls/estrel_indicators.h>
 
-#include <velk/controls/check_box.h>
 #include <velk/metaobject_builder.h>
+#include <velk/controls/check_box.h>
 
 const VelMetaObject VelSkivCheckIndicator::staticMetaObject =
     VelMetaObjectBuilder<VelSkivCheckIndicator>("VelSkivCheckIndicator", &VelSkivEstrelIndicator::staticMetaObject)

@@ -16,27 +16,12 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivIcon, VelObject)
 
 VelSkivIcon::VelSkivIcon(VelObject *parent) : VelObject(parent) {}
 
-void VelSkivIcon::setName(const std::string &name)
-{
-    velUpdateProperty(this, NameChanged, m_name, name);
-}
+void VelSkivIcon::setName(const std::string &name) { velUpdateProperty(this, NameChanged, m_name, name); }
 
-void VelSkivIcon::setSource(const VelUrl &source)
-{
-    velUpdateProperty(this, SourceChanged, m_source, source);
-}
+void VelSkivIcon::setSource(const VelUrl &source) { velUpdateProperty(this, SourceChanged, m_source, source); }
 
-void VelSkivIcon::setWidth(int width)
-{
-    velUpdateProperty(this, WidthChanged, m_width, width);
-}
+void VelSkivIcon::setWidth(int width) { velUpdateProperty(this, WidthChanged, m_width, width); }
 
-void VelSkivIcon::setHeight(int height)
-{
-    velUpdateProperty(this, HeightChanged, m_height, height);
-}
+void VelSkivIcon::setHeight(int height) { velUpdateProperty(this, HeightChanged, m_height, height); }
 
-void VelSkivIcon::setColor(VelColor color)
-{
-    velUpdateProperty(this, ColorChanged, m_color, color);
-}
+void VelSkivIcon::setColor(VelColor color) { velUpdateProperty(this, ColorChanged, m_color, color); }

@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include <velk/controls/icon.h>
 #include <velk/metaobject_builder.h>
 #include <velk/skiv/namespace.h>
+#include <velk/controls/icon.h>
 
 const VelMetaObject VelSkivIconLabel::staticMetaObject =
     VelMetaObjectBuilder<VelSkivIconLabel>("VelSkivIconLabel", &VelSkivItem::staticMetaObject)
-        .enumeration("Display", {{"IconOnly", IconOnly}, {"TextOnly", TextOnly}, {"TextBesideIcon", TextBesideIcon},
+        .enumeration("Display", {{"IconOnly", IconOnly},
+                                 {"TextOnly", TextOnly},
+                                 {"TextBesideIcon", TextBesideIcon},
                                  {"TextUnderIcon", TextUnderIcon}})
         .signals({VEL_SKIV_ICON_LABEL_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("icon", &VelSkivIconLabel::icon, &VelSkivIconLabel::setIcon, "iconChanged")
         .property("text", &VelSkivIconLabel::text, &VelSkivIconLabel::setText, "textChanged")
         .property("font", &VelSkivIconLabel::font, &VelSkivIconLabel::setFont, "fontChanged")
         .property("color", &VelSkivIconLabel::color, &VelSkivIconLabel::setColor, "colorChanged")
-        .property("display", &VelSkivIconLabel::display, &VelSkivIconLabel::setDisplay, "displayChanged", 0,
-                  "Display")
+        .property("display", &VelSkivIconLabel::display, &VelSkivIconLabel::setDisplay, "displayChanged", 0, "Display")
         .property("spacing", &VelSkivIconLabel::spacing, &VelSkivIconLabel::setSpacing, "spacingChanged")
         .property("mirrored", &VelSkivIconLabel::mirrored, &VelSkivIconLabel::setMirrored, "mirroredChanged")
         .property("alignment", &VelSkivIconLabel::alignment, &VelSkivIconLabel::setAlignment, "alignmentChanged")
-        .property("topPadding", &VelSkivIconLabel::topPadding, &VelSkivIconLabel::setTopPadding,
-                  "topPaddingChanged")
+        .property("topPadding", &VelSkivIconLabel::topPadding, &VelSkivIconLabel::setTopPadding, "topPaddingChanged")
         .property("leftPadding", &VelSkivIconLabel::leftPadding, &VelSkivIconLabel::setLeftPadding,
                   "leftPaddingChanged")
         .property("rightPadding", &VelSkivIconLabel::rightPadding, &VelSkivIconLabel::setRightPadding,
@@ -197,8 +197,8 @@ void VelSkivIconLabel::relayout()
     const auto contentWidth = [&](double text) {
         return beside ? iconWidth + m_spacing + text : under ? std::max(iconWidth, text) : showIcon ? iconWidth : text;
     };
-    const double contentHeight = beside  ? std::max(iconHeight, textHeight)
-                                 : under ? iconHeight + m_spacing + textHeight
+    const double contentHeight = beside     ? std::max(iconHeight, textHeight)
+                                 : under    ? iconHeight + m_spacing + textHeight
                                  : showIcon ? iconHeight
                                             : textHeight;
     const double top = m_padding[0];

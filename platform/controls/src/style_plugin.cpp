@@ -1,7 +1,7 @@
 #include <velk/controls/style_plugin.h>
 
-#include <velk/controls/theme.h>
 #include <velk/metaobject_builder.h>
+#include <velk/controls/theme.h>
 
 const VelMetaObject VelSkivStylePlugin::staticMetaObject =
     VelMetaObjectBuilder<VelSkivStylePlugin>("VelSkivStylePlugin", &VelMorlExtensionPlugin::staticMetaObject).build();
@@ -20,10 +20,7 @@ void VelSkivStylePlugin::registerTypes(const char *uri)
     prepareTheme(VelSkivTheme::instance());
 }
 
-void VelSkivStylePlugin::unregisterTypes()
-{
-    m_themePrepared = false;
-}
+void VelSkivStylePlugin::unregisterTypes() { m_themePrepared = false; }
 
 void VelSkivStylePlugin::prepareTheme(VelSkivTheme *) {}
 

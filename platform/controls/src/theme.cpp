@@ -10,10 +10,7 @@ VelSkivTheme *VelSkivTheme::instance()
     return &theme;
 }
 
-static bool isScope(int scope)
-{
-    return scope >= 0 && scope < VelSkivTheme::ScopeCount;
-}
+static bool isScope(int scope) { return scope >= 0 && scope < VelSkivTheme::ScopeCount; }
 
 void VelSkivTheme::setFont(Scope scope, const VelFont &font)
 {

@@ -5,10 +5,7 @@
 
 // Character helpers for the parsers of the core layer, which work on ASCII whatever the locale.
 
-constexpr char velAsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
+constexpr char velAsciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 constexpr bool velAsciiEqualsIgnoringCase(std::string_view a, std::string_view b)
 {

@@ -175,10 +175,9 @@ bool lessIgnoringCase(std::string_view a, std::string_view b)
 
 std::optional<std::uint32_t> velColorByName(std::string_view name)
 {
-    const auto it = std::lower_bound(namedColors.begin(), namedColors.end(), name,
-                                     [](const NamedColor &entry, std::string_view key) {
-                                         return lessIgnoringCase(entry.name, key);
-                                     });
+    const auto it = std::lower_bound(
+        namedColors.begin(), namedColors.end(), name,
+        [](const NamedColor &entry, std::string_view key) { return lessIgnoringCase(entry.name, key); });
     if (it == namedColors.end() || lessIgnoringCase(name, it->name))
         return std::nullopt;
     return it->argb;

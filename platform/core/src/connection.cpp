@@ -46,10 +46,7 @@ void VelConnectionRecord::destroy(VelConnectionRecord *record)
     velReturnConnectionRecordMemory(record);
 }
 
-VelConnection::VelConnection(VelConnectionRecord *record) : m_record(record)
-{
-    m_record->ref();
-}
+VelConnection::VelConnection(VelConnectionRecord *record) : m_record(record) { m_record->ref(); }
 
 VelConnection::VelConnection(const VelConnection &other) : m_record(other.m_record)
 {
@@ -57,15 +54,9 @@ VelConnection::VelConnection(const VelConnection &other) : m_record(other.m_reco
         m_record->ref();
 }
 
-void VelConnection::release()
-{
-    m_record->deref();
-}
+void VelConnection::release() { m_record->deref(); }
 
-bool VelConnection::isValid() const
-{
-    return m_record && m_record->alive;
-}
+bool VelConnection::isValid() const { return m_record && m_record->alive; }
 
 void VelObject::ConnectionData::Signal::append(VelConnectionRecord *record)
 {
@@ -181,7 +172,7 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, const
                                  std::function<void(void **args)> slot)
 {
     auto *record = VelConnectionRecord::make(VelConnectionRecord::Function, const_cast<VelObject *>(sender),
-                                           const_cast<VelObject *>(context), signalIndex);
+                                             const_cast<VelObject *>(context), signalIndex);
     record->callable = std::move(slot);
     return addConnection(record);
 }
@@ -205,7 +196,7 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, SlotF
         return {};
     }
     auto *record = VelConnectionRecord::make(VelConnectionRecord::Callback, const_cast<VelObject *>(sender),
-                                           const_cast<VelObject *>(context), signalIndex);
+                                             const_cast<VelObject *>(context), signalIndex);
     record->function = function;
     record->data = data;
     return addConnection(record);
@@ -214,8 +205,7 @@ VelConnection VelObject::connect(const VelObject *sender, int signalIndex, SlotF
 VelConnection VelObject::connect(const VelObject *sender, int signalIndex, VelObject *receiver, int methodIndex)
 {
     if (const VelMetaMethod *signal = signalOf(sender, signalIndex)) {
-        const VelMetaMethod &method =
-            receiver ? receiver->effectiveMetaObject()->method(methodIndex) : VelMetaMethod();
+        const VelMetaMethod &method = receiver ? receiver->effectiveMetaObject()->method(methodIndex) : VelMetaMethod();
         const auto &given = signal->parameterTypes();
         const auto &taken = method.parameterTypes();
         if (!method.isValid() || taken.size() > given.size() ||

@@ -17,8 +17,7 @@ struct VelConnectionRecord
     // Member by member: zeroing the whole record first costs connecting more than the rest of it.
     VelConnectionRecord(Kind connectionKind, VelObject *from, VelObject *until, int signal)
         : kind(connectionKind), signalIndex(signal), sender(from), context(until)
-    {
-    }
+    {}
     VEL_DISABLE_COPY(VelConnectionRecord)
     // A callback's record comes from the pool of such records, any other from the heap.
     static VelConnectionRecord *make(Kind connectionKind, VelObject *from, VelObject *until, int signal);

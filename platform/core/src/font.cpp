@@ -14,8 +14,7 @@ VelFont VelFont::defaultFont()
     return request;
 }
 
-VelFontInfo::VelFontInfo(const VelFont &font)
-    : m_font(font), m_pixelSize(VelFontMatching::pixelSize(font))
+VelFontInfo::VelFontInfo(const VelFont &font) : m_font(font), m_pixelSize(VelFontMatching::pixelSize(font))
 {
     VelFontMatching::Match match = VelFontMatching::match(font);
     m_family = std::move(match.family);

@@ -110,8 +110,7 @@ double VelFontFaces::height(const std::string &file, int faceIndex, double pixel
     return sized ? sized->height : 0;
 }
 
-double VelFontFaces::horizontalAdvance(const std::string &file, int faceIndex, double pixelSize,
-                                       std::string_view utf8)
+double VelFontFaces::horizontalAdvance(const std::string &file, int faceIndex, double pixelSize, std::string_view utf8)
 {
     FaceCache &c = cache();
     std::lock_guard lock(c.mutex);

@@ -57,10 +57,7 @@ MatchingState &state()
     return instance;
 }
 
-int effectiveWeight(const VelFont &font)
-{
-    return font.weight() > 0 ? std::min(font.weight(), 1000) : defaultWeight;
-}
+int effectiveWeight(const VelFont &font) { return font.weight() > 0 ? std::min(font.weight(), 1000) : defaultWeight; }
 
 std::string requestKey(const VelFont &font, double pixelSize)
 {
@@ -158,7 +155,4 @@ bool velSetFontConfiguration(std::string_view configText)
     return true;
 }
 
-void velResetFontConfiguration()
-{
-    install(nullptr);
-}
+void velResetFontConfiguration() { install(nullptr); }

@@ -2,16 +2,11 @@
 
 VelLogCapture::VelLogCapture(VelMsgType minimum) : m_minimum(minimum)
 {
-    m_previous = velInstallMessageHandler(
-        [this](VelMsgType type, const VelMessageContext &context, const std::string &text) {
-            receive(type, context, text);
-        });
+    m_previous = velInstallMessageHandler([this](VelMsgType type, const VelMessageContext &context,
+                                                 const std::string &text) { receive(type, context, text); });
 }
 
-VelLogCapture::~VelLogCapture()
-{
-    velInstallMessageHandler(std::move(m_previous));
-}
+VelLogCapture::~VelLogCapture() { velInstallMessageHandler(std::move(m_previous)); }
 
 void VelLogCapture::receive(VelMsgType type, const VelMessageContext &context, const std::string &text)
 {

@@ -1,10 +1,8 @@
 #include <velk/metaobject.h>
 
-VelMetaEnum::VelMetaEnum(std::string name, std::vector<std::pair<std::string, int>> keys, bool isFlag,
-                         bool isScoped)
+VelMetaEnum::VelMetaEnum(std::string name, std::vector<std::pair<std::string, int>> keys, bool isFlag, bool isScoped)
     : m_name(std::move(name)), m_keys(std::move(keys)), m_isFlag(isFlag), m_isScoped(isScoped)
-{
-}
+{}
 
 int VelMetaEnum::keyToValue(std::string_view key, bool *ok) const
 {

@@ -45,8 +45,8 @@ int ownIndex(const Members &members, const Index &index, std::string_view name, 
 
 // Absolute index of the first own member that matches, from mo up through its bases (most derived first).
 template <typename Members, typename OffsetOf, typename IndexOf, typename Match>
-int indexInChain(const VelMetaObject *mo, Members membersOf, OffsetOf offsetOf, IndexOf indexOf,
-                 std::string_view name, Match match)
+int indexInChain(const VelMetaObject *mo, Members membersOf, OffsetOf offsetOf, IndexOf indexOf, std::string_view name,
+                 Match match)
 {
     for (; mo; mo = mo->superClass()) {
         const int offset = offsetOf(mo); // resolves mo, so its index is built
@@ -69,10 +69,7 @@ void buildIndex(const Members &members, Index &index, Name nameOf, Include inclu
 const std::unordered_map<std::string_view, int> noIndex; // for members that are never many
 } // namespace
 
-VelMetaObject::VelMetaObject(VelMetaObject &&other) noexcept
-{
-    adopt(std::move(other));
-}
+VelMetaObject::VelMetaObject(VelMetaObject &&other) noexcept { adopt(std::move(other)); }
 
 VelMetaObject &VelMetaObject::operator=(VelMetaObject &&other) noexcept
 {
@@ -138,19 +135,16 @@ void VelMetaObject::resolve() const
         p.m_index = m_propertyOffset + int(i);
         if (!p.m_notifyName.empty()) {
             // This class's own offset is known already; asking for it would resolve again.
-            const int own = ownIndex(m_methods, m_signalByName, p.m_notifyName, [&](const VelMetaMethod &m) {
-                return isSignal(m) && m.m_name == p.m_notifyName;
-            });
+            const int own = ownIndex(m_methods, m_signalByName, p.m_notifyName,
+                                     [&](const VelMetaMethod &m) { return isSignal(m) && m.m_name == p.m_notifyName; });
             p.m_notifySignalIndex = own >= 0 ? m_methodOffset + own : base ? base->indexOfSignal(p.m_notifyName) : -1;
             if (p.m_notifySignalIndex < 0)
-                velWarning("no notify signal " + p.m_notifyName + " for the property " + m_className +
-                           "::" + p.m_name);
+                velWarning("no notify signal " + p.m_notifyName + " for the property " + m_className + "::" + p.m_name);
         }
         if (!p.m_enumName.empty()) {
             p.m_enum = enumeratorByName(p.m_enumName); // reads no offsets, so safe before resolution ends
             if (!p.m_enum)
-                velWarning("no enumeration " + p.m_enumName + " for the property " + m_className +
-                           "::" + p.m_name);
+                velWarning("no enumeration " + p.m_enumName + " for the property " + m_className + "::" + p.m_name);
         }
     }
     m_resolved.store(true, std::memory_order_release);
@@ -285,8 +279,7 @@ int VelMetaObject::metacall(VelObject *object, VelMetaCall call, int index, void
             return -1;
         p.m_reset(p.m_accessor, object);
         return 0;
-    case VelMetaCall::InvokeMethod:
-        break;
+    case VelMetaCall::InvokeMethod: break;
     }
     return -1;
 }

@@ -39,9 +39,8 @@ void VelMetaObjectBuilderBase::addSignal(const char *name, std::vector<int> type
 }
 
 void VelMetaObjectBuilderBase::addMethod(const char *name, int returnType, std::vector<int> types,
-                                         std::vector<std::string> names, unsigned flags,
-                                         VelMetaMethod::Invoker invoker, VelMetaMethod::MethodType type,
-                                         std::uint64_t enumerationParameters)
+                                         std::vector<std::string> names, unsigned flags, VelMetaMethod::Invoker invoker,
+                                         VelMetaMethod::MethodType type, std::uint64_t enumerationParameters)
 {
     VelMetaMethod m;
     m.m_name = name;
@@ -78,7 +77,4 @@ void VelMetaObjectBuilderBase::addProperty(const char *name, int typeId, const c
         m_mo.m_accessors.push_back(std::move(accessor));
 }
 
-VelMetaObject VelMetaObjectBuilderBase::build()
-{
-    return std::move(m_mo);
-}
+VelMetaObject VelMetaObjectBuilderBase::build() { return std::move(m_mo); }

@@ -106,10 +106,7 @@ const Interface *interfaceOf(int id)
 }
 } // namespace
 
-VelMetaType::VelMetaType(int id) : m_iface(interfaceOf(id))
-{
-    m_id = m_iface ? id : UnknownType;
-}
+VelMetaType::VelMetaType(int id) : m_iface(interfaceOf(id)) { m_id = m_iface ? id : UnknownType; }
 
 VelMetaType VelMetaType::fromName(std::string_view name)
 {
@@ -129,30 +126,15 @@ int VelMetaType::registerType(const Interface &iface)
     return Registry::instance().add(iface);
 }
 
-const char *VelMetaType::name() const
-{
-    return m_iface ? m_iface->name : "";
-}
+const char *VelMetaType::name() const { return m_iface ? m_iface->name : ""; }
 
-std::size_t VelMetaType::sizeOf() const
-{
-    return m_iface ? m_iface->size : 0;
-}
+std::size_t VelMetaType::sizeOf() const { return m_iface ? m_iface->size : 0; }
 
-std::size_t VelMetaType::alignOf() const
-{
-    return m_iface ? m_iface->alignment : 0;
-}
+std::size_t VelMetaType::alignOf() const { return m_iface ? m_iface->alignment : 0; }
 
-unsigned VelMetaType::flags() const
-{
-    return m_iface ? m_iface->flags : NoFlags;
-}
+unsigned VelMetaType::flags() const { return m_iface ? m_iface->flags : NoFlags; }
 
-const VelMetaObject *VelMetaType::metaObject() const
-{
-    return m_iface ? m_iface->metaObject : nullptr;
-}
+const VelMetaObject *VelMetaType::metaObject() const { return m_iface ? m_iface->metaObject : nullptr; }
 
 void *VelMetaType::create(const void *copy) const
 {

@@ -9,9 +9,9 @@
 #include "connection_data.h"
 
 namespace {
-#define VEL_OBJECT_SIGNALS(X)                                                                                         \
-    X(DestroyedSignal, destroyed, VEL_SIGNAL_PARAMETERS(VelObject *), "object")                                       \
-    X(ObjectNameChangedSignal, objectNameChanged)                                                                      \
+#define VEL_OBJECT_SIGNALS(X)                                                   \
+    X(DestroyedSignal, destroyed, VEL_SIGNAL_PARAMETERS(VelObject *), "object") \
+    X(ObjectNameChangedSignal, objectNameChanged)                               \
     X(ParentChangedSignal, parentChanged)
 enum { VEL_OBJECT_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 } // namespace
@@ -88,12 +88,8 @@ bool VelObject::event(VelEvent *event)
 {
     switch (event->type()) {
     case VelEvent::ChildAdded:
-    case VelEvent::ChildRemoved:
-        childEvent(static_cast<VelChildEvent *>(event));
-        return true;
-    case VelEvent::Timer:
-        timerEvent(static_cast<VelTimerEvent *>(event));
-        return true;
+    case VelEvent::ChildRemoved: childEvent(static_cast<VelChildEvent *>(event)); return true;
+    case VelEvent::Timer: timerEvent(static_cast<VelTimerEvent *>(event)); return true;
     default:
         if (event->type() < VelEvent::User)
             return false;
@@ -102,10 +98,7 @@ bool VelObject::event(VelEvent *event)
     }
 }
 
-bool VelObject::eventFilter(VelObject *, VelEvent *)
-{
-    return false;
-}
+bool VelObject::eventFilter(VelObject *, VelEvent *) { return false; }
 
 void VelObject::timerEvent(VelTimerEvent *) {}
 void VelObject::childEvent(VelChildEvent *) {}
@@ -166,10 +159,7 @@ bool VelObject::inherits(const char *className) const
     return false;
 }
 
-void VelObject::setExtension(std::unique_ptr<VelObjectExtension> extension)
-{
-    m_extension = std::move(extension);
-}
+void VelObject::setExtension(std::unique_ptr<VelObjectExtension> extension) { m_extension = std::move(extension); }
 
 VelVariant VelObject::property(std::string_view name) const
 {

@@ -28,10 +28,7 @@ inline constexpr std::size_t NodeB = 12;
 inline constexpr std::uint16_t DirectoryFlag = 0x0001;
 inline constexpr std::uint16_t PackedFlag = 0x0002;
 
-inline std::uint16_t readU16(const unsigned char *p)
-{
-    return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
-}
+inline std::uint16_t readU16(const unsigned char *p) { return static_cast<std::uint16_t>(p[0] << 8 | p[1]); }
 
 inline std::uint32_t readU32(const unsigned char *p)
 {

@@ -31,11 +31,7 @@ bool knownVersion(int version)
            version == VelResourceTree::FormatVersion + velk_resourceFeatureZlib;
 }
 
-std::string versionText(int version)
-{
-    return "version " + std::to_string(version) + " is not known";
-}
-
+std::string versionText(int version) { return "version " + std::to_string(version) + " is not known"; }
 
 bool refuse(std::string_view prefix, std::string_view reason)
 {
@@ -62,7 +58,7 @@ struct Found
 
 // Calls visit with each set's node at the path, latest set first, as long as earlier sets show through: a file
 // hides whatever earlier sets hold at or below its path. The registry's lock must be held.
-template<typename Visit>
+template <typename Visit>
 void overlay(const std::string &path, Visit visit)
 {
     const auto &sets = registry().sets;

@@ -42,10 +42,7 @@ bool fail(std::string *error, std::string message)
     return false;
 }
 
-std::string nodeText(std::uint32_t node)
-{
-    return "node " + std::to_string(node);
-}
+std::string nodeText(std::uint32_t node) { return "node " + std::to_string(node); }
 
 // Checks a table's magic and declared length and gives the table cut to that length.
 bool checkTable(std::span<const unsigned char> &table, const unsigned char (&magic)[4], std::size_t unit,
@@ -197,10 +194,7 @@ bool VelResourceTree::checkReachability(std::string *error) const
     return true;
 }
 
-std::uint32_t VelResourceTree::nodeCount() const
-{
-    return readU32(m_tree.data() + 4);
-}
+std::uint32_t VelResourceTree::nodeCount() const { return readU32(m_tree.data() + 4); }
 
 std::span<const unsigned char> VelResourceTree::nodeBytes(std::uint32_t node) const
 {

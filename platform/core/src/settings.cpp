@@ -115,7 +115,8 @@ std::optional<std::string> readSettingsFile(const std::string &fileName)
         int fd;
         ~FdCloser() { ::close(fd); }
     } closer{fd};
-    struct stat info{};
+    struct stat info
+    {};
     if (::fstat(fd, &info) != 0)
         return refuse(std::strerror(errno));
     if (!S_ISREG(info.st_mode))
@@ -143,8 +144,7 @@ VelSettings::VelSettings() = default;
 
 VelSettings::VelSettings(std::shared_ptr<const Data> data, std::string group)
     : m_data(std::move(data)), m_group(std::move(group))
-{
-}
+{}
 
 VelSettings::VelSettings(const std::string &fileName)
 {

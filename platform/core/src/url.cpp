@@ -83,17 +83,11 @@ std::string removeDotSegments(std::string_view in)
     return out;
 }
 
-bool needsEscapeInLocalPath(unsigned char c)
-{
-    return c <= 0x20 || c == 0x7f || c == '%' || c == '?' || c == '#';
-}
+bool needsEscapeInLocalPath(unsigned char c) { return c <= 0x20 || c == 0x7f || c == '%' || c == '?' || c == '#'; }
 
 } // namespace
 
-bool VelUrl::isLocalFile() const
-{
-    return velAsciiEqualsIgnoringCase(m_scheme, "file");
-}
+bool VelUrl::isLocalFile() const { return velAsciiEqualsIgnoringCase(m_scheme, "file"); }
 
 VelUrl::VelUrl(std::string_view text)
 {
@@ -147,10 +141,7 @@ VelUrl VelUrl::fromLocalFile(std::string_view path)
     return url;
 }
 
-std::string VelUrl::path(PathForm form) const
-{
-    return form == Decoded ? percentDecoded(m_path) : m_path;
-}
+std::string VelUrl::path(PathForm form) const { return form == Decoded ? percentDecoded(m_path) : m_path; }
 
 std::string VelUrl::toLocalFile() const
 {

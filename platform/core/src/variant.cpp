@@ -7,10 +7,7 @@
 #include <velk/object.h>
 
 namespace {
-bool fitsInline(const VelMetaType::Interface &iface)
-{
-    return iface.size <= 32 && iface.alignment <= 8;
-}
+bool fitsInline(const VelMetaType::Interface &iface) { return iface.size <= 32 && iface.alignment <= 8; }
 } // namespace
 
 void *VelVariant::prepare(const VelMetaType::Interface &iface, int type)
@@ -67,12 +64,12 @@ VelVariant::VelVariant(VelMetaType type, const void *data)
         iface.defaultConstruct(where);
 }
 
-#define VEL_VARIANT_CONSTRUCTOR(Param, Stored, expr)                                                         \
-    VelVariant::VelVariant(Param v)                                                                          \
-    {                                                                                                        \
-        using VelMetaTypePrivate::BuiltinId;                                                                 \
-        constexpr VelMetaType type(static_cast<VelMetaType::Type>(BuiltinId<Stored>::value));                \
-        new (prepare(*type.interface(), type.id())) Stored(expr);                                            \
+#define VEL_VARIANT_CONSTRUCTOR(Param, Stored, expr)                                          \
+    VelVariant::VelVariant(Param v)                                                           \
+    {                                                                                         \
+        using VelMetaTypePrivate::BuiltinId;                                                  \
+        constexpr VelMetaType type(static_cast<VelMetaType::Type>(BuiltinId<Stored>::value)); \
+        new (prepare(*type.interface(), type.id())) Stored(expr);                             \
     }
 
 VEL_VARIANT_CONSTRUCTOR(bool, bool, v)
@@ -101,10 +98,7 @@ VelVariant::VelVariant(const VelVariant &other)
     other.m_iface->copyConstruct(prepare(*other.m_iface, other.m_type), other.constData());
 }
 
-VelVariant::VelVariant(VelVariant &&other) noexcept
-{
-    *this = std::move(other);
-}
+VelVariant::VelVariant(VelVariant &&other) noexcept { *this = std::move(other); }
 
 VelVariant &VelVariant::operator=(const VelVariant &other)
 {
@@ -139,7 +133,6 @@ VelVariant &VelVariant::operator=(VelVariant &&other) noexcept
     other.clear();
     return *this;
 }
-
 
 bool VelVariant::operator==(const VelVariant &other) const
 {

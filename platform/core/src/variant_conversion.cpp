@@ -77,14 +77,10 @@ struct Number
 std::optional<Number> numberOf(int type, const Interface &iface, const void *data)
 {
     switch (type) {
-    case VelMetaType::Bool:
-        return Number{Number::Boolean, *static_cast<const bool *>(data), 0};
-    case VelMetaType::Int:
-        return Number{Number::Signed, *static_cast<const int *>(data), 0};
-    case VelMetaType::UInt:
-        return Number{Number::Unsigned, *static_cast<const unsigned *>(data), 0};
-    case VelMetaType::Double:
-        return Number{Number::Real, 0, *static_cast<const double *>(data)};
+    case VelMetaType::Bool: return Number{Number::Boolean, *static_cast<const bool *>(data), 0};
+    case VelMetaType::Int: return Number{Number::Signed, *static_cast<const int *>(data), 0};
+    case VelMetaType::UInt: return Number{Number::Unsigned, *static_cast<const unsigned *>(data), 0};
+    case VelMetaType::Double: return Number{Number::Real, 0, *static_cast<const double *>(data)};
     default:
         if (iface.flags & VelMetaType::IsEnumeration)
             return Number{Number::Signed, *static_cast<const int *>(data), 0};
@@ -106,8 +102,7 @@ std::optional<T> integerFrom(const Number &n)
 {
     if (n.kind == Number::Real)
         return roundedInRange<T>(n.real);
-    if (n.integer < (long long)std::numeric_limits<T>::min() ||
-        n.integer > (long long)std::numeric_limits<T>::max())
+    if (n.integer < (long long)std::numeric_limits<T>::min() || n.integer > (long long)std::numeric_limits<T>::max())
         return std::nullopt;
     return T(n.integer);
 }
@@ -118,13 +113,10 @@ std::optional<std::string> textFrom(int type, const std::optional<Number> &numbe
         return std::string(*text);
     if (number) {
         switch (number->kind) {
-        case Number::Boolean:
-            return std::string(number->integer ? "true" : "false");
+        case Number::Boolean: return std::string(number->integer ? "true" : "false");
         case Number::Signed:
-        case Number::Unsigned:
-            return std::to_string(number->integer);
-        case Number::Real:
-            return doubleText(number->real);
+        case Number::Unsigned: return std::to_string(number->integer);
+        case Number::Real: return doubleText(number->real);
         }
     }
     if (type == VelMetaType::Color)
@@ -185,11 +177,10 @@ bool convertInto(const VelVariant &value, VelMetaType target, void *out)
         return text && store(out, parseNumber<unsigned>(*text));
     case VelMetaType::Double:
         if (number)
-            return store(out, std::optional<double>(number->kind == Number::Real ? number->real
-                                                                                  : double(number->integer)));
+            return store(out,
+                         std::optional<double>(number->kind == Number::Real ? number->real : double(number->integer)));
         return text && store(out, parseNumber<double>(*text));
-    case VelMetaType::String:
-        return store(out, textFrom(type, number, data));
+    case VelMetaType::String: return store(out, textFrom(type, number, data));
     case VelMetaType::ByteArray:
         if (auto bytes = textFrom(type, number, data))
             return store(out, std::optional<VelByteArray>(VelByteArray(std::move(*bytes))));
@@ -202,10 +193,8 @@ bool convertInto(const VelVariant &value, VelMetaType target, void *out)
             return parsed.isValid() && store(out, std::optional<VelColor>(parsed));
         }
         return false;
-    case VelMetaType::Url:
-        return text && store(out, std::optional<VelUrl>(VelUrl(*text)));
-    default:
-        break;
+    case VelMetaType::Url: return text && store(out, std::optional<VelUrl>(VelUrl(*text)));
+    default: break;
     }
 
     if (to->flags & VelMetaType::IsEnumeration) {

@@ -6,17 +6,14 @@
 #include <memory>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/test_clock.h>
 #include <velk/morl/warning.h>
-#include <velk/property_update.h>
 
 // --- ticker ---
 
-VelSkivAnimationTicker::~VelSkivAnimationTicker()
-{
-    stop();
-}
+VelSkivAnimationTicker::~VelSkivAnimationTicker() { stop(); }
 
 VelMorlTestClock &VelSkivAnimationTicker::ownClock()
 {
@@ -59,10 +56,7 @@ void VelSkivAnimationTicker::start(const VelObject *context, Update update)
     m_state = std::move(state);
 }
 
-bool VelSkivAnimationTicker::isActive() const
-{
-    return m_state && m_state->id;
-}
+bool VelSkivAnimationTicker::isActive() const { return m_state && m_state->id; }
 
 void VelSkivAnimationTicker::stop()
 {
@@ -102,10 +96,7 @@ double VelSkivAbstractAnimation::totalDuration() const
     return length * std::max(m_loops, 1);
 }
 
-void VelSkivAbstractAnimation::setLoops(int loops)
-{
-    velUpdateProperty(this, LoopsChanged, m_loops, loops);
-}
+void VelSkivAbstractAnimation::setLoops(int loops) { velUpdateProperty(this, LoopsChanged, m_loops, loops); }
 
 void VelSkivAbstractAnimation::setRunning(bool running)
 {
@@ -190,10 +181,7 @@ void VelSkivAbstractAnimation::beginRun()
     begin();
 }
 
-void VelSkivAbstractAnimation::endRun()
-{
-    m_ended = true;
-}
+void VelSkivAbstractAnimation::endRun() { m_ended = true; }
 
 void VelSkivAbstractAnimation::setCurrentTime(double time)
 {
@@ -227,10 +215,7 @@ void VelSkivAbstractAnimation::setTarget(VelObject *object, int propertyIndex)
     m_sourceProperty = propertyIndex;
 }
 
-void VelSkivAbstractAnimation::classBegin()
-{
-    m_complete = false;
-}
+void VelSkivAbstractAnimation::classBegin() { m_complete = false; }
 
 void VelSkivAbstractAnimation::componentComplete()
 {

@@ -18,8 +18,7 @@ const VelMetaObject VelSkivSequentialAnimation::staticMetaObject =
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivSequentialAnimation, VelSkivAnimationGroup)
 
 const VelMetaObject VelSkivParallelAnimation::staticMetaObject =
-    VelMetaObjectBuilder<VelSkivParallelAnimation>("VelSkivParallelAnimation",
-                                                   &VelSkivAnimationGroup::staticMetaObject)
+    VelMetaObjectBuilder<VelSkivParallelAnimation>("VelSkivParallelAnimation", &VelSkivAnimationGroup::staticMetaObject)
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivParallelAnimation, VelSkivAnimationGroup)
 
@@ -33,10 +32,7 @@ VelMorlListProperty<VelSkivAbstractAnimation> VelSkivAnimationGroup::animations(
     return VelMorlListProperty<VelSkivAbstractAnimation>(self, &self->m_animations);
 }
 
-void VelSkivAnimationGroup::addAnimation(VelSkivAbstractAnimation *animation)
-{
-    m_animations.push_back(animation);
-}
+void VelSkivAnimationGroup::addAnimation(VelSkivAbstractAnimation *animation) { m_animations.push_back(animation); }
 
 void VelSkivAnimationGroup::prepareRun(const VelSkivAnimationActions &actions, bool reversed)
 {
@@ -102,8 +98,7 @@ double VelSkivParallelAnimation::longest(const std::vector<VelSkivAbstractAnimat
     return longest;
 }
 
-bool VelSkivParallelAnimation::advanceTogether(const std::vector<VelSkivAbstractAnimation *> &animations,
-                                               double time)
+bool VelSkivParallelAnimation::advanceTogether(const std::vector<VelSkivAbstractAnimation *> &animations, double time)
 {
     bool allEnded = true;
     for (VelSkivAbstractAnimation *animation : animations) {
@@ -120,12 +115,6 @@ bool VelSkivParallelAnimation::advanceTogether(const std::vector<VelSkivAbstract
     return allEnded;
 }
 
-double VelSkivParallelAnimation::loopDuration() const
-{
-    return longest(animationList());
-}
+double VelSkivParallelAnimation::loopDuration() const { return longest(animationList()); }
 
-void VelSkivParallelAnimation::updateCurrentTime(double loopTime)
-{
-    advanceTogether(animationList(), loopTime);
-}
+void VelSkivParallelAnimation::updateCurrentTime(double loopTime) { advanceTogether(animationList(), loopTime); }

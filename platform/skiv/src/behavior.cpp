@@ -31,10 +31,7 @@ void VelSkivBehavior::setAnimation(VelSkivAbstractAnimation *animation)
     velEmit(this, AnimationChanged);
 }
 
-void VelSkivBehavior::setEnabled(bool enabled)
-{
-    velUpdateProperty(this, EnabledChanged, m_enabled, enabled);
-}
+void VelSkivBehavior::setEnabled(bool enabled) { velUpdateProperty(this, EnabledChanged, m_enabled, enabled); }
 
 void VelSkivBehavior::setTarget(VelObject *object, int propertyIndex)
 {
@@ -80,12 +77,6 @@ void VelSkivBehavior::write(const VelVariant &value)
     });
 }
 
-void VelSkivBehavior::classBegin()
-{
-    m_complete = false;
-}
+void VelSkivBehavior::classBegin() { m_complete = false; }
 
-void VelSkivBehavior::componentComplete()
-{
-    m_complete = true;
-}
+void VelSkivBehavior::componentComplete() { m_complete = true; }

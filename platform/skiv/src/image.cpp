@@ -111,10 +111,7 @@ const VelMetaObject VelSkivImage::staticMetaObject =
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivImage, VelSkivItem)
 
-VelSkivImage::VelSkivImage(VelSkivItem *parent)
-    : VelSkivItem(parent), m_sourceSize(new VelSkivImageSourceSize(this))
-{
-}
+VelSkivImage::VelSkivImage(VelSkivItem *parent) : VelSkivItem(parent), m_sourceSize(new VelSkivImageSourceSize(this)) {}
 
 VelSkivImage::~VelSkivImage() = default;
 
@@ -135,10 +132,7 @@ void VelSkivImage::setSource(const VelUrl &source)
     updateImplicitSize();
 }
 
-void VelSkivImage::updateImplicitSize()
-{
-    setImplicitSize(m_sourceSize->width(), m_sourceSize->height());
-}
+void VelSkivImage::updateImplicitSize() { setImplicitSize(m_sourceSize->width(), m_sourceSize->height()); }
 
 void VelSkivImage::setFillMode(FillMode mode)
 {

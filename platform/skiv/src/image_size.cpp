@@ -5,8 +5,8 @@
 
 #include <png.h>
 
-#include <velk/morl/warning.h>
 #include <velk/resource.h>
+#include <velk/morl/warning.h>
 
 std::optional<VelSkivImageSize> velSkivPngSize(std::string_view bytes)
 {

@@ -189,10 +189,7 @@ bool VelSkivInputSimulator::focus(VelObject *object)
     return item->hasActiveFocus();
 }
 
-void VelSkivInputSimulator::focusGained(VelSkivItem *item)
-{
-    m_focused = item;
-}
+void VelSkivInputSimulator::focusGained(VelSkivItem *item) { m_focused = item; }
 
 bool VelSkivInputSimulator::unfocus()
 {

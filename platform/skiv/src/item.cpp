@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
-#include <velk/morl/warning.h>
 #include <velk/property_update.h>
+#include <velk/morl/warning.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/state.h>
 #include <velk/skiv/transition.h>
-
 
 using Listener = VelSkivItemChangeListener;
 
@@ -27,10 +26,8 @@ const VelMetaObject VelSkivItem::staticMetaObject =
         .property("y", &VelSkivItem::y, &VelSkivItem::setY, "yChanged")
         .property("z", &VelSkivItem::z, &VelSkivItem::setZ, "zChanged")
         .property("width", &VelSkivItem::width, &VelSkivItem::setWidth, &VelSkivItem::resetWidth, "widthChanged")
-        .property("height", &VelSkivItem::height, &VelSkivItem::setHeight, &VelSkivItem::resetHeight,
-                  "heightChanged")
-        .property("implicitWidth", &VelSkivItem::implicitWidth, &VelSkivItem::setImplicitWidth,
-                  "implicitWidthChanged")
+        .property("height", &VelSkivItem::height, &VelSkivItem::setHeight, &VelSkivItem::resetHeight, "heightChanged")
+        .property("implicitWidth", &VelSkivItem::implicitWidth, &VelSkivItem::setImplicitWidth, "implicitWidthChanged")
         .property("implicitHeight", &VelSkivItem::implicitHeight, &VelSkivItem::setImplicitHeight,
                   "implicitHeightChanged")
         .property("parent", &VelSkivItem::parentItem, &VelSkivItem::setParentItem, "parentChanged")
@@ -150,25 +147,13 @@ void VelSkivItem::setHeight(double height)
     setGeometryValue(m_height, height, Listener::Height);
 }
 
-void VelSkivItem::setLayoutX(double x)
-{
-    setGeometryValue(m_x, x, Listener::X);
-}
+void VelSkivItem::setLayoutX(double x) { setGeometryValue(m_x, x, Listener::X); }
 
-void VelSkivItem::setLayoutY(double y)
-{
-    setGeometryValue(m_y, y, Listener::Y);
-}
+void VelSkivItem::setLayoutY(double y) { setGeometryValue(m_y, y, Listener::Y); }
 
-void VelSkivItem::setLayoutWidth(double width)
-{
-    setGeometryValue(m_width, width, Listener::Width);
-}
+void VelSkivItem::setLayoutWidth(double width) { setGeometryValue(m_width, width, Listener::Width); }
 
-void VelSkivItem::setLayoutHeight(double height)
-{
-    setGeometryValue(m_height, height, Listener::Height);
-}
+void VelSkivItem::setLayoutHeight(double height) { setGeometryValue(m_height, height, Listener::Height); }
 
 void VelSkivItem::resetWidth()
 {
@@ -190,15 +175,9 @@ void VelSkivItem::resetHeight()
     }
 }
 
-void VelSkivItem::setImplicitWidth(double width)
-{
-    setImplicitSize(width, m_implicitHeight);
-}
+void VelSkivItem::setImplicitWidth(double width) { setImplicitSize(width, m_implicitHeight); }
 
-void VelSkivItem::setImplicitHeight(double height)
-{
-    setImplicitSize(m_implicitWidth, height);
-}
+void VelSkivItem::setImplicitHeight(double height) { setImplicitSize(m_implicitWidth, height); }
 
 void VelSkivItem::setImplicitSize(double width, double height)
 {
@@ -247,20 +226,11 @@ void VelSkivItem::setZ(double z)
         velEmit(m_parentItem, ChildrenChanged);
 }
 
-void VelSkivItem::setOpacity(double opacity)
-{
-    velUpdateProperty(this, OpacityChanged, m_opacity, opacity);
-}
+void VelSkivItem::setOpacity(double opacity) { velUpdateProperty(this, OpacityChanged, m_opacity, opacity); }
 
-void VelSkivItem::setScale(double scale)
-{
-    velUpdateProperty(this, ScaleChanged, m_scale, scale);
-}
+void VelSkivItem::setScale(double scale) { velUpdateProperty(this, ScaleChanged, m_scale, scale); }
 
-void VelSkivItem::setClip(bool clip)
-{
-    velUpdateProperty(this, ClipChanged, m_clip, clip);
-}
+void VelSkivItem::setClip(bool clip) { velUpdateProperty(this, ClipChanged, m_clip, clip); }
 
 void VelSkivItem::geometryChange(unsigned) {}
 void VelSkivItem::implicitSizeChange() {}
@@ -272,10 +242,7 @@ void VelSkivItem::addChangeListener(VelSkivItemChangeListener *listener)
         m_listeners.push_back(listener);
 }
 
-void VelSkivItem::removeChangeListener(VelSkivItemChangeListener *listener)
-{
-    std::erase(m_listeners, listener);
-}
+void VelSkivItem::removeChangeListener(VelSkivItemChangeListener *listener) { std::erase(m_listeners, listener); }
 
 // --- tree ---
 
@@ -445,10 +412,7 @@ void VelSkivItem::childEvent(VelChildEvent *event)
     VelObject::childEvent(event);
 }
 
-void VelSkivItem::classBegin()
-{
-    m_complete = false;
-}
+void VelSkivItem::classBegin() { m_complete = false; }
 
 void VelSkivItem::componentComplete()
 {

@@ -63,10 +63,7 @@ void VelSkivItem::forceActiveFocus(int reason)
     setActiveFocus(true, reason);
 }
 
-void VelSkivItem::forceActiveFocus()
-{
-    forceActiveFocus(VelSkivNamespace::OtherFocusReason);
-}
+void VelSkivItem::forceActiveFocus() { forceActiveFocus(VelSkivNamespace::OtherFocusReason); }
 
 void VelSkivItem::setFocus(bool focus)
 {

@@ -57,7 +57,7 @@ void VelSkivItem::flushPolish()
                 if (VelSkivItem *item = queue[i]) {
                     item->m_polishSlot = 0;
                     velMorlObjectWarning(item, "the layout did not settle after " + std::to_string(maxPolishRounds) +
-                                             " rounds; it stays as it is");
+                                                   " rounds; it stays as it is");
                 }
             }
             break;

@@ -23,10 +23,7 @@ void VelSkivItem::addState(VelSkivState *state)
         updateAutoState();
 }
 
-void VelSkivItem::addTransition(VelSkivTransition *transition)
-{
-    m_transitions.push_back(transition);
-}
+void VelSkivItem::addTransition(VelSkivTransition *transition) { m_transitions.push_back(transition); }
 
 void VelSkivItem::updateAutoState()
 {
@@ -67,7 +64,8 @@ void VelSkivItem::changeState(const std::string &state)
     if (!guard || !m_complete)
         return;
     for (VelSkivTransition *transition : m_transitions) {
-        const VelSkivTransition::Match match = transition ? transition->matches(old, state) : VelSkivTransition::NoMatch;
+        const VelSkivTransition::Match match =
+            transition ? transition->matches(old, state) : VelSkivTransition::NoMatch;
         if (match == VelSkivTransition::NoMatch)
             continue;
         m_runningTransition = transition;

@@ -5,12 +5,10 @@
 #include <velk/skiv/item.h>
 
 const VelMetaObject VelSkivLayoutMirroringAttached::staticMetaObject =
-    VelMetaObjectBuilder<VelSkivLayoutMirroringAttached>("VelSkivLayoutMirroringAttached",
-                                                         &VelObject::staticMetaObject)
+    VelMetaObjectBuilder<VelSkivLayoutMirroringAttached>("VelSkivLayoutMirroringAttached", &VelObject::staticMetaObject)
         .signals({VEL_SKIV_LAYOUT_MIRRORING_ATTACHED_SIGNALS(VEL_SIGNAL_ENTRY)})
-        .property("enabled", &VelSkivLayoutMirroringAttached::isEnabled,
-                  &VelSkivLayoutMirroringAttached::setEnabled, &VelSkivLayoutMirroringAttached::resetEnabled,
-                  "enabledChanged")
+        .property("enabled", &VelSkivLayoutMirroringAttached::isEnabled, &VelSkivLayoutMirroringAttached::setEnabled,
+                  &VelSkivLayoutMirroringAttached::resetEnabled, "enabledChanged")
         .property("childrenInherit", &VelSkivLayoutMirroringAttached::childrenInherit,
                   &VelSkivLayoutMirroringAttached::setChildrenInherit, "childrenInheritChanged")
         .build();
@@ -21,7 +19,8 @@ VelSkivLayoutMirroringAttached::VelSkivLayoutMirroringAttached(VelObject *attach
 {
     if (!m_item) {
         if (attachee)
-            velMorlObjectWarning(attachee, "LayoutMirroring is attached to an object that is not an item; it does nothing");
+            velMorlObjectWarning(attachee,
+                                 "LayoutMirroring is attached to an object that is not an item; it does nothing");
         return;
     }
     static const int mirroredChanged = VelSkivItem::staticMetaObject.indexOfSignal("mirroredChanged");
@@ -35,10 +34,7 @@ VelObject *VelSkivLayoutMirroringAttached::attachedFactory(VelObject *attachee)
     return new VelSkivLayoutMirroringAttached(attachee);
 }
 
-bool VelSkivLayoutMirroringAttached::isEnabled() const
-{
-    return m_item ? m_item->isMirrored() : m_enabled == 1;
-}
+bool VelSkivLayoutMirroringAttached::isEnabled() const { return m_item ? m_item->isMirrored() : m_enabled == 1; }
 
 void VelSkivLayoutMirroringAttached::setEnabled(bool enabled)
 {

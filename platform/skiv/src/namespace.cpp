@@ -17,11 +17,15 @@ const VelMetaObject VelSkivNamespace::staticMetaObject =
                       {"AlignCenter", AlignCenter}},
                      true)
         .enumeration("Orientation", {{"Horizontal", Horizontal}, {"Vertical", Vertical}})
-        .enumeration("Edge", {{"TopEdge", TopEdge}, {"LeftEdge", LeftEdge}, {"RightEdge", RightEdge},
-                              {"BottomEdge", BottomEdge}})
+        .enumeration(
+            "Edge",
+            {{"TopEdge", TopEdge}, {"LeftEdge", LeftEdge}, {"RightEdge", RightEdge}, {"BottomEdge", BottomEdge}})
         .enumeration("LayoutDirection", {{"LeftToRight", LeftToRight}, {"RightToLeft", RightToLeft}})
-        .enumeration("FocusPolicy", {{"NoFocus", NoFocus}, {"TabFocus", TabFocus}, {"ClickFocus", ClickFocus},
-                                     {"StrongFocus", StrongFocus}, {"WheelFocus", WheelFocus}})
+        .enumeration("FocusPolicy", {{"NoFocus", NoFocus},
+                                     {"TabFocus", TabFocus},
+                                     {"ClickFocus", ClickFocus},
+                                     {"StrongFocus", StrongFocus},
+                                     {"WheelFocus", WheelFocus}})
         .enumeration("FocusReason", {{"MouseFocusReason", MouseFocusReason},
                                      {"TabFocusReason", TabFocusReason},
                                      {"BacktabFocusReason", BacktabFocusReason},
@@ -31,10 +35,15 @@ const VelMetaObject VelSkivNamespace::staticMetaObject =
                                      {"MenuBarFocusReason", MenuBarFocusReason},
                                      {"OtherFocusReason", OtherFocusReason},
                                      {"NoFocusReason", NoFocusReason}})
-        .enumeration("TextElideMode", {{"ElideLeft", ElideLeft}, {"ElideRight", ElideRight},
-                                       {"ElideMiddle", ElideMiddle}, {"ElideNone", ElideNone}})
-        .enumeration("MouseButton", {{"NoButton", NoButton}, {"LeftButton", LeftButton},
-                                     {"RightButton", RightButton}, {"MiddleButton", MiddleButton}},
+        .enumeration("TextElideMode", {{"ElideLeft", ElideLeft},
+                                       {"ElideRight", ElideRight},
+                                       {"ElideMiddle", ElideMiddle},
+                                       {"ElideNone", ElideNone}})
+        .enumeration("MouseButton",
+                     {{"NoButton", NoButton},
+                      {"LeftButton", LeftButton},
+                      {"RightButton", RightButton},
+                      {"MiddleButton", MiddleButton}},
                      true)
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivNamespace, VelObject)

@@ -10,10 +10,7 @@ const VelMetaObject VelSkivPropertyAction::staticMetaObject =
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivPropertyAction, VelSkivTargetedAnimation)
 
-void VelSkivPropertyAction::setValue(const VelVariant &value)
-{
-    velUpdateProperty(this, ValueChanged, m_value, value);
-}
+void VelSkivPropertyAction::setValue(const VelVariant &value) { velUpdateProperty(this, ValueChanged, m_value, value); }
 
 std::optional<VelVariant> VelSkivPropertyAction::endValue() const
 {

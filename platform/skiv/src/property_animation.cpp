@@ -44,8 +44,7 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivSmoothedAnimation, VelSkivNumberAnimation)
 
 VelSkivPropertyAnimation::VelSkivPropertyAnimation(VelObject *parent)
     : VelSkivTargetedAnimation(parent), m_easing(new VelSkivEasingCurve(this))
-{
-}
+{}
 
 VelSkivPropertyAnimation::~VelSkivPropertyAnimation() = default;
 
@@ -54,40 +53,25 @@ void VelSkivPropertyAnimation::setDuration(int duration)
     velUpdateProperty(this, DurationChanged, m_duration, duration);
 }
 
-void VelSkivPropertyAnimation::setFrom(const VelVariant &from)
-{
-    changeFrom(from);
-}
+void VelSkivPropertyAnimation::setFrom(const VelVariant &from) { changeFrom(from); }
 
-void VelSkivPropertyAnimation::setTo(const VelVariant &to)
-{
-    changeTo(to);
-}
+void VelSkivPropertyAnimation::setTo(const VelVariant &to) { changeTo(to); }
 
 void VelSkivPropertyAnimation::changeFrom(const VelVariant &from)
 {
     velUpdateProperty(this, FromChanged, m_from, from);
 }
 
-void VelSkivPropertyAnimation::changeTo(const VelVariant &to)
-{
-    velUpdateProperty(this, ToChanged, m_to, to);
-}
+void VelSkivPropertyAnimation::changeTo(const VelVariant &to) { velUpdateProperty(this, ToChanged, m_to, to); }
 
 std::optional<VelVariant> VelSkivPropertyAnimation::endValue() const
 {
     return m_to.isValid() ? std::optional<VelVariant>(m_to) : std::nullopt;
 }
 
-double VelSkivPropertyAnimation::runLength() const
-{
-    return std::max(m_duration, 0);
-}
+double VelSkivPropertyAnimation::runLength() const { return std::max(m_duration, 0); }
 
-double VelSkivPropertyAnimation::loopDuration() const
-{
-    return hasBegun() && !hasEnded() ? m_runLength : runLength();
-}
+double VelSkivPropertyAnimation::loopDuration() const { return hasBegun() && !hasEnded() ? m_runLength : runLength(); }
 
 void VelSkivPropertyAnimation::begin()
 {
@@ -121,10 +105,7 @@ bool isNumber(const VelVariant &value)
     }
 }
 
-int channel(int from, int to, double progress)
-{
-    return int(std::lround(from + (to - from) * progress));
-}
+int channel(int from, int to, double progress) { return int(std::lround(from + (to - from) * progress)); }
 
 } // namespace
 
@@ -141,10 +122,9 @@ VelVariant VelSkivPropertyAnimation::interpolated(const VelVariant &from, const 
     const VelColor a = from.toColor(&fromColor);
     const VelColor b = to.toColor(&toColor);
     if (fromColor && toColor && a.isValid() && b.isValid() && !isNumber(from) && !isNumber(to)) {
-        return VelVariant(VelColor::fromArgb(channel(a.alpha(), b.alpha(), progress),
-                                             channel(a.red(), b.red(), progress),
-                                             channel(a.green(), b.green(), progress),
-                                             channel(a.blue(), b.blue(), progress)));
+        return VelVariant(
+            VelColor::fromArgb(channel(a.alpha(), b.alpha(), progress), channel(a.red(), b.red(), progress),
+                               channel(a.green(), b.green(), progress), channel(a.blue(), b.blue(), progress)));
     }
     return progress <= 0 ? from : to;
 }

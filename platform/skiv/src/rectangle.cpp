@@ -62,12 +62,6 @@ void VelSkivRectangle::borderChanged()
 
 VelSkivRectangle::~VelSkivRectangle() = default;
 
-void VelSkivRectangle::setColor(VelColor color)
-{
-    velUpdateProperty(this, ColorChanged, m_color, color);
-}
+void VelSkivRectangle::setColor(VelColor color) { velUpdateProperty(this, ColorChanged, m_color, color); }
 
-void VelSkivRectangle::setRadius(double radius)
-{
-    velUpdateProperty(this, RadiusChanged, m_radius, radius);
-}
+void VelSkivRectangle::setRadius(double radius) { velUpdateProperty(this, RadiusChanged, m_radius, radius); }

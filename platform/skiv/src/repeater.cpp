@@ -159,7 +159,8 @@ void VelSkivRepeater::regenerate()
             return;
         if (round == maxRounds) {
             m_creating = false;
-            velMorlObjectWarning(this, "the Repeater's model or delegate changed each time its items were made; it stays "
+            velMorlObjectWarning(this,
+                                 "the Repeater's model or delegate changed each time its items were made; it stays "
                                  "without items");
             break;
         }
@@ -185,9 +186,9 @@ void VelSkivRepeater::createItems(const VelPointer<VelSkivRepeater> &guard)
     };
     const ModelEntries entries(m_model);
     if (entries.size() > maxCount) {
-        velMorlObjectWarning(this, "the Repeater's model has " + countText(entries.size()) + " entries, more than the " +
-                                 std::to_string(maxCount) + " a Repeater makes items for; it makes the first " +
-                                 std::to_string(maxCount));
+        velMorlObjectWarning(this, "the Repeater's model has " + countText(entries.size()) +
+                                       " entries, more than the " + std::to_string(maxCount) +
+                                       " a Repeater makes items for; it makes the first " + std::to_string(maxCount));
     }
     const auto total = std::size_t(std::min(entries.size(), double(maxCount)));
     // Handlers run by each step may destroy the repeater or its delegate, or change what it makes.

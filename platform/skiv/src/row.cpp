@@ -81,10 +81,7 @@ void VelSkivRow::itemGeometryChanged(VelSkivItem *, unsigned changed)
         polish();
 }
 
-void VelSkivRow::itemVisibilityChanged(VelSkivItem *)
-{
-    polish();
-}
+void VelSkivRow::itemVisibilityChanged(VelSkivItem *) { polish(); }
 
 void VelSkivRow::updatePolish()
 {

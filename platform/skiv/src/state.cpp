@@ -16,10 +16,7 @@ VelSkivState::VelSkivState(VelObject *parent) : VelObject(parent) {}
 
 VelSkivState::~VelSkivState() = default;
 
-void VelSkivState::setName(const std::string &name)
-{
-    velUpdateProperty(this, NameChanged, m_name, name);
-}
+void VelSkivState::setName(const std::string &name) { velUpdateProperty(this, NameChanged, m_name, name); }
 
 void VelSkivState::setWhen(bool when)
 {
@@ -29,7 +26,4 @@ void VelSkivState::setWhen(bool when)
         item->updateAutoState();
 }
 
-void VelSkivState::setItem(VelSkivItem *item)
-{
-    m_item = item;
-}
+void VelSkivState::setItem(VelSkivItem *item) { m_item = item; }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/warning.h>
-#include <velk/property_update.h>
 
 const VelMetaObject VelSkivTargetedAnimation::staticMetaObject =
     VelMetaObjectBuilder<VelSkivTargetedAnimation>("VelSkivTargetedAnimation",
@@ -134,7 +134,7 @@ void VelSkivTargetedAnimation::prepareRun(const VelSkivAnimationActions &actions
             const int index = target->effectiveMetaObject()->indexOfProperty(name);
             if (index < 0) {
                 velMorlObjectWarning(this, "the animation's target " + velMorlObjectTypeName(*target) +
-                                         " has no property \"" + name + "\"; it is skipped");
+                                               " has no property \"" + name + "\"; it is skipped");
                 continue;
             }
             addTrack(target, index, actions);

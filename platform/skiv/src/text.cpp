@@ -3,24 +3,35 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/morl/value_print_form.h>
 #include <velk/morl/warning.h>
-#include <velk/property_update.h>
 
 const VelMetaObject VelSkivText::staticMetaObject =
     VelMetaObjectBuilder<VelSkivText>("VelSkivText", &VelSkivItem::staticMetaObject)
-        .enumeration("HAlignment", {{"AlignLeft", AlignLeft}, {"AlignRight", AlignRight},
-                                    {"AlignHCenter", AlignHCenter}, {"AlignJustify", AlignJustify}})
-        .enumeration("VAlignment", {{"AlignTop", AlignTop}, {"AlignBottom", AlignBottom},
-                                    {"AlignVCenter", AlignVCenter}})
-        .enumeration("TextElideMode", {{"ElideLeft", ElideLeft}, {"ElideRight", ElideRight},
-                                       {"ElideMiddle", ElideMiddle}, {"ElideNone", ElideNone}})
-        .enumeration("WrapMode", {{"NoWrap", NoWrap}, {"WordWrap", WordWrap}, {"WrapAnywhere", WrapAnywhere},
-                                  {"WrapAtWordBoundaryOrAnywhere", WrapAtWordBoundaryOrAnywhere}, {"Wrap", Wrap}})
-        .enumeration("RenderType", {{"QtRendering", QtRendering}, {"NativeRendering", NativeRendering},
-                                    {"CurveRendering", CurveRendering}})
-        .enumeration("TextFormat", {{"PlainText", PlainText}, {"RichText", RichText}, {"AutoText", AutoText},
-                                    {"MarkdownText", MarkdownText}, {"StyledText", StyledText}})
+        .enumeration("HAlignment", {{"AlignLeft", AlignLeft},
+                                    {"AlignRight", AlignRight},
+                                    {"AlignHCenter", AlignHCenter},
+                                    {"AlignJustify", AlignJustify}})
+        .enumeration("VAlignment",
+                     {{"AlignTop", AlignTop}, {"AlignBottom", AlignBottom}, {"AlignVCenter", AlignVCenter}})
+        .enumeration("TextElideMode", {{"ElideLeft", ElideLeft},
+                                       {"ElideRight", ElideRight},
+                                       {"ElideMiddle", ElideMiddle},
+                                       {"ElideNone", ElideNone}})
+        .enumeration("WrapMode", {{"NoWrap", NoWrap},
+                                  {"WordWrap", WordWrap},
+                                  {"WrapAnywhere", WrapAnywhere},
+                                  {"WrapAtWordBoundaryOrAnywhere", WrapAtWordBoundaryOrAnywhere},
+                                  {"Wrap", Wrap}})
+        .enumeration(
+            "RenderType",
+            {{"QtRendering", QtRendering}, {"NativeRendering", NativeRendering}, {"CurveRendering", CurveRendering}})
+        .enumeration("TextFormat", {{"PlainText", PlainText},
+                                    {"RichText", RichText},
+                                    {"AutoText", AutoText},
+                                    {"MarkdownText", MarkdownText},
+                                    {"StyledText", StyledText}})
         .signals({VEL_SKIV_TEXT_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("text", &VelSkivText::text, &VelSkivText::setText, "textChanged")
         .property("font", &VelSkivText::font, &VelSkivText::setFont, "fontChanged")
@@ -53,10 +64,7 @@ const VelMetaObject VelSkivText::staticMetaObject =
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivText, VelSkivItem)
 
-VelSkivText::VelSkivText(VelSkivItem *parent) : VelSkivItem(parent)
-{
-    relayout();
-}
+VelSkivText::VelSkivText(VelSkivItem *parent) : VelSkivItem(parent) { relayout(); }
 
 VelSkivText::~VelSkivText() = default;
 
@@ -81,7 +89,8 @@ void warnOfOversizedFont(const VelSkivText *text, const VelFont &font)
     else
         return;
     velMorlObjectWarning(text, "font " + size + " is larger than the largest font size, " +
-                             std::to_string(VelFont::maxPixelSize) + " pixels; the text is measured at that size");
+                                   std::to_string(VelFont::maxPixelSize) +
+                                   " pixels; the text is measured at that size");
 }
 
 } // namespace
@@ -136,15 +145,9 @@ void VelSkivText::setWrapMode(WrapMode mode)
     velEmit(this, WrapModeChanged);
 }
 
-void VelSkivText::setRenderType(RenderType type)
-{
-    velUpdateProperty(this, RenderTypeChanged, m_renderType, type);
-}
+void VelSkivText::setRenderType(RenderType type) { velUpdateProperty(this, RenderTypeChanged, m_renderType, type); }
 
-void VelSkivText::setTextFormat(TextFormat format)
-{
-    velUpdateProperty(this, TextFormatChanged, m_textFormat, format);
-}
+void VelSkivText::setTextFormat(TextFormat format) { velUpdateProperty(this, TextFormatChanged, m_textFormat, format); }
 
 void VelSkivText::setPadding(double padding)
 {
@@ -208,8 +211,7 @@ void VelSkivText::relayout()
     const double horizontalPadding = leftPadding() + rightPadding();
     const double room = std::max(0.0, width() - horizontalPadding);
     const bool bounded = isWidthValid();
-    std::vector<std::string> lines = bounded && m_wrapMode != NoWrap ? metrics.lines(text, m_wrapMode, room)
-                                                                     : natural;
+    std::vector<std::string> lines = bounded && m_wrapMode != NoWrap ? metrics.lines(text, m_wrapMode, room) : natural;
     bool truncated = false;
     double contentWidth = 0;
     for (std::string &line : lines) {

@@ -21,15 +21,9 @@ constexpr std::string_view ellipsis = "\u2026";
 
 VelSkivTextMetrics::VelSkivTextMetrics(const VelFont &font) : m_info(std::make_shared<const VelFontInfo>(font)) {}
 
-double VelSkivTextMetrics::lineHeight() const
-{
-    return m_info->height();
-}
+double VelSkivTextMetrics::lineHeight() const { return m_info->height(); }
 
-double VelSkivTextMetrics::advance(std::string_view text) const
-{
-    return m_info->horizontalAdvance(std::string(text));
-}
+double VelSkivTextMetrics::advance(std::string_view text) const { return m_info->horizontalAdvance(std::string(text)); }
 
 std::string VelSkivTextMetrics::elided(const std::string &text, int mode, double width) const
 {

@@ -10,8 +10,7 @@ const VelMetaObject VelSkivTransition::staticMetaObject =
         .signals({VEL_SKIV_TRANSITION_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("from", &VelSkivTransition::from, &VelSkivTransition::setFrom, "fromChanged")
         .property("to", &VelSkivTransition::to, &VelSkivTransition::setTo, "toChanged")
-        .property("reversible", &VelSkivTransition::reversible, &VelSkivTransition::setReversible,
-                  "reversibleChanged")
+        .property("reversible", &VelSkivTransition::reversible, &VelSkivTransition::setReversible, "reversibleChanged")
         .property("enabled", &VelSkivTransition::isEnabled, &VelSkivTransition::setEnabled, "enabledChanged")
         .readOnlyProperty("running", &VelSkivTransition::isRunning, "runningChanged")
         .readOnlyProperty("animations", &VelSkivTransition::animations)
@@ -22,25 +21,16 @@ VelSkivTransition::VelSkivTransition(VelObject *parent) : VelObject(parent) {}
 
 VelSkivTransition::~VelSkivTransition() = default;
 
-void VelSkivTransition::setFrom(const std::string &from)
-{
-    velUpdateProperty(this, FromChanged, m_from, from);
-}
+void VelSkivTransition::setFrom(const std::string &from) { velUpdateProperty(this, FromChanged, m_from, from); }
 
-void VelSkivTransition::setTo(const std::string &to)
-{
-    velUpdateProperty(this, ToChanged, m_to, to);
-}
+void VelSkivTransition::setTo(const std::string &to) { velUpdateProperty(this, ToChanged, m_to, to); }
 
 void VelSkivTransition::setReversible(bool reversible)
 {
     velUpdateProperty(this, ReversibleChanged, m_reversible, reversible);
 }
 
-void VelSkivTransition::setEnabled(bool enabled)
-{
-    velUpdateProperty(this, EnabledChanged, m_enabled, enabled);
-}
+void VelSkivTransition::setEnabled(bool enabled) { velUpdateProperty(this, EnabledChanged, m_enabled, enabled); }
 
 VelMorlListProperty<VelSkivAbstractAnimation> VelSkivTransition::animations() const
 {
@@ -48,10 +38,7 @@ VelMorlListProperty<VelSkivAbstractAnimation> VelSkivTransition::animations() co
     return VelMorlListProperty<VelSkivAbstractAnimation>(self, &self->m_animations);
 }
 
-void VelSkivTransition::addAnimation(VelSkivAbstractAnimation *animation)
-{
-    m_animations.push_back(animation);
-}
+void VelSkivTransition::addAnimation(VelSkivAbstractAnimation *animation) { m_animations.push_back(animation); }
 
 namespace {
 
@@ -86,10 +73,7 @@ VelSkivTransition::Match VelSkivTransition::matches(const std::string &fromState
     return NoMatch;
 }
 
-void VelSkivTransition::setRunning(bool running)
-{
-    velUpdateProperty(this, RunningChanged, m_running, running);
-}
+void VelSkivTransition::setRunning(bool running) { velUpdateProperty(this, RunningChanged, m_running, running); }
 
 void VelSkivTransition::run(const VelSkivAnimationActions &actions, bool reversed)
 {

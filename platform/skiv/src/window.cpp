@@ -38,10 +38,7 @@ VelSkivWindow::~VelSkivWindow()
     m_contentItem->updateInherited();
 }
 
-VelObject *VelSkivWindow::attachedFactory(VelObject *attachee)
-{
-    return new VelSkivWindowAttached(attachee);
-}
+VelObject *VelSkivWindow::attachedFactory(VelObject *attachee) { return new VelSkivWindowAttached(attachee); }
 
 VelSkivWindow *VelSkivWindow::windowOf(const VelObject *object)
 {
@@ -72,20 +69,11 @@ void VelSkivWindow::setHeight(double height)
     velEmit(this, HeightChanged);
 }
 
-void VelSkivWindow::setVisible(bool visible)
-{
-    velUpdateProperty(this, VisibleChanged, m_visible, visible);
-}
+void VelSkivWindow::setVisible(bool visible) { velUpdateProperty(this, VisibleChanged, m_visible, visible); }
 
-void VelSkivWindow::setTitle(const std::string &title)
-{
-    velUpdateProperty(this, TitleChanged, m_title, title);
-}
+void VelSkivWindow::setTitle(const std::string &title) { velUpdateProperty(this, TitleChanged, m_title, title); }
 
-void VelSkivWindow::setColor(VelColor color)
-{
-    velUpdateProperty(this, ColorChanged, m_color, color);
-}
+void VelSkivWindow::setColor(VelColor color) { velUpdateProperty(this, ColorChanged, m_color, color); }
 
 VelMorlListProperty<VelObject> VelSkivWindow::data() const
 {
@@ -115,10 +103,7 @@ void VelSkivWindow::childEvent(VelChildEvent *event)
 
 void VelSkivWindow::classBegin() {}
 
-void VelSkivWindow::componentComplete()
-{
-    adoptAppended();
-}
+void VelSkivWindow::componentComplete() { adoptAppended(); }
 
 void VelSkivWindow::setActiveFocusItem(VelSkivItem *item)
 {
@@ -151,20 +136,11 @@ VelSkivWindowAttached::VelSkivWindowAttached(VelObject *attachee) : VelObject(at
 
 VelSkivWindowAttached::~VelSkivWindowAttached() = default;
 
-double VelSkivWindowAttached::width() const
-{
-    return m_window ? m_window->width() : 0;
-}
+double VelSkivWindowAttached::width() const { return m_window ? m_window->width() : 0; }
 
-double VelSkivWindowAttached::height() const
-{
-    return m_window ? m_window->height() : 0;
-}
+double VelSkivWindowAttached::height() const { return m_window ? m_window->height() : 0; }
 
-VelSkivItem *VelSkivWindowAttached::activeFocusItem() const
-{
-    return m_window ? m_window->activeFocusItem() : nullptr;
-}
+VelSkivItem *VelSkivWindowAttached::activeFocusItem() const { return m_window ? m_window->activeFocusItem() : nullptr; }
 
 void VelSkivWindowAttached::follow()
 {

@@ -5,10 +5,10 @@
 #include <velk/morl/dependency_capture.h>
 
 #include "analysis/document_type.h"
-#include "script/interpreter.h"
-#include "script/native_invocation.h"
 #include "runtime/object_data.h"
 #include "runtime/runtime_context.h"
+#include "script/interpreter.h"
+#include "script/native_invocation.h"
 
 namespace {
 
@@ -55,10 +55,7 @@ std::vector<VelMorlBindingProbe> VelMorlBindingProbe::bindingsOf(VelObject *obje
     return probes;
 }
 
-const std::string &VelMorlBindingProbe::name() const
-{
-    return documentMember(m_member).name;
-}
+const std::string &VelMorlBindingProbe::name() const { return documentMember(m_member).name; }
 
 std::string VelMorlBindingProbe::location() const
 {

@@ -31,12 +31,20 @@ std::string configuration(const std::string &directory, const std::string &famil
     return "<?xml version=\"1.0\"?>\n"
            "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
            "<fontconfig>\n"
-           "  <cachedir>" + xmlEscaped(directory + "/cache") + "</cachedir>\n"
-           "  <dir>" + fonts + "</dir>\n"
+           "  <cachedir>" +
+           xmlEscaped(directory + "/cache") +
+           "</cachedir>\n"
+           "  <dir>" +
+           fonts +
+           "</dir>\n"
            "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
            "  <match target=\"scan\">\n"
-           "    <test name=\"file\" compare=\"contains\"><string>" + fonts + "/</string></test>\n"
-           "    <edit name=\"family\" mode=\"assign_replace\"><string>" + xmlEscaped(family) + "</string></edit>\n"
+           "    <test name=\"file\" compare=\"contains\"><string>" +
+           fonts +
+           "/</string></test>\n"
+           "    <edit name=\"family\" mode=\"assign_replace\"><string>" +
+           xmlEscaped(family) +
+           "</string></edit>\n"
            "  </match>\n"
            "</fontconfig>\n";
 }

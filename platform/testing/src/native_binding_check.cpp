@@ -5,8 +5,8 @@
 
 #include <velk/object.h>
 #include <velk/variant.h>
-#include <velk/testing/binding_probe.h>
 #include <velk/morl/engine.h>
+#include <velk/testing/binding_probe.h>
 
 namespace {
 
@@ -38,7 +38,7 @@ std::string describe(const VelMorlBindingOutcome &outcome)
 {
     if (outcome.hasError)
         return "error \"" + outcome.error + "\"";
-    static const char *const types[] = {"undefined", "null",     "bool",  "number", "string",
+    static const char *const types[] = {"undefined", "null",     "bool",  "number",  "string",
                                         "object",    "function", "array", "variant", "color"};
     return std::string(types[int(outcome.value.type())]) + " " + VelMorlEngine::printForm(outcome.value);
 }

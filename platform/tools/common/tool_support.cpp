@@ -64,10 +64,7 @@ bool velToolReadFile(const std::string &path, std::string *contents, std::string
 namespace {
 
 // Unique per process, so that two runs writing the same target do not share a temporary.
-std::string temporaryFor(const std::string &path)
-{
-    return path + '.' + std::to_string(::getpid()) + ".tmp";
-}
+std::string temporaryFor(const std::string &path) { return path + '.' + std::to_string(::getpid()) + ".tmp"; }
 
 void removeAll(const std::vector<std::string> &paths)
 {

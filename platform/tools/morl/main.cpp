@@ -10,10 +10,10 @@
 #include <velk/env.h>
 #include <velk/log_capture.h>
 #include <velk/url.h>
-#include <velk/controls/style_selection.h>
 #include <velk/morl/component.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/input_simulator.h>
+#include <velk/controls/style_selection.h>
 
 #include "runner_options.h"
 #include "tool_support.h"
@@ -48,10 +48,7 @@ int documentErrors(const std::vector<VelMorlLocatedError> &errors)
 
 // Text from the command line as messages show it: in JSON quotes, so that quotes, control characters and
 // broken UTF-8 in it stay readable.
-std::string quoted(const std::string &text)
-{
-    return VelMorlEngine::printForm(VelMorlValue(text));
-}
+std::string quoted(const std::string &text) { return VelMorlEngine::printForm(VelMorlValue(text)); }
 
 // The outcome of running the script text of an option (--set, --eval); the exit status when it failed. The
 // message names the option and its text, and a syntax error's place in that text.
@@ -157,7 +154,8 @@ int run(const VelMorlRunnerOptions &options)
         } else if (action.kind == Kind::Set) {
             const std::size_t equals = action.argument.find('=');
             const std::string target = action.argument.substr(0, equals);
-            if (target.find('.') == std::string::npos || !engine.objectById(root.get(), target.substr(0, target.find('.'))))
+            if (target.find('.') == std::string::npos ||
+                !engine.objectById(root.get(), target.substr(0, target.find('.'))))
                 return usage("--set needs ID.PROP=EXPR with an id of the document, not " + quoted(action.argument));
             if (auto status = failed(action.option, action.argument, engine.assign(root.get(), action.argument)))
                 return *status;

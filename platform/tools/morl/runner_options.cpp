@@ -38,8 +38,8 @@ struct Named
 };
 
 constexpr Named idActions[] = {
-    {"--hover", VelMorlRunnerAction::Kind::Hover},     {"--unhover", VelMorlRunnerAction::Kind::Unhover},
-    {"--press", VelMorlRunnerAction::Kind::Press},     {"--release", VelMorlRunnerAction::Kind::Release},
+    {"--hover", VelMorlRunnerAction::Kind::Hover}, {"--unhover", VelMorlRunnerAction::Kind::Unhover},
+    {"--press", VelMorlRunnerAction::Kind::Press}, {"--release", VelMorlRunnerAction::Kind::Release},
     {"--focus", VelMorlRunnerAction::Kind::Focus},
 };
 
@@ -55,9 +55,7 @@ VelMorlRunnerParse velMorlParseRunnerOptions(const std::vector<std::string> &arg
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
-        const auto value = [&]() -> const std::string * {
-            return i + 1 < args.size() ? &args[++i] : nullptr;
-        };
+        const auto value = [&]() -> const std::string * { return i + 1 < args.size() ? &args[++i] : nullptr; };
         if (arg == "-h" || arg == "--help") {
             o.help = true;
             return result;

@@ -15,5 +15,6 @@ struct VelMorlcNativeBinding
 // NativeBindingTable (ascending binding index, closed by the empty entry) and its CompiledDocumentRecord
 // under the name symbol, with the document's URL as symbol_url. The rest lives in a namespace of its own, so
 // that several documents can share a translation unit.
-std::string velMorlcDocumentSource(const std::vector<unsigned char> &unit, const std::vector<VelMorlcNativeBinding> &bindings,
-                                   const std::string &symbol, const std::string &url, const std::string &origin);
+std::string velMorlcDocumentSource(const std::vector<unsigned char> &unit,
+                                   const std::vector<VelMorlcNativeBinding> &bindings, const std::string &symbol,
+                                   const std::string &url, const std::string &origin);

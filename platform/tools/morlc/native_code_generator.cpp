@@ -53,18 +53,14 @@ std::string stringLiteral(std::string_view text)
     return "std::string_view(\"" + velMorlcEscaped(text) + "\", " + std::to_string(text.size()) + ")";
 }
 
-std::string id(VelMorlNodeId node)
-{
-    return std::to_string(node);
-}
+std::string id(VelMorlNodeId node) { return std::to_string(node); }
 
 // The name of the function that computes an operator (<velk/morl/operators.h>).
 std::string_view operationName(Op op)
 {
-    static constexpr std::string_view names[] = {
-        "",
+    static constexpr std::string_view names[] = {"",
 #define VEL_MORL_OP_NAME(name, text, precedence, kind, operation) #operation,
-        VEL_MORL_OPERATORS(VEL_MORL_OP_NAME)
+                                                 VEL_MORL_OPERATORS(VEL_MORL_OP_NAME)
 #undef VEL_MORL_OP_NAME
     };
     return names[std::size_t(op)];
@@ -135,13 +131,13 @@ OperationForm operationForm(F, Number...)
 OperationForm operationForm(Op op)
 {
     switch (op) {
-#define VEL_MORL_OP(name, text, precedence, kind, operation)                                                     \
+#define VEL_MORL_OP(name, text, precedence, kind, operation) \
     case Op::name: return operationForm([](const auto &a) -> decltype(operation(a)) { return operation(a); }, 0.0);
         VEL_MORL_OPERATORS(VEL_MORL_ONLY_Unary)
 #undef VEL_MORL_OP
-#define VEL_MORL_OP(name, text, precedence, kind, operation)                                                     \
-    case Op::name:                                                                                                 \
-        return operationForm(                                                                                      \
+#define VEL_MORL_OP(name, text, precedence, kind, operation) \
+    case Op::name:                                           \
+        return operationForm(                                \
             [](const auto &a, const auto &b) -> decltype(operation(a, b)) { return operation(a, b); }, 0.0, 0.0);
         VEL_MORL_OPERATORS(VEL_MORL_ONLY_Binary)
 #undef VEL_MORL_OP
@@ -258,7 +254,8 @@ std::string VelMorlNativeCodeGenerator::as(Type to, const std::string &text, Typ
             return "velMorlToNumber(VelMorlValue(bool(" + text + ")))";
         return from == Type::Value ? "velMorlToNumber(" + text + ")" : "double(" + text + ")";
     }
-    return from == Type::Value ? "velMorlToBoolean(" + text + ")" : "velMorlToBoolean(VelMorlValue(double(" + text + ")))";
+    return from == Type::Value ? "velMorlToBoolean(" + text + ")"
+                               : "velMorlToBoolean(VelMorlValue(double(" + text + ")))";
 }
 
 VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::interpreted(VelMorlNodeId node) const
@@ -303,7 +300,8 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::literal(const VelMo
     case E::Boolean: return {e.boolean ? "true" : "false", Type::Bool};
     case E::String: {
         const std::string name = "s" + std::to_string(e.str);
-        const std::string declaration = "    static const VelMorlValue " + name + "(" + stringLiteral(m_doc.string(e.str)) + ");\n";
+        const std::string declaration =
+            "    static const VelMorlValue " + name + "(" + stringLiteral(m_doc.string(e.str)) + ");\n";
         if (m_statics.find(declaration) == std::string::npos)
             m_statics += declaration;
         return {name, Type::Value};
@@ -321,10 +319,14 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::member(VelMorlNodeI
     const Code base = expression(e.a);
     return {"[&]() -> VelMorlValue {\n"
             "        VelMorlValue v;\n"
-            "        if (velMorlNativeResolvedMember(*ctx, " + id(node) + ", v))\n"
-            "            return v;\n"
-            "        return velMorlNativeMember(*ctx, " + id(node) + ", " + as(Type::Value, base.text, base.type) + ");\n"
-            "    }()",
+            "        if (velMorlNativeResolvedMember(*ctx, " +
+                id(node) +
+                ", v))\n"
+                "            return v;\n"
+                "        return velMorlNativeMember(*ctx, " +
+                id(node) + ", " + as(Type::Value, base.text, base.type) +
+                ");\n"
+                "    }()",
             Type::Value};
 }
 
@@ -342,10 +344,14 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::call(VelMorlNodeId 
         return interpreted(node);
     const auto args = m_doc.items(e.list);
     const std::string function = "f" + id(node);
-    m_statics += "    static VelMorlCallable *const " + function + " = velMorlMathFunction(\"" + std::string(math->name) + "\");\n";
+    m_statics += "    static VelMorlCallable *const " + function + " = velMorlMathFunction(\"" +
+                 std::string(math->name) + "\");\n";
     std::string text = "[&]() -> VelMorlValue {\n"
-                       "        if (!velMorlNativeIsCallable(*ctx, " + id(e.a) + ", " + function + "))\n"
-                       "            return velMorlNativeEvaluate(*ctx, " + id(node) + ");\n";
+                       "        if (!velMorlNativeIsCallable(*ctx, " +
+                       id(e.a) + ", " + function +
+                       "))\n"
+                       "            return velMorlNativeEvaluate(*ctx, " +
+                       id(node) + ");\n";
     for (std::size_t i = 0; i < args.size(); ++i) {
         const Code arg = expression(args[i]);
         text += "        const double a" + std::to_string(i) + " = " + as(Type::Number, arg.text, arg.type) + ";\n";
@@ -386,13 +392,22 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::methodCall(VelMorlN
     const std::string method = stringLiteral(m_doc.string(callee.str));
     const Code base = expression(callee.a);
     std::string text = "[&]() -> VelMorlValue {\n"
-                       "        if (!velMorlNativeIsMemberCall(*ctx, " + id(e.a) + "))\n"
-                       "            return velMorlNativeEvaluate(*ctx, " + id(node) + ");\n"
-                       "        const VelMorlValue base = " + as(Type::Value, base.text, base.type) + ";\n"
+                       "        if (!velMorlNativeIsMemberCall(*ctx, " +
+                       id(e.a) +
+                       "))\n"
+                       "            return velMorlNativeEvaluate(*ctx, " +
+                       id(node) +
+                       ");\n"
+                       "        const VelMorlValue base = " +
+                       as(Type::Value, base.text, base.type) +
+                       ";\n"
                        "        if (ctx->hasError())\n"
                        "            return VelMorlValue();\n"
-                       "        if (!velMorlNativeHasMethod(base, " + method + ", " + std::to_string(args.size()) + "))\n"
-                       "            return velMorlNativeEvaluate(*ctx, " + id(node) + ");\n";
+                       "        if (!velMorlNativeHasMethod(base, " +
+                       method + ", " + std::to_string(args.size()) +
+                       "))\n"
+                       "            return velMorlNativeEvaluate(*ctx, " +
+                       id(node) + ");\n";
     std::string list;
     if (!args.empty()) {
         // A braced list is evaluated in order.
@@ -408,7 +423,8 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::methodCall(VelMorlN
     } else {
         list = "std::span<const VelMorlValue>()";
     }
-    return {text + "        return ctx->callMethod(base.object(), " + method + ", " + list + ");\n    }()", Type::Value};
+    return {text + "        return ctx->callMethod(base.object(), " + method + ", " + list + ");\n    }()",
+            Type::Value};
 }
 
 VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::unary(const VelMorlExpr &e)
@@ -487,8 +503,12 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::binary(VelMorlNodeI
     const bool numbers = (isNumeric(a.type) || a.type == Type::Bool) && (isNumeric(b.type) || b.type == Type::Bool);
     const auto num = [&](const std::string &name, const Code &c) { return as(Type::Number, name, c.type); };
     const auto val = [&](const std::string &name, const Code &c) { return as(Type::Value, name, c.type); };
-    const auto both = [&](const char *function) { return std::string(function) + "(" + num(l, a) + ", " + num(r, b) + ")"; };
-    const auto values = [&](const char *function) { return std::string(function) + "(" + val(l, a) + ", " + val(r, b) + ")"; };
+    const auto both = [&](const char *function) {
+        return std::string(function) + "(" + num(l, a) + ", " + num(r, b) + ")";
+    };
+    const auto values = [&](const char *function) {
+        return std::string(function) + "(" + val(l, a) + ", " + val(r, b) + ")";
+    };
     const auto infix = [&](const char *op) { return num(l, a) + " " + op + " " + num(r, b); };
     const auto compare = [&](const char *op, const char *function) { return numbers ? infix(op) : values(function); };
 
@@ -507,7 +527,10 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::binary(VelMorlNodeI
     case Op::Less:
     case Op::Greater:
     case Op::LessEqual:
-    case Op::GreaterEqual: result = compare(text.c_str(), std::string(function).c_str()); type = Type::Bool; break;
+    case Op::GreaterEqual:
+        result = compare(text.c_str(), std::string(function).c_str());
+        type = Type::Bool;
+        break;
     case Op::Equal:
     case Op::NotEqual:
         // A boolean compares as its number.
@@ -539,11 +562,18 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::binary(VelMorlNodeI
     }
     if (e.op == Op::NotEqual || e.op == Op::StrictNotEqual)
         result = "!(" + result + ")";
-    return {"[&]() -> " + cppType(type) + " {\n"
-            "        [[maybe_unused]] const auto " + l + " = " + a.text + ";\n"
-            "        [[maybe_unused]] const auto " + r + " = " + b.text + ";\n"
-            "        return " + result + ";\n"
-            "    }()",
+    return {"[&]() -> " + cppType(type) +
+                " {\n"
+                "        [[maybe_unused]] const auto " +
+                l + " = " + a.text +
+                ";\n"
+                "        [[maybe_unused]] const auto " +
+                r + " = " + b.text +
+                ";\n"
+                "        return " +
+                result +
+                ";\n"
+                "    }()",
             type};
 }
 
@@ -556,17 +586,27 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::logical(const VelMo
     const Code b = expression(e.b);
     if (e.op == Op::Coalesce) {
         return {"[&]() -> VelMorlValue {\n"
-                "        const VelMorlValue left = " + a.text + ";\n"
-                "        return left.isNullOrUndefined() ? " + as(Type::Value, b.text, b.type) + " : left;\n"
-                "    }()",
+                "        const VelMorlValue left = " +
+                    a.text +
+                    ";\n"
+                    "        return left.isNullOrUndefined() ? " +
+                    as(Type::Value, b.text, b.type) +
+                    " : left;\n"
+                    "    }()",
                 Type::Value};
     }
     const Type type = common(a.type, b.type);
     const std::string left = as(type, "left", a.type), right = as(type, b.text, b.type);
-    return {"[&]() -> " + cppType(type) + " {\n"
-            "        const auto left = " + a.text + ";\n"
-            "        return " + as(Type::Bool, "left", a.type) + " ? " + (e.op == Op::And ? right + " : " + left : left + " : " + right) + ";\n"
-            "    }()",
+    return {"[&]() -> " + cppType(type) +
+                " {\n"
+                "        const auto left = " +
+                a.text +
+                ";\n"
+                "        return " +
+                as(Type::Bool, "left", a.type) + " ? " +
+                (e.op == Op::And ? right + " : " + left : left + " : " + right) +
+                ";\n"
+                "    }()",
             type};
 }
 

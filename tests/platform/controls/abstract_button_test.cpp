@@ -8,11 +8,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <velk/log_capture.h>
+#include <velk/morl/input_simulator.h>
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
 #include <velk/controls/tab_button.h>
-#include <velk/log_capture.h>
-#include <velk/morl/input_simulator.h>
 
 #include "../skiv/signal_counter.h"
 
@@ -20,9 +20,8 @@ namespace {
 
 using testing::ElementsAre;
 
-const std::initializer_list<const char *> buttonSignals = {"pressedChanged", "downChanged", "checkedChanged",
-                                                           "pressed",        "released",    "canceled",
-                                                           "clicked",        "toggled"};
+const std::initializer_list<const char *> buttonSignals = {
+    "pressedChanged", "downChanged", "checkedChanged", "pressed", "released", "canceled", "clicked", "toggled"};
 
 class ButtonInput : public ::testing::Test
 {
@@ -50,14 +49,10 @@ struct GestureCase
     bool checked;
 };
 
-void PrintTo(const GestureCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const GestureCase &c, std::ostream *out) { *out << c.name; }
 
 class Gesture : public ButtonInput, public ::testing::WithParamInterface<GestureCase>
-{
-};
+{};
 
 const GestureCase gestureCases[] = {
     {"ClickOnAPlainButton",

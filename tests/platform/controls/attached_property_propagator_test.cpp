@@ -184,7 +184,7 @@ TEST_F(PropagatorTest, ReparentingFindsTheParentAgain)
     VelObject *plain = node(nullptr);
     auto *probe1 = new PropagatorProbe(styled1);
     auto *probe2 = new PropagatorProbe(styled2);
-    VelObject *x = node(styled1);  // not styled
+    VelObject *x = node(styled1); // not styled
     VelObject *y = node(x);
     auto *yProbe = new PropagatorProbe(y);
     VelObject *z = node(styled1);

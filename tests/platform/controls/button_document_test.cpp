@@ -71,10 +71,7 @@ struct ButtonCase
     std::vector<Step> steps;
 };
 
-void PrintTo(const ButtonCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const ButtonCase &c, std::ostream *out) { *out << c.name; }
 
 class ButtonDocument : public SkivDocument, public ::testing::WithParamInterface<ButtonCase>
 {
@@ -100,26 +97,34 @@ const ButtonCase buttonCases[] = {
       {"[implicitContentWidth, implicitContentHeight]", "[20,20]"},
       {"[implicitWidth, implicitHeight]", "[36,32]"}}},
     {"ContentFillsTheAvailableSize",
-     {{"width = 100"}, {"height = 40"}, {"[label.x, label.y, label.width, label.height]", "[8,4,84,32]"},
+     {{"width = 100"},
+      {"height = 40"},
+      {"[label.x, label.y, label.width, label.height]", "[8,4,84,32]"},
       {"[face.width, edge.width]", "[100,100]"}}},
     {"HoverShowsTheBorderOverTheFill",
-     {{"hover"}, {"[hovered, edge.visible, face.color]", "[true,true,#33000000]"}, {"unhover"},
+     {{"hover"},
+      {"[hovered, edge.visible, face.color]", "[true,true,#33000000]"},
+      {"unhover"},
       {"edge.visible", "false"}}},
     {"DownWinsOverChecked",
-     {{"checked = true"}, {"face.color", "#FF3E65FF"}, {"press"}, {"[down, face.color]", "[true,#66000000]"},
-      {"release"}, {"[checked, down]", "[true,false]"}}},
+     {{"checked = true"},
+      {"face.color", "#FF3E65FF"},
+      {"press"},
+      {"[down, face.color]", "[true,#66000000]"},
+      {"release"},
+      {"[checked, down]", "[true,false]"}}},
     {"DisabledFadesIconAndTextAndHidesTheBorder",
-     {{"hover"}, {"highlighted = true"}, {"enabled = false"},
+     {{"hover"},
+      {"highlighted = true"},
+      {"enabled = false"},
       {"[icon.color, label.color, edge.visible, face.color]", "[#33102030,#33102030,false,#33000000]"}}},
     {"ContentDisabledAloneFadesOnlyTheText",
      {{"label.enabled = false"}, {"[icon.color, label.color]", "[#FF102030,#33102030]"}}},
     {"FlatShowsTheBackgroundOnlyWhenDownCheckedOrHighlighted",
      {{"flat = true"}, {"face.visible", "false"}, {"highlighted = true"}, {"face.visible", "true"}}},
-    {"MirroredReachesTheContent",
-     {{"LayoutMirroring.enabled = true"}, {"[mirrored, label.mirrored]", "[true,true]"}}},
+    {"MirroredReachesTheContent", {{"LayoutMirroring.enabled = true"}, {"[mirrored, label.mirrored]", "[true,true]"}}},
     {"DisplayValuesAgree",
-     {{"[IconLabel.IconOnly === T.Button.IconOnly, IconLabel.TextUnderIcon === T.Button.TextUnderIcon]",
-       "[true,true]"},
+     {{"[IconLabel.IconOnly === T.Button.IconOnly, IconLabel.TextUnderIcon === T.Button.TextUnderIcon]", "[true,true]"},
       {"[T.Button.TextOnly, T.Button.TextBesideIcon]", "[1,2]"}}},
 };
 

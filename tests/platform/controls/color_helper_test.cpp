@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <velk/controls/color_helper.h>
 #include <velk/log_capture.h>
+#include <velk/controls/color_helper.h>
 
 namespace {
 
@@ -20,14 +20,10 @@ struct TransparentCase
     std::vector<std::string> warnings;
 };
 
-void PrintTo(const TransparentCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const TransparentCase &c, std::ostream *out) { *out << c.name; }
 
 class ColorTransparent : public ::testing::TestWithParam<TransparentCase>
-{
-};
+{};
 
 const TransparentCase transparentCases[] = {
     {"OpaqueAtFullOpacityIsUnchanged", VelColor(0xFF123456), 1.0, VelColor(0xFF123456), {}},
@@ -41,7 +37,10 @@ const TransparentCase transparentCases[] = {
     {"NotAColour", VelVariant(12.5), 0.2, VelColor(), {"Color.transparent: not a colour: 12.5"}},
     {"UnparsableText", VelVariant("reddish"), 0.2, VelColor(), {"Color.transparent: not a colour: reddish"}},
     {"Undefined", VelVariant(), 0.2, VelColor(), {"Color.transparent: not a colour: undefined"}},
-    {"OpacityNotANumber", VelColor(0xFF000000), std::nan(""), VelColor(),
+    {"OpacityNotANumber",
+     VelColor(0xFF000000),
+     std::nan(""),
+     VelColor(),
      {"Color.transparent: the opacity is not a number"}},
 };
 

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <velk/morl/input_simulator.h>
+#include <velk/skiv/item.h>
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/button.h>
 #include <velk/controls/control.h>
@@ -17,8 +19,6 @@
 #include <velk/controls/tab_button.h>
 #include <velk/controls/theme.h>
 #include <velk/controls/tool_button.h>
-#include <velk/morl/input_simulator.h>
-#include <velk/skiv/item.h>
 
 #include "../skiv/signal_counter.h"
 
@@ -32,14 +32,10 @@ struct PaddingCase
     std::vector<double> expected;
 };
 
-void PrintTo(const PaddingCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const PaddingCase &c, std::ostream *out) { *out << c.name; }
 
 class PaddingFallback : public ::testing::TestWithParam<PaddingCase>
-{
-};
+{};
 
 const PaddingCase paddingCases[] = {
     {"Nothing", [](VelSkivControl &) {}, {0, 0, 0, 0, 0, 0, 0}},
@@ -84,8 +80,8 @@ TEST_P(PaddingFallback, FallsBackFromSideToAxisToPadding)
 {
     VelSkivControl control;
     GetParam().set(control);
-    const std::vector<double> read = {control.padding(),    control.horizontalPadding(), control.verticalPadding(),
-                                      control.topPadding(), control.leftPadding(),       control.rightPadding(),
+    const std::vector<double> read = {control.padding(),      control.horizontalPadding(), control.verticalPadding(),
+                                      control.topPadding(),   control.leftPadding(),       control.rightPadding(),
                                       control.bottomPadding()};
     EXPECT_EQ(read, GetParam().expected);
 }
@@ -113,20 +109,16 @@ struct GeometryCase
 {
     const char *name;
     double width, height;
-    double padding[4];   // top, left, right, bottom
-    double insets[4];    // top, left, right, bottom
-    double content[4];   // x, y, width, height expected
+    double padding[4]; // top, left, right, bottom
+    double insets[4];  // top, left, right, bottom
+    double content[4]; // x, y, width, height expected
     double background[4];
 };
 
-void PrintTo(const GeometryCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const GeometryCase &c, std::ostream *out) { *out << c.name; }
 
 class PartGeometry : public ::testing::TestWithParam<GeometryCase>
-{
-};
+{};
 
 const GeometryCase geometryCases[] = {
     {"NoPaddingsOrInsets", 100, 40, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 100, 40}, {0, 0, 100, 40}},
@@ -189,8 +181,8 @@ TEST(ControlParts, ReportTheirImplicitSizesAndTheirReplacement)
 {
     VelSkivControl control;
     auto *content = new VelSkivItem(&control);
-    SignalCounter counter(&control, {"implicitContentWidthChanged", "implicitContentHeightChanged",
-                                     "contentItemChanged"});
+    SignalCounter counter(&control,
+                          {"implicitContentWidthChanged", "implicitContentHeightChanged", "contentItemChanged"});
     content->setImplicitSize(20, 10);
     control.setContentItem(content);
     EXPECT_EQ(control.implicitContentWidth(), 20);
@@ -227,8 +219,7 @@ const PartCase partCases[] = {
      [](const VelSkivAbstractButton &b) { return b.background(); }, "backgroundChanged",
      "implicitBackgroundWidthChanged"},
     {"indicator", [](VelSkivAbstractButton &b, VelSkivItem *i) { b.setIndicator(i); },
-     [](const VelSkivAbstractButton &b) { return b.indicator(); }, "indicatorChanged",
-     "implicitIndicatorWidthChanged"},
+     [](const VelSkivAbstractButton &b) { return b.indicator(); }, "indicatorChanged", "implicitIndicatorWidthChanged"},
 };
 
 TEST(ControlParts, EachPartIsReplacedAlike)
@@ -313,7 +304,11 @@ protected:
         control->setParentItem(&root);
         control->setWidth(10);
     }
-    ~ControlInput() override { simulator->unhover(&root); simulator->unfocus(); }
+    ~ControlInput() override
+    {
+        simulator->unhover(&root);
+        simulator->unfocus();
+    }
 
     VelMorlInputSimulator *simulator = VelMorlInputSimulator::instance();
     VelSkivItem root;

@@ -11,12 +11,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <velk/controls/delay_button.h>
 #include <velk/log_capture.h>
 #include <velk/morl/input_simulator.h>
 #include <velk/morl/test_clock.h>
 #include <velk/skiv/property_animation.h>
 #include <velk/skiv/transition.h>
+#include <velk/controls/delay_button.h>
 
 #include "../skiv/signal_counter.h"
 
@@ -63,19 +63,10 @@ struct HoldCase
     std::vector<std::string> fired;
 };
 
-void PrintTo(const HoldCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const HoldCase &c, std::ostream *out) { *out << c.name; }
 
-void press(VelMorlInputSimulator *s, VelSkivDelayButton *b)
-{
-    EXPECT_TRUE(s->press(b));
-}
-void release(VelMorlInputSimulator *s, VelSkivDelayButton *b)
-{
-    EXPECT_TRUE(s->release(b));
-}
+void press(VelMorlInputSimulator *s, VelSkivDelayButton *b) { EXPECT_TRUE(s->press(b)); }
+void release(VelMorlInputSimulator *s, VelSkivDelayButton *b) { EXPECT_TRUE(s->release(b)); }
 void nothing(VelMorlInputSimulator *, VelSkivDelayButton *) {}
 
 const HoldCase holdCases[] = {
@@ -112,8 +103,7 @@ const HoldCase holdCases[] = {
 };
 
 class DelayButtonHoldCases : public DelayButtonHold, public ::testing::WithParamInterface<HoldCase>
-{
-};
+{};
 
 TEST_P(DelayButtonHoldCases, RunsTheProgressOnTheClock)
 {
@@ -173,24 +163,20 @@ struct BadInputCase
     const char *warning;
 };
 
-void PrintTo(const BadInputCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const BadInputCase &c, std::ostream *out) { *out << c.name; }
 
 const BadInputCase badInputCases[] = {
     {"NegativeDelayIsTakenAsZero", [](VelSkivDelayButton *b) { b->setDelay(-5); }, 0, 0.4,
      "a delay of -5 ms is negative; 0 is taken"},
-    {"LowestDelayIsTakenAsZero", [](VelSkivDelayButton *b) { b->setDelay(std::numeric_limits<int>::min()); }, 0,
-     0.4, "a delay of -2147483648 ms is negative; 0 is taken"},
+    {"LowestDelayIsTakenAsZero", [](VelSkivDelayButton *b) { b->setDelay(std::numeric_limits<int>::min()); }, 0, 0.4,
+     "a delay of -2147483648 ms is negative; 0 is taken"},
     {"NotANumberProgressIsIgnored",
      [](VelSkivDelayButton *b) { b->setProgress(std::numeric_limits<double>::quiet_NaN()); }, 1000, 0.4,
      "a progress that is not a number is ignored"},
 };
 
 class DelayButtonBadInput : public ::testing::TestWithParam<BadInputCase>
-{
-};
+{};
 
 TEST_P(DelayButtonBadInput, IsWarnedAndLeavesAUsableButton)
 {

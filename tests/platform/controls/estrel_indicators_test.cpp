@@ -41,10 +41,7 @@ struct IndicatorCase
     std::vector<std::string> warnings = {};
 };
 
-void PrintTo(const IndicatorCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const IndicatorCase &c, std::ostream *out) { *out << c.name; }
 
 class EstrelIndicators : public SkivDocument, public ::testing::WithParamInterface<IndicatorCase>
 {
@@ -74,8 +71,7 @@ const IndicatorCase indicatorCases[] = {
       {"mark.checkState", "2"},
       {"box.checkState = T.CheckBox.Unchecked"},
       {"mark.checkState", "0"}}},
-    {"HoverReachesTheIndicator",
-     {{"hover box"}, {"mark.hovered", "true"}, {"unhover box"}, {"mark.hovered", "false"}}},
+    {"HoverReachesTheIndicator", {{"hover box"}, {"mark.hovered", "true"}, {"unhover box"}, {"mark.hovered", "false"}}},
     {"TheRadioIndicatorShowsItsButtonTakingTheCheck",
      {{"[dot.checkState, other.checked]", "[0,true]"},
       {"press radio"},

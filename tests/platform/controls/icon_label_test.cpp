@@ -7,12 +7,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <velk/font.h>
+#include <velk/skiv/namespace.h>
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
-#include <velk/font.h>
 #include <velk/testing/font_test_configuration.h>
-#include <velk/skiv/namespace.h>
 
 namespace {
 
@@ -60,14 +60,10 @@ struct SizeCase
     double (*height)(double th);
 };
 
-void PrintTo(const SizeCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const SizeCase &c, std::ostream *out) { *out << c.name; }
 
 class IconLabelSize : public IconLabelTest, public ::testing::WithParamInterface<SizeCase>
-{
-};
+{};
 
 const SizeCase sizeCases[] = {
     {"IconOnly", Label::IconOnly, true, "Save", [](double) { return 20.0; }, [](double) { return 20.0; }},
@@ -107,7 +103,8 @@ TEST_F(IconLabelTest, AnIconWithoutASizeTakesItsImagesSize)
 {
     Label label;
     label.setDisplay(Label::IconOnly);
-    label.icon()->setSource(VelUrl::fromLocalFile(VELK_SOURCE_DIR "/imports/VelkSkiv/Controls/Estrel/images/downarrow.png"));
+    label.icon()->setSource(
+        VelUrl::fromLocalFile(VELK_SOURCE_DIR "/imports/VelkSkiv/Controls/Estrel/images/downarrow.png"));
     EXPECT_EQ(label.implicitWidth(), 32);
     label.icon()->setHeight(10);
     EXPECT_EQ(label.implicitHeight(), 10);
@@ -126,14 +123,10 @@ struct LayoutCase
     double (*textX)(double tw);
 };
 
-void PrintTo(const LayoutCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const LayoutCase &c, std::ostream *out) { *out << c.name; }
 
 class IconLabelLayout : public IconLabelTest, public ::testing::WithParamInterface<LayoutCase>
-{
-};
+{};
 
 // The room is x 10 to 170; the block of icon and text beside each other is 28 + tw wide.
 const LayoutCase layoutCases[] = {
@@ -145,8 +138,8 @@ const LayoutCase layoutCases[] = {
      [](double) { return 150.0; }, [](double tw) { return 170 - 28 - tw; }},
     {"Right", Label::TextBesideIcon, VelSkivNamespace::AlignRight, false, [](double tw) { return 170 - 28 - tw; },
      [](double tw) { return 170 - tw; }},
-    {"UnderIconCentresBoth", Label::TextUnderIcon, VelSkivNamespace::AlignCenter, false,
-     [](double) { return 80.0; }, [](double tw) { return 90 - tw / 2; }},
+    {"UnderIconCentresBoth", Label::TextUnderIcon, VelSkivNamespace::AlignCenter, false, [](double) { return 80.0; },
+     [](double tw) { return 90 - tw / 2; }},
 };
 
 TEST_P(IconLabelLayout, PlacesIconAndTextByDisplayAlignmentAndMirroring)

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <velk/controls/attached_property_propagator.h>
 #include <velk/metaobject_builder.h>
 #include <velk/skiv/item.h>
 #include <velk/skiv/window.h>
+#include <velk/controls/attached_property_propagator.h>
 
 // Outside the unnamed namespace: its meta-object names it.
 class VisualPropagatorProbe : public VelSkivAttachedPropertyPropagator

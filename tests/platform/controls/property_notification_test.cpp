@@ -26,19 +26,23 @@
 namespace {
 
 const VelTestObjectKind kinds[] = {
-    {"Control", velTestMake<VelSkivControl>}, {"AbstractButton", velTestMake<VelSkivAbstractButton>},
-    {"Button", velTestMake<VelSkivButton>},   {"ToolButton", velTestMake<VelSkivToolButton>},
-    {"RoundButton", velTestMake<VelSkivRoundButton>}, {"TabButton", velTestMake<VelSkivTabButton>},
-    {"IconLabel", velTestMake<VelSkivIconLabel>},     {"Icon", velTestMake<VelSkivIcon>},
+    {"Control", velTestMake<VelSkivControl>},
+    {"AbstractButton", velTestMake<VelSkivAbstractButton>},
+    {"Button", velTestMake<VelSkivButton>},
+    {"ToolButton", velTestMake<VelSkivToolButton>},
+    {"RoundButton", velTestMake<VelSkivRoundButton>},
+    {"TabButton", velTestMake<VelSkivTabButton>},
+    {"IconLabel", velTestMake<VelSkivIconLabel>},
+    {"Icon", velTestMake<VelSkivIcon>},
     {"DelayButton", velTestMake<VelSkivDelayButton>},
-    {"CheckBox", velTestMake<VelSkivCheckBox>},       {"RadioButton", velTestMake<VelSkivRadioButton>},
-    {"Switch", velTestMake<VelSkivSwitch>},           {"CheckIndicator", velTestMake<VelSkivCheckIndicator>},
-    {"RadioIndicator", velTestMake<VelSkivRadioIndicator>}, {"SwitchIndicator", velTestMake<VelSkivSwitchIndicator>},
+    {"CheckBox", velTestMake<VelSkivCheckBox>},
+    {"RadioButton", velTestMake<VelSkivRadioButton>},
+    {"Switch", velTestMake<VelSkivSwitch>},
+    {"CheckIndicator", velTestMake<VelSkivCheckIndicator>},
+    {"RadioIndicator", velTestMake<VelSkivRadioIndicator>},
+    {"SwitchIndicator", velTestMake<VelSkivSwitchIndicator>},
 };
 
-TEST(ControlProperties, EachNotifiesUnderItsOwnName)
-{
-    velTestExpectEachNotifies(kinds);
-}
+TEST(ControlProperties, EachNotifiesUnderItsOwnName) { velTestExpectEachNotifies(kinds); }
 
 } // namespace

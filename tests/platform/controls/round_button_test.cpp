@@ -23,10 +23,7 @@ struct RadiusCase
     int notifications;
 };
 
-void PrintTo(const RadiusCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const RadiusCase &c, std::ostream *out) { *out << c.name; }
 
 // Each case starts from a button of 40 x 30, whose radius is 15.
 const RadiusCase radiusCases[] = {
@@ -72,8 +69,7 @@ const RadiusCase radiusCases[] = {
 };
 
 class RoundButtonRadius : public ::testing::TestWithParam<RadiusCase>
-{
-};
+{};
 
 TEST_P(RoundButtonRadius, FollowsTheSizeUntilSet)
 {

@@ -22,9 +22,9 @@ class StyleSettingsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("velk-style-settings-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir =
+            std::filesystem::temp_directory_path() / ("velk-style-settings-" + std::to_string(::getpid()) + "-" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_dir);
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
@@ -92,7 +92,7 @@ TEST(StyleDarkSystemTheme, FollowsColorSchemeAtEachCall)
         bool warns;
     };
     const Case cases[] = {
-        {std::nullopt, false, false}, {"dark", true, false}, {"light", false, false}, {"", false, false},
+        {std::nullopt, false, false}, {"dark", true, false},  {"light", false, false}, {"", false, false},
         {"Dark", false, true},        {"dark ", false, true}, {"purple", false, true},
     };
     for (const Case &c : cases) {

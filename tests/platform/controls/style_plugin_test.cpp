@@ -3,11 +3,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <velk/controls/style_plugin.h>
-#include <velk/controls/theme.h>
 #include <velk/log_capture.h>
 #include <velk/morl/module_registration.h>
 #include <velk/morl/type_registry.h>
+#include <velk/controls/style_plugin.h>
+#include <velk/controls/theme.h>
 
 namespace {
 
@@ -43,8 +43,9 @@ TEST_F(SkivStylePlugin, PreparesTheThemeOnceAfterTheFirstRegistration)
     VelLogCapture log;
     style.registerTypes("Velk.Test.Style.Missing");
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(log.messages(), std::vector<std::string>{
-                                  "morl: plugin VelSkivStylePlugin has no registration for module \"Velk.Test.Style.Missing\""});
+    EXPECT_EQ(log.messages(),
+              std::vector<std::string>{
+                  "morl: plugin VelSkivStylePlugin has no registration for module \"Velk.Test.Style.Missing\""});
 }
 
 TEST_F(SkivStylePlugin, PreparesAgainAfterUnregistering)
@@ -63,8 +64,8 @@ TEST_F(SkivStylePlugin, EachPluginObjectPreparesOnce)
     RecordingStyle second;
     first.registerTypes("Velk.Test.Style");
     second.registerTypes("Velk.Test.Style");
-    EXPECT_EQ(calls, (std::vector<std::string>{"register", "prepare control set's theme",
-                                               "prepare control set's theme"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"register", "prepare control set's theme", "prepare control set's theme"}));
     EXPECT_NE(second.velk_metacast("VelSkivStylePlugin"), nullptr);
     EXPECT_NE(second.velk_metacast("VelMorlExtensionInterface"), nullptr);
 }

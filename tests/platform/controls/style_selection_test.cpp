@@ -2,9 +2,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <velk/controls/style_selection.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/type_registry.h>
+#include <velk/controls/style_selection.h>
 
 #include "scoped_environment.h"
 

@@ -37,8 +37,7 @@ TEST(SkivTheme, ScopeOutsideTheEnumerationIsIgnored)
         SCOPED_TRACE(scope);
         VelLogCapture log;
         theme.setFont(VelSkivTheme::Scope(scope), sized(30));
-        EXPECT_EQ(log.messages(),
-                  std::vector<std::string>{"the theme has no font scope " + std::to_string(scope)});
+        EXPECT_EQ(log.messages(), std::vector<std::string>{"the theme has no font scope " + std::to_string(scope)});
         EXPECT_EQ(theme.font(VelSkivTheme::Scope(scope)), sized(15));
     }
     EXPECT_EQ(theme.font(VelSkivTheme::System), sized(15));

@@ -7,11 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <velk/log_capture.h>
+#include <velk/morl/input_simulator.h>
 #include <velk/controls/check_box.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/switch.h>
-#include <velk/log_capture.h>
-#include <velk/morl/input_simulator.h>
 
 #include "../skiv/signal_counter.h"
 
@@ -36,20 +36,20 @@ struct CheckBoxClicks
     std::vector<State> afterEachClick;
 };
 
-void PrintTo(const CheckBoxClicks &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const CheckBoxClicks &c, std::ostream *out) { *out << c.name; }
 
 class CheckBoxClick : public ::testing::TestWithParam<CheckBoxClicks>
-{
-};
+{};
 
 const CheckBoxClicks checkBoxClicks[] = {
     {"TwoStatesToggle", false, State::Unchecked, {State::Checked, State::Unchecked, State::Checked}},
-    {"TristateCyclesThroughThePartialState", true, State::Unchecked,
+    {"TristateCyclesThroughThePartialState",
+     true,
+     State::Unchecked,
      {State::PartiallyChecked, State::Checked, State::Unchecked, State::PartiallyChecked}},
-    {"TwoStatesLeaveAPartialStateTheApplicationSetForChecked", false, State::PartiallyChecked,
+    {"TwoStatesLeaveAPartialStateTheApplicationSetForChecked",
+     false,
+     State::PartiallyChecked,
      {State::Checked, State::Unchecked}},
     {"TristateFromChecked", true, State::Checked, {State::Unchecked, State::PartiallyChecked}},
 };

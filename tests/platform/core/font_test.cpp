@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <velk/font.h>
-#include <velk/testing/font_test_configuration.h>
 #include <velk/log_capture.h>
+#include <velk/testing/font_test_configuration.h>
 
 namespace {
 
@@ -93,14 +93,16 @@ const AdvanceCase advanceCases[] = {
     {"", 0},
     {"M", advanceM},
     {"MaMb", 2 * advanceM + advanceA + advanceB},
-    {"\xc3\xa9", 1260},                                  // U+00E9 is one glyph, as wide as "e"
-    {"\xef\xbf\xbd", advanceReplacement},                // U+FFFD itself
-    {"\xff", advanceReplacement},                        // a byte that starts nothing
-    {"\xc3", advanceReplacement},                        // a cut sequence
-    {"\xf0\x9f\x98", advanceReplacement},                // also when longer
-    {"\xc0\xaf", 2 * advanceReplacement},                // an overlong form: two bad bytes
-    {"\xed\xa0\x80", 3 * advanceReplacement},            // a surrogate
-    {"a\xe2\x82" "b", advanceA + advanceReplacement + advanceB},
+    {"\xc3\xa9", 1260},                       // U+00E9 is one glyph, as wide as "e"
+    {"\xef\xbf\xbd", advanceReplacement},     // U+FFFD itself
+    {"\xff", advanceReplacement},             // a byte that starts nothing
+    {"\xc3", advanceReplacement},             // a cut sequence
+    {"\xf0\x9f\x98", advanceReplacement},     // also when longer
+    {"\xc0\xaf", 2 * advanceReplacement},     // an overlong form: two bad bytes
+    {"\xed\xa0\x80", 3 * advanceReplacement}, // a surrogate
+    {"a\xe2\x82"
+     "b",
+     advanceA + advanceReplacement + advanceB},
 };
 
 TEST_F(VelFontMetricsTest, AdvanceIsTheSumOfGlyphAdvances)
@@ -144,7 +146,8 @@ TEST(VelFontConfigurationTest, ABrokenConfigurationKeepsTheCurrentOne)
     ASSERT_TRUE(configuration.isActive());
     VelLogCapture capture;
     EXPECT_FALSE(velSetFontConfiguration("<fontconfig><dir>"));
-    EXPECT_EQ(capture.messages(), std::vector<std::string>{"cannot load the font configuration; the current one stays"});
+    EXPECT_EQ(capture.messages(),
+              std::vector<std::string>{"cannot load the font configuration; the current one stays"});
     EXPECT_EQ(VelFontInfo(VelFont("Sevra UI")).family(), "Sevra UI");
 }
 
@@ -153,8 +156,7 @@ TEST(VelFontConfigurationTest, AMissingSourceFontLeavesTheSystemConfiguration)
     VelLogCapture capture;
     VelFontTestConfiguration configuration("Sevra UI", "/nonexistent/font.ttf");
     EXPECT_FALSE(configuration.isActive());
-    EXPECT_EQ(capture.messages(),
-              std::vector<std::string>{"cannot copy the test font /nonexistent/font.ttf"});
+    EXPECT_EQ(capture.messages(), std::vector<std::string>{"cannot copy the test font /nonexistent/font.ttf"});
     EXPECT_NE(VelFontInfo(VelFont("Sevra UI")).family(), "Sevra UI");
 }
 

@@ -58,8 +58,7 @@ TEST(VelLogCaptureTest, CapturesWarningsExactlyAndInOrder)
     velWarning("Estrel: unknown accent value:  Steel ");
     velCritical("critical");
     velMessage(VelMsgType::Warning, "velk.settings", "in a category");
-    EXPECT_THAT(capture.messages(),
-                ElementsAre("Estrel: unknown accent value:  Steel ", "critical", "in a category"));
+    EXPECT_THAT(capture.messages(), ElementsAre("Estrel: unknown accent value:  Steel ", "critical", "in a category"));
     const auto entries = capture.entries();
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[1].type, VelMsgType::Critical);

@@ -40,19 +40,25 @@ TEST(VelMetaObjectIndices, AbsoluteAcrossThreeLevels)
         EXPECT_EQ(c.mo->enumeratorCount(), c.enumCount);
     }
 
-    const std::vector<std::string> methods{"destroyed", "objectNameChanged", "parentChanged", "countChanged",
-                                           "value",     "add",               "modeChanged",   "describe",
-                                           "shadeChanged", "scale"};
-    const std::vector<const VelMetaObject *> owners{&VelObject::staticMetaObject, &VelObject::staticMetaObject,
-                                                    &VelObject::staticMetaObject, &baseMo, &baseMo, &baseMo,
-                                                    &middleMo, &middleMo, &leafMo, &leafMo};
+    const std::vector<std::string> methods{"destroyed", "objectNameChanged", "parentChanged", "countChanged", "value",
+                                           "add",       "modeChanged",       "describe",      "shadeChanged", "scale"};
+    const std::vector<const VelMetaObject *> owners{&VelObject::staticMetaObject,
+                                                    &VelObject::staticMetaObject,
+                                                    &VelObject::staticMetaObject,
+                                                    &baseMo,
+                                                    &baseMo,
+                                                    &baseMo,
+                                                    &middleMo,
+                                                    &middleMo,
+                                                    &leafMo,
+                                                    &leafMo};
     for (int i = 0; i < leafMo.methodCount(); ++i) {
         const VelMetaMethod &m = leafMo.method(i);
         EXPECT_EQ(m.name(), methods[std::size_t(i)]);
         EXPECT_EQ(m.methodIndex(), i);
         EXPECT_EQ(m.enclosingMetaObject(), owners[std::size_t(i)]);
     }
-    const std::vector<std::string> properties{"objectName", "count", "mode", "label", "shade",
+    const std::vector<std::string> properties{"objectName", "count",    "mode",  "label", "shade",
                                               "color",      "anything", "buddy", "label"};
     for (int i = 0; i < leafMo.propertyCount(); ++i) {
         EXPECT_EQ(leafMo.property(i).name(), properties[std::size_t(i)]);
@@ -142,8 +148,8 @@ TEST(VelMetaObjectBuilder, MovesRepointEveryMember)
 
 TEST(VelMetaObjectBuilder, SignalListGivesEachSignalItsEnumeratorsNumber)
 {
-#define VEL_TEST_LISTED_SIGNALS(X)                                                                                    \
-    X(FirstChanged, firstChanged)                                                                                      \
+#define VEL_TEST_LISTED_SIGNALS(X) \
+    X(FirstChanged, firstChanged)  \
     X(Moved, moved, VEL_SIGNAL_PARAMETERS(int, VelObject *), "index", "object")
     enum { VEL_TEST_LISTED_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     VelMetaObjectBuilder<VelTestLeaf> builder("VelTestListed", &leafMo);
@@ -320,8 +326,8 @@ TEST(VelMetaEnum, KeysAndValues)
         bool ok;
     };
     const Case cases[] = {
-        {mode, "Off", 0, true},   {mode, "Auto", 2, true},      {mode, "auto", -1, false},
-        {mode, "", -1, false},    {mode, "On|Off", -1, false},  {&flags, "Bold|Under", 5, true},
+        {mode, "Off", 0, true},      {mode, "Auto", 2, true},      {mode, "auto", -1, false},
+        {mode, "", -1, false},       {mode, "On|Off", -1, false},  {&flags, "Bold|Under", 5, true},
         {&flags, "Italic", 2, true}, {&flags, "Bold|", -1, false}, {&flags, "Bold|Strike", -1, false},
     };
     for (const Case &c : cases) {

@@ -28,8 +28,9 @@ namespace {
 
 TEST(VelMetaType, BuiltinsByNameAndId)
 {
-    const char *names[] = {"void", "bool", "int", "unsigned", "double", "std::string", "VelByteArray",
-                           "VelColor", "VelUrl", "VelFont", "VelVariant", "VelVariantList", "VelObject*"};
+    const char *names[] = {"void",        "bool",           "int",       "unsigned", "double",
+                           "std::string", "VelByteArray",   "VelColor",  "VelUrl",   "VelFont",
+                           "VelVariant",  "VelVariantList", "VelObject*"};
     for (int id = VelMetaType::Void; id <= VelMetaType::ObjectStar; ++id) {
         const VelMetaType type(id);
         ASSERT_TRUE(type.isValid()) << id;

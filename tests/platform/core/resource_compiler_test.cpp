@@ -101,19 +101,25 @@ TEST_F(Velrcc, InputErrorsAreLocatedAndWriteNothing)
         std::vector<std::string> messages; // after "<manifest>:", in this order
     };
     const Case cases[] = {
-        {"missing source file", "/a.txt a.txt plain\n/b.txt missing.txt packed\n",
+        {"missing source file",
+         "/a.txt a.txt plain\n/b.txt missing.txt packed\n",
          {"2: cannot read source file 'missing.txt': No such file or directory"}},
         {"source is a directory", "/sub sub plain\n", {"1: cannot read source file 'sub': Is a directory"}},
-        {"source is a device", "/null /dev/null plain\n",
+        {"source is a device",
+         "/null /dev/null plain\n",
          {"1: cannot read source file '/dev/null': Not a regular file"}},
-        {"duplicate resource path", "/a/b.txt a.txt plain\n# comment\n/a//b.txt a.txt packed\n",
+        {"duplicate resource path",
+         "/a/b.txt a.txt plain\n# comment\n/a//b.txt a.txt packed\n",
          {"3: duplicate resource path '/a/b.txt'"}},
-        {"file below a file", "/a a.txt plain\n/a/b a.txt plain\n", {"2: '/a' is a file, so '/a/b' cannot lie below it"}},
+        {"file below a file",
+         "/a a.txt plain\n/a/b a.txt plain\n",
+         {"2: '/a' is a file, so '/a/b' cannot lie below it"}},
         {"path naming no file", "/ a.txt plain\n", {"1: resource path '/' names no file"}},
         {"unknown packing", "/a a.txt zip\n", {"1: unknown packing 'zip': expected 'packed' or 'plain'"}},
         {"too few fields", "/a a.txt\n", {"1: expected 'RESOURCE-PATH SOURCE-FILE packed|plain'"}},
         {"too many fields", "/a a.txt plain extra\n", {"1: expected 'RESOURCE-PATH SOURCE-FILE packed|plain'"}},
-        {"every error, in line order", "/a a.txt zip\n\n/b missing.txt plain\n/c a.txt\n",
+        {"every error, in line order",
+         "/a a.txt zip\n\n/b missing.txt plain\n/c a.txt\n",
          {"1: unknown packing 'zip'", "3: cannot read source file 'missing.txt'", "4: expected"}},
     };
     write("a.txt", "a");
@@ -136,10 +142,10 @@ TEST_F(Velrcc, BadUsageExitsWithTwo)
 {
     write("m.manifest", "");
     const std::string out = (dir / "out.cpp").string(), manifest = (dir / "m.manifest").string();
-    for (const std::string &arguments : std::vector<std::string>{"-o " + out + " " + manifest, "--name s " + manifest,
-                                         "--name s -o " + out, "--name 9lives -o " + out + " " + manifest,
-                                         "--name s -o " + out + " " + manifest + " second", "--name s -o",
-                                         "--frobnicate --name s -o " + out + " " + manifest}) {
+    for (const std::string &arguments : std::vector<std::string>{
+             "-o " + out + " " + manifest, "--name s " + manifest, "--name s -o " + out,
+             "--name 9lives -o " + out + " " + manifest, "--name s -o " + out + " " + manifest + " second",
+             "--name s -o", "--frobnicate --name s -o " + out + " " + manifest}) {
         SCOPED_TRACE(arguments);
         const Run run = velrcc(arguments);
         EXPECT_EQ(run.status, 2);

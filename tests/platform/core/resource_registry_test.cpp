@@ -46,10 +46,12 @@ TEST(ResourceRegistry, LaterSetWinsAndUnregisteringRemovesExactlyItsFiles)
 
 TEST(ResourceRegistry, KindOfAPathComesFromTheLatestSet)
 {
-    VelTestResourceSet early({{"/kind/x", "a file", false}, {"/kind/d/in-early", "1", false},
+    VelTestResourceSet early({{"/kind/x", "a file", false},
+                              {"/kind/d/in-early", "1", false},
                               {"/kind/m/old", "hidden by the middle set", false}});
     VelTestResourceSet middle({{"/kind/m", "a file", false}});
-    VelTestResourceSet late({{"/kind/x/below", "now a directory", false}, {"/kind/d", "now a file", false},
+    VelTestResourceSet late({{"/kind/x/below", "now a directory", false},
+                             {"/kind/d", "now a file", false},
                              {"/kind/m/new", "a directory again", false}});
 
     EXPECT_TRUE(VelResource::isDirectory(":/kind/x"));
@@ -139,8 +141,9 @@ TEST(ResourceRegistry, ObserverSeesRegistrationsInOrder)
 {
     using Event = std::tuple<bool, int, const unsigned char *>;
     std::vector<Event> events;
-    velSetResourceRegistrationObserver(
-        [&](bool registered, int version, const unsigned char *tree) { events.emplace_back(registered, version, tree); });
+    velSetResourceRegistrationObserver([&](bool registered, int version, const unsigned char *tree) {
+        events.emplace_back(registered, version, tree);
+    });
     const VelResourceTables a = velTestTables({{"/obs/a", "a", true}});
     const VelResourceTables b = velTestTables({{"/obs/b", "b", false}});
     {
@@ -162,9 +165,10 @@ TEST(ResourceRegistry, ObserverSeesRegistrationsInOrder)
 TEST(ResourceRegistry, PathFormsNameTheSameFile)
 {
     VelTestResourceSet set({{"/forms/dir/f.txt", "found", true}, {"/forms/dir/a b.txt", "spaced", false}});
-    for (const char *path : {":/forms/dir/f.txt", "velres:/forms/dir/f.txt", "velres:///forms/dir/f.txt",
-                             ":/forms//dir/./f.txt", ":forms/dir/f.txt", ":/forms/other/../dir/f.txt",
-                             ":/../../forms/dir/f.txt", "velres:/forms/dir/%66.txt", "velres:/forms/dir/f.txt?q#frag"}) {
+    for (const char *path :
+         {":/forms/dir/f.txt", "velres:/forms/dir/f.txt", "velres:///forms/dir/f.txt", ":/forms//dir/./f.txt",
+          ":forms/dir/f.txt", ":/forms/other/../dir/f.txt", ":/../../forms/dir/f.txt", "velres:/forms/dir/%66.txt",
+          "velres:/forms/dir/f.txt?q#frag"}) {
         EXPECT_EQ(contentsOf(path), "found") << path;
         EXPECT_EQ(VelResource::resourcePath(path), "/forms/dir/f.txt") << path;
     }
@@ -173,8 +177,8 @@ TEST(ResourceRegistry, PathFormsNameTheSameFile)
     EXPECT_EQ(VelResource::resourcePath(":/"), "/");
     EXPECT_EQ(VelResource::resourcePath(":"), "/");
 
-    for (const char *other : {"/forms/dir/f.txt", "forms/dir/f.txt", "file:/forms/dir/f.txt", "velres://host/forms/dir/f.txt",
-                              "VELRES:/forms/dir/f.txt", ""}) {
+    for (const char *other : {"/forms/dir/f.txt", "forms/dir/f.txt", "file:/forms/dir/f.txt",
+                              "velres://host/forms/dir/f.txt", "VELRES:/forms/dir/f.txt", ""}) {
         EXPECT_FALSE(VelResource::exists(other)) << other;
         std::string contents = "untouched";
         EXPECT_FALSE(VelResource::read(other, &contents)) << other;

@@ -83,8 +83,7 @@ TEST(ResourceTree, FilesReadBackAsAdded)
         EXPECT_EQ(contents, file.contents);
     }
     EXPECT_EQ(view->entryList(VelResourceTree::Root), (std::vector<std::string>{"a", "bin", "large", "top.txt"}));
-    EXPECT_EQ(view->entryList(*view->find("/a")),
-              (std::vector<std::string>{"b", "empty-packed", "empty-plain"}));
+    EXPECT_EQ(view->entryList(*view->find("/a")), (std::vector<std::string>{"b", "empty-packed", "empty-plain"}));
     EXPECT_EQ(view->entryList(*view->find("/a/b")), (std::vector<std::string>{"c", "sibling.txt"}));
     EXPECT_TRUE(view->entryList(*view->find("/top.txt")).empty());
 
@@ -168,8 +167,14 @@ protected:
     static std::size_t node(std::uint32_t index) { return 8 + 16 * std::size_t(index); }
     static constexpr std::size_t Name = 0, Flags = 4, Reserved = 6, A = 8, B = 12;
     // Start of a node's name entry in the names table, and of a file's entry in the data table.
-    static std::size_t nameEntry(const VelResourceTables &t, std::uint32_t n) { return 8 + getU32(t.tree, node(n) + Name); }
-    static std::size_t dataEntry(const VelResourceTables &t, std::uint32_t n) { return 8 + getU32(t.tree, node(n) + A); }
+    static std::size_t nameEntry(const VelResourceTables &t, std::uint32_t n)
+    {
+        return 8 + getU32(t.tree, node(n) + Name);
+    }
+    static std::size_t dataEntry(const VelResourceTables &t, std::uint32_t n)
+    {
+        return 8 + getU32(t.tree, node(n) + A);
+    }
     static void setChildren(VelResourceTables &t, std::uint32_t dir, std::uint32_t first, std::uint32_t count)
     {
         putU32(t.tree, node(dir) + A, count);
@@ -185,8 +190,8 @@ protected:
 
     void SetUp() override
     {
-        valid = velTestTables({{"/c/a/one.txt", "one", false}, {"/c/a/two.txt", "two two two two", true},
-                               {"/c/b.txt", "bee", false}});
+        valid = velTestTables(
+            {{"/c/a/one.txt", "one", false}, {"/c/a/two.txt", "two two two two", true}, {"/c/b.txt", "bee", false}});
         std::string error;
         const auto view = VelResourceTree::fromTables(valid.tree, valid.names, valid.data, &error);
         ASSERT_TRUE(view) << error;
@@ -215,17 +220,15 @@ TEST_F(CorruptResourceTree, RefusedWithAWarningAndNeverReadOutOfBounds)
         {"tree shorter than a header", [](auto &t, auto &) { t.tree.resize(5); }, "shorter than its header", true},
         {"empty data table", [](auto &t, auto &) { t.data.clear(); }, "data table shorter than its header", true},
         {"bad tree magic", [](auto &t, auto &) { t.tree[0] = 'X'; }, "tree table has a bad magic", false},
-        {"tables swapped", [](auto &t, auto &) { std::swap(t.names, t.data); }, "names table has a bad magic",
-         false},
+        {"tables swapped", [](auto &t, auto &) { std::swap(t.names, t.data); }, "names table has a bad magic", false},
         {"no nodes", [](auto &t, auto &) { putU32(t.tree, 4, 0); }, "no root node", false},
         {"node count too large", [](auto &t, auto &) { putU32(t.tree, 4, 7); }, "tree table declares", true},
         {"name offset out of bounds", [](auto &t, auto &n) { putU32(t.tree, node(n.one) + Name, 1000); },
          "name offset 1000 out of bounds", false},
         {"name offset at the very end",
-         [](auto &t, auto &n) { putU32(t.tree, node(n.one) + Name, getU32(t.names, 4) - 1); }, "out of bounds",
-         false},
-        {"name longer than the table",
-         [](auto &t, auto &n) { putU16(t.names, nameEntry(t, n.two), 0x00ff); }, "name runs past its table", false},
+         [](auto &t, auto &n) { putU32(t.tree, node(n.one) + Name, getU32(t.names, 4) - 1); }, "out of bounds", false},
+        {"name longer than the table", [](auto &t, auto &n) { putU16(t.names, nameEntry(t, n.two), 0x00ff); },
+         "name runs past its table", false},
         {"empty name", [](auto &t, auto &n) { renameTo(t, n.bTxt, ""); }, "invalid name ''", false},
         {"name '..'", [](auto &t, auto &n) { renameTo(t, n.bTxt, ".."); }, "invalid name '..'", false},
         {"name with a separator", [](auto &t, auto &n) { renameTo(t, n.bTxt, "b/txt"); }, "invalid name 'b/txt'",
@@ -238,10 +241,9 @@ TEST_F(CorruptResourceTree, RefusedWithAWarningAndNeverReadOutOfBounds)
         {"children past the node count", [](auto &t, auto &n) { setChildren(t, n.a, n.two, 2); },
          "children run past the node count", false},
         {"directory holding itself", [](auto &t, auto &n) { setChildren(t, n.a, n.a, 1); }, "reached twice", false},
-        {"cycle back to the root", [](auto &t, auto &n) { setChildren(t, n.a, 0, 1); }, "node 0: reached twice",
+        {"cycle back to the root", [](auto &t, auto &n) { setChildren(t, n.a, 0, 1); }, "node 0: reached twice", false},
+        {"node shared by two directories", [](auto &t, auto &n) { setChildren(t, n.a, n.bTxt, 1); }, "reached twice",
          false},
-        {"node shared by two directories", [](auto &t, auto &n) { setChildren(t, n.a, n.bTxt, 1); },
-         "reached twice", false},
         {"unreachable node", [](auto &t, auto &n) { setChildren(t, n.a, n.one, 1); }, "not reachable", false},
         {"children out of order",
          [](auto &t, auto &n) {
@@ -253,14 +255,12 @@ TEST_F(CorruptResourceTree, RefusedWithAWarningAndNeverReadOutOfBounds)
         {"two children of one name",
          [](auto &t, auto &n) { putU32(t.tree, node(n.two) + Name, getU32(t.tree, node(n.one) + Name)); },
          "children not sorted", false},
-        {"unknown flag", [](auto &t, auto &n) { t.tree[node(n.bTxt) + Flags + 1] |= 0x08; }, "unknown flags",
+        {"unknown flag", [](auto &t, auto &n) { t.tree[node(n.bTxt) + Flags + 1] |= 0x08; }, "unknown flags", false},
+        {"reserved field set", [](auto &t, auto &n) { putU16(t.tree, node(n.bTxt) + Reserved, 1); }, "unknown flags",
          false},
-        {"reserved field set", [](auto &t, auto &n) { putU16(t.tree, node(n.bTxt) + Reserved, 1); },
-         "unknown flags", false},
-        {"file with a child index", [](auto &t, auto &n) { putU32(t.tree, node(n.bTxt) + B, 1); },
-         "unknown flags", false},
-        {"packed directory", [](auto &t, auto &n) { putU16(t.tree, node(n.a) + Flags, 3); }, "cannot be packed",
+        {"file with a child index", [](auto &t, auto &n) { putU32(t.tree, node(n.bTxt) + B, 1); }, "unknown flags",
          false},
+        {"packed directory", [](auto &t, auto &n) { putU16(t.tree, node(n.a) + Flags, 3); }, "cannot be packed", false},
         {"root is a file",
          [](auto &t, auto &) {
              putU16(t.tree, node(0) + Flags, 0);
@@ -269,17 +269,14 @@ TEST_F(CorruptResourceTree, RefusedWithAWarningAndNeverReadOutOfBounds)
          "root node is not a directory", false},
         {"corrupt zlib stream", [](auto &t, auto &n) { t.data[dataEntry(t, n.two) + 4 + 4 + 3] ^= 0xff; },
          "does not inflate", false},
-        {"unpacked length too large",
-         [](auto &t, auto &n) { putU32(t.data, dataEntry(t, n.two) + 4, 16); }, "does not inflate to 16 bytes",
-         false},
-        {"unpacked length too small",
-         [](auto &t, auto &n) { putU32(t.data, dataEntry(t, n.two) + 4, 14); }, "does not inflate to 14 bytes",
-         false},
-        {"unpacked length huge",
-         [](auto &t, auto &n) { putU32(t.data, dataEntry(t, n.two) + 4, 0xffffffffu); }, "does not inflate",
-         false},
-        {"packed entry without its unpacked length",
-         [](auto &t, auto &n) { putU32(t.data, dataEntry(t, n.two), 3); }, "lacks its unpacked length", false},
+        {"unpacked length too large", [](auto &t, auto &n) { putU32(t.data, dataEntry(t, n.two) + 4, 16); },
+         "does not inflate to 16 bytes", false},
+        {"unpacked length too small", [](auto &t, auto &n) { putU32(t.data, dataEntry(t, n.two) + 4, 14); },
+         "does not inflate to 14 bytes", false},
+        {"unpacked length huge", [](auto &t, auto &n) { putU32(t.data, dataEntry(t, n.two) + 4, 0xffffffffu); },
+         "does not inflate", false},
+        {"packed entry without its unpacked length", [](auto &t, auto &n) { putU32(t.data, dataEntry(t, n.two), 3); },
+         "lacks its unpacked length", false},
         {"bytes after the zlib stream",
          [](auto &t, auto &n) {
              const std::size_t entry = dataEntry(t, n.two);

@@ -44,16 +44,15 @@ protected:
 
 TEST_F(VelSettingsFileTest, ReadsGroupsFromAFile)
 {
-    const std::string file = write("controls.conf",
-                                   "Style=Estrel\n"
-                                   "[Estrel]\n"
-                                   "Theme = Dark\n"
-                                   "Accent=#80FF0000 ; the inline comment goes\n"
-                                   "; a comment\n"
-                                   "# another\n"
-                                   "\n"
-                                   "[Other]\n"
-                                   "Theme=Light\n");
+    const std::string file = write("controls.conf", "Style=Estrel\n"
+                                                    "[Estrel]\n"
+                                                    "Theme = Dark\n"
+                                                    "Accent=#80FF0000 ; the inline comment goes\n"
+                                                    "; a comment\n"
+                                                    "# another\n"
+                                                    "\n"
+                                                    "[Other]\n"
+                                                    "Theme=Light\n");
     VelLogCapture capture;
     const VelSettings settings(file);
     EXPECT_TRUE(settings.isLoaded());
@@ -123,20 +122,21 @@ TEST_F(VelSettingsFileTest, AFileThatIsNotASmallRegularOneGivesNoSettings)
 
 TEST_F(VelSettingsFileTest, MalformedLinesAreSkippedWithTheirLineNumbers)
 {
-    const std::string file = write("broken.conf",
-                                   "[Estrel]\n"
-                                   "Theme=Dark\n"
-                                   "this line has no value\n"
-                                   "Accent=Steel\n"
-                                   "[Broken\n"
-                                   "Foreground=red\n"
-                                   "Long=" + std::string(300, 'x') + "\n"
-                                   "Background=blue\n");
+    const std::string file = write("broken.conf", "[Estrel]\n"
+                                                  "Theme=Dark\n"
+                                                  "this line has no value\n"
+                                                  "Accent=Steel\n"
+                                                  "[Broken\n"
+                                                  "Foreground=red\n"
+                                                  "Long=" +
+                                                      std::string(300, 'x') +
+                                                      "\n"
+                                                      "Background=blue\n");
     VelLogCapture capture;
     const VelSettings settings(file);
-    EXPECT_THAT(capture.messages(), ElementsAre(file + ":3: malformed settings line skipped",
-                                                file + ":5: malformed settings line skipped",
-                                                file + ":7: malformed settings line skipped"));
+    EXPECT_THAT(capture.messages(),
+                ElementsAre(file + ":3: malformed settings line skipped", file + ":5: malformed settings line skipped",
+                            file + ":7: malformed settings line skipped"));
     EXPECT_THAT(settings.childGroups(), ElementsAre("Estrel"));
     const auto estrel = settings.group("Estrel");
     ASSERT_NE(estrel, nullptr);

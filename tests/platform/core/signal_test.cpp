@@ -60,8 +60,8 @@ TEST_F(VelSignalTest, RunsInConnectionOrderAcrossForms)
 
     sender->value(5);
     sender->value(2);
-    EXPECT_EQ(ran, (std::vector<std::string>{"function:5", "callback:5", "method:5", "last", "function:2",
-                                             "callback:2", "method:2", "last"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"function:5", "callback:5", "method:5", "last", "function:2", "callback:2",
+                                             "method:2", "last"}));
 }
 
 TEST_F(VelSignalTest, DisconnectDuringEmission)

@@ -10,8 +10,7 @@ const VelMetaObject VelTestLeaf::staticMetaObject =
         .enumeration("Shade", {{"Light", Light}, {"Dark", Dark}})
         .signals({VEL_TEST_LEAF_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("scale", &VelTestLeaf::scale, {"factor", "mode"})
-        .property("shade", &VelTestLeaf::shade, &VelTestLeaf::setShade, "shadeChanged", VelMetaProperty::Final,
-                  "Shade")
+        .property("shade", &VelTestLeaf::shade, &VelTestLeaf::setShade, "shadeChanged", VelMetaProperty::Final, "Shade")
         .readOnlyProperty("color", &VelTestLeaf::color, "shadeChanged")
         .property("anything", &VelTestLeaf::anything, &VelTestLeaf::setAnything)
         .property("buddy", &VelTestLeaf::buddy, &VelTestLeaf::setBuddy)
@@ -40,15 +39,9 @@ const VelMetaObject VelTestBase::staticMetaObject =
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelTestBase, VelObject)
 
-VelTestBase::~VelTestBase()
-{
-    record("~" + objectName());
-}
+VelTestBase::~VelTestBase() { record("~" + objectName()); }
 
-void VelTestBase::setCount(int count)
-{
-    velUpdateProperty(this, CountChanged, m_count, count);
-}
+void VelTestBase::setCount(int count) { velUpdateProperty(this, CountChanged, m_count, count); }
 
 bool VelTestBase::event(VelEvent *event)
 {
@@ -63,22 +56,10 @@ void VelTestBase::childEvent(VelChildEvent *event)
     record(objectName() + "." + kind + event->child()->objectName());
 }
 
-void VelTestBase::timerEvent(VelTimerEvent *event)
-{
-    record("timer:" + std::to_string(event->timerId()));
-}
+void VelTestBase::timerEvent(VelTimerEvent *event) { record("timer:" + std::to_string(event->timerId())); }
 
-void VelTestBase::customEvent(VelEvent *event)
-{
-    record("custom:" + std::to_string(int(event->type())));
-}
+void VelTestBase::customEvent(VelEvent *event) { record("custom:" + std::to_string(int(event->type()))); }
 
-void VelTestMiddle::setMode(Mode mode)
-{
-    velUpdateProperty(this, ModeChanged, m_mode, mode);
-}
+void VelTestMiddle::setMode(Mode mode) { velUpdateProperty(this, ModeChanged, m_mode, mode); }
 
-void VelTestLeaf::setShade(Shade shade)
-{
-    velUpdateProperty(this, ShadeChanged, m_shade, shade);
-}
+void VelTestLeaf::setShade(Shade shade) { velUpdateProperty(this, ShadeChanged, m_shade, shade); }

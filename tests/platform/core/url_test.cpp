@@ -154,11 +154,8 @@ struct LocalFileCase
 };
 
 const LocalFileCase localFileCases[] = {
-    {"/abs/path", "file:///abs/path"},
-    {"/tmp/a b#c%d?.morl", "file:///tmp/a%20b%23c%25d%3F.morl"},
-    {"/", "file:///"},
-    {"rel/path", "file:rel/path"},
-    {"/\xc3\xa9t\xc3\xa9", "file:///\xc3\xa9t\xc3\xa9"},
+    {"/abs/path", "file:///abs/path"}, {"/tmp/a b#c%d?.morl", "file:///tmp/a%20b%23c%25d%3F.morl"}, {"/", "file:///"},
+    {"rel/path", "file:rel/path"},     {"/\xc3\xa9t\xc3\xa9", "file:///\xc3\xa9t\xc3\xa9"},
 };
 
 TEST(VelUrlTest, LocalFilesRoundTrip)

@@ -97,8 +97,7 @@ const ConversionCase conversions[] = {
 };
 
 class VelVariantConversion : public ::testing::TestWithParam<ConversionCase>
-{
-};
+{};
 
 TEST_P(VelVariantConversion, GivesValueOrNotConvertible)
 {

@@ -26,10 +26,7 @@ struct BindingCase
     MorlRuntime::Files others = {};
 };
 
-void PrintTo(const BindingCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const BindingCase &c, std::ostream *out) { *out << c.name; }
 
 const BindingCase bindingCases[] = {
     {"FollowsBothOperands",
@@ -131,7 +128,8 @@ Item {
     Tinted { id: t2 }
 })",
      {{"[t1.good, t2.good, t1.bad, t2.bad]", "[#FFFF0000,#FFFF0000,invalid,invalid]"}},
-     {"DIR/Tinted.morl:6:20: Unable to assign string to color", "DIR/Tinted.morl:6:20: Unable to assign string to color"},
+     {"DIR/Tinted.morl:6:20: Unable to assign string to color",
+      "DIR/Tinted.morl:6:20: Unable to assign string to color"},
      {{"Tinted.morl", R"(import MorlTest
 Item {
     property var red: "red"
@@ -261,8 +259,7 @@ Item {
      {"DIR/main.morl:4:39: RangeError: script ran too long", "DIR/main.morl:3:36: RangeError: script ran too long",
       "DIR/main.morl:7:42: RangeError: Invalid array length", "DIR/main.morl:9:42: RangeError: Invalid string length",
       "DIR/main.morl:10:43: RangeError: Invalid string length",
-      "DIR/main.morl:11:80: RangeError: Invalid string length",
-      "DIR/main.morl:13:18: Unable to assign array to var"}},
+      "DIR/main.morl:11:80: RangeError: Invalid string length", "DIR/main.morl:13:18: Unable to assign array to var"}},
 
     // var belongs to the whole function, whichever block declares it; let stays in its block.
     {"VarIsScopedToItsFunction",
@@ -467,7 +464,10 @@ Item {
     Doubler on height { }
     height: a + 1
 })",
-     {{"[width, height]", "[12,10]"}, {"a = 1", ""}, {"[width, height]", "[3,4]"}, {"height = 7", ""},
+     {{"[width, height]", "[12,10]"},
+      {"a = 1", ""},
+      {"[width, height]", "[3,4]"},
+      {"height = 7", ""},
       {"height", "14"}}},
 
     {"ConditionalLogicFollowsTheLanguage",
@@ -500,7 +500,8 @@ Shelf {
     property string all: labels(items)
 })",
      {{"[n, second, all]", "[3,\"b\",\"abc\"]"},
-      {"[items[0] === a, items[3], items[-1], typeof items, items.indexOf(c)]", "[true,undefined,undefined,\"object\",2]"},
+      {"[items[0] === a, items[3], items[-1], typeof items, items.indexOf(c)]",
+       "[true,undefined,undefined,\"object\",2]"},
       {"items = [c, a]", ""},
       {"[n, second, all]", "[2,\"a\",\"ca\"]"},
       {"a.label = \"A\"", ""},
@@ -562,8 +563,7 @@ Item {
 };
 
 class MorlBindings : public MorlRuntime, public ::testing::WithParamInterface<BindingCase>
-{
-};
+{};
 
 TEST_P(MorlBindings, Steps)
 {
@@ -629,9 +629,8 @@ TEST_F(MorlRuntime, ChainOfPropertiesUpdatesToItsEndInOrder)
 
 TEST_F(MorlRuntime, ChainOfObjectsUpdatesToItsEnd)
 {
-    const std::string source =
-        chain(100000, "Item { id: NAME; width: ", "1 }", "BEFORE.width + 1 }") +
-        "    property real last: p99999.width\n}\n";
+    const std::string source = chain(100000, "Item { id: NAME; width: ", "1 }", "BEFORE.width + 1 }") +
+                               "    property real last: p99999.width\n}\n";
     ASSERT_TRUE(load(source)) << ::testing::PrintToString(errors());
     EXPECT_EQ(eval("last"), "100000");
     EXPECT_EQ(eval("p0.width = 2"), "2");
@@ -692,7 +691,8 @@ TEST_F(MorlRuntime, LongOperatorChainsEvaluate)
         any += i % 2 ? " || b" : " || !a";
     }
     ASSERT_TRUE(load("import MorlTest\nItem {\n    property var a: 1\n    property var b: 0\n"
-                     "    property var sum: " + sum + "\n    property var any: " + any + " || a\n}\n"))
+                     "    property var sum: " +
+                     sum + "\n    property var any: " + any + " || a\n}\n"))
         << ::testing::PrintToString(errors());
     EXPECT_EQ(eval("[sum, any]"), "[100000,1]");
     eval("a = 0.5");
@@ -739,7 +739,8 @@ Item {
 
 TEST_F(MorlRuntime, InitialPropertiesReplaceLiteralsAndBindings)
 {
-    ASSERT_TRUE(load("import MorlTest\nItem {\n    property int n: 1\n    property int m: n + 1\n    property int k: n * 10\n}"));
+    ASSERT_TRUE(load(
+        "import MorlTest\nItem {\n    property int n: 1\n    property int m: n + 1\n    property int k: n * 10\n}"));
     const std::unique_ptr<VelObject> made(component->create(nullptr, {{"n", VelVariant(3)}, {"k", VelVariant(5)}}));
     ASSERT_TRUE(made);
     EXPECT_EQ(made->property("n").toInt(), 3);

@@ -89,9 +89,8 @@ TEST_F(Hooks, RefusesRecordsOfAnotherVersionOrWithoutFunction)
 TEST_F(Hooks, ObserverSeesRegistrationAndUnregistration)
 {
     std::vector<std::string> events;
-    const auto previous = velMorlSetRegistrationObserver([&](const char *what, bool registered) {
-        events.push_back(std::string(registered ? "+ " : "- ") + what);
-    });
+    const auto previous = velMorlSetRegistrationObserver(
+        [&](const char *what, bool registered) { events.push_back(std::string(registered ? "+ " : "- ") + what); });
     morlregister(CompiledUnitLookupRegistration, &first);
     morlunregister(CompiledUnitLookupRegistration, &first);
     morlunregister(CompiledUnitLookupRegistration, &first);

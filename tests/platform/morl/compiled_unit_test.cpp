@@ -78,8 +78,9 @@ void expectSameBinding(const VelMorlBinding &a, const VelMorlBinding &b)
 
 void expectSameMember(const VelMorlMember &a, const VelMorlMember &b)
 {
-    EXPECT_EQ(std::tie(a.kind, a.loc, a.name, a.nameLoc, a.isDefault, a.isRequired, a.isReadonly, a.function, a.target),
-              std::tie(b.kind, b.loc, b.name, b.nameLoc, b.isDefault, b.isRequired, b.isReadonly, b.function, b.target));
+    EXPECT_EQ(
+        std::tie(a.kind, a.loc, a.name, a.nameLoc, a.isDefault, a.isRequired, a.isReadonly, a.function, a.target),
+        std::tie(b.kind, b.loc, b.name, b.nameLoc, b.isDefault, b.isRequired, b.isReadonly, b.function, b.target));
     expectSameTypeName(a.type, b.type);
     ASSERT_EQ(a.params.size(), b.params.size());
     for (std::size_t i = 0; i < a.params.size(); ++i) {
@@ -124,7 +125,8 @@ void expectSameDocument(const VelMorlDocument &a, const VelMorlDocument &b)
     ASSERT_EQ(a.imports.size(), b.imports.size());
     for (std::size_t i = 0; i < a.imports.size(); ++i) {
         const VelMorlImport &x = a.imports[i], &y = b.imports[i];
-        EXPECT_EQ(std::tie(x.kind, x.uri, x.version, x.qualifier, x.loc), std::tie(y.kind, y.uri, y.version, y.qualifier, y.loc));
+        EXPECT_EQ(std::tie(x.kind, x.uri, x.version, x.qualifier, x.loc),
+                  std::tie(y.kind, y.uri, y.version, y.qualifier, y.loc));
     }
     ASSERT_EQ(a.pragmas.size(), b.pragmas.size());
     for (std::size_t i = 0; i < a.pragmas.size(); ++i)
@@ -167,8 +169,8 @@ void expectRoundTrip(std::string_view source)
 
 TEST(CompiledUnit, KeepsEveryPartOfADocument)
 {
-    for (const std::string_view source : {everything, std::string_view("Item {}"),
-                                          std::string_view("Item { x: -0; y: 1e308 * 10; z: 0.1 + 0.2 }")})
+    for (const std::string_view source :
+         {everything, std::string_view("Item {}"), std::string_view("Item { x: -0; y: 1e308 * 10; z: 0.1 + 0.2 }")})
         expectRoundTrip(source);
 }
 
@@ -207,7 +209,8 @@ const DepthCase depthCases[] = {
     {"blocks", [](int n) { return "Item { onX: " + repeated("{ ", n) + repeated("} ", n) + "}"; }},
     {"loops", [](int n) { return "Item { onX: { " + repeated("for (var i = 0;;) ", n) + "break } }"; }},
     {"arrow functions", [](int n) { return "Item { x: " + repeated("a => ", n) + "0 }"; }},
-    {"function bodies", [](int n) { return "Item { x: " + repeated("function () { return ", n) + "0" + repeated(" }", n) + " }"; }},
+    {"function bodies",
+     [](int n) { return "Item { x: " + repeated("function () { return ", n) + "0" + repeated(" }", n) + " }"; }},
     {"objects", [](int n) { return repeated("Item { ", n) + "x: { return 1 }" + repeated(" }", n); }},
     {"object values", [](int n) { return repeated("Item { x: ", n) + "Item {}" + repeated(" }", n); }},
 };
@@ -228,8 +231,7 @@ TEST(CompiledUnit, LoadsTheDeepestDocumentsTheParserAccepts)
 // An operator chain is no nesting, however long: the unit of one loads, and the operands still count.
 TEST(CompiledUnit, LoadsLongOperatorChains)
 {
-    expectRoundTrip("Item { x: a" + repeated(" + b * c || d && e", 30000) + "; y: a" + repeated(" - 1", 100000) +
-                    " }");
+    expectRoundTrip("Item { x: a" + repeated(" + b * c || d && e", 30000) + "; y: a" + repeated(" - 1", 100000) + " }");
 }
 
 // Faults in the bytes: each unit is written from "Item { x: a + 1 }" and then edited.
@@ -253,15 +255,55 @@ const ByteFault byteFaults[] = {
     {"another magic", [](auto &u) { u[0] = 'X'; }, "not a compiled unit"},
     {"another version", [](auto &u) { u[8] = 2; }, "format version 2 instead of 1"},
     {"truncated", [](auto &u) { u.pop_back(); }, "declared size"},
-    {"size below the header", [](auto &u) { u[12] = 3; u[13] = u[14] = u[15] = 0; }, "declared size 3"},
+    {"size below the header",
+     [](auto &u) {
+         u[12] = 3;
+         u[13] = u[14] = u[15] = 0;
+     },
+     "declared size 3"},
     {"changed byte", [](auto &u) { u.back() ^= 1; }, "checksum mismatch"},
-    {"trailing bytes", [](auto &u) { u.push_back(0); velMorlSealCompiledUnit(u); }, "bytes after the last section"},
-    {"unknown section", [](auto &u) { u[sectionOffset(u, 1)] = 'X'; velMorlSealCompiledUnit(u); }, "expected section DOCU"},
-    {"section too long", [](auto &u) { ++u[sectionOffset(u, 0) + 4]; velMorlSealCompiledUnit(u); }, "section STRS is longer than its content"},
-    {"section past the end", [](auto &u) { u[sectionOffset(u, 8) + 7] = 0x7f; velMorlSealCompiledUnit(u); }, "section TREE runs past the end"},
-    {"another binding count", [](auto &u) { ++u[sectionOffset(u, 1) + 12]; velMorlSealCompiledUnit(u); }, "binding count 2 but 1 script bindings"},
-    {"string id beyond the table", [](auto &u) { u[sectionOffset(u, 1) + 8] = 0xee; velMorlSealCompiledUnit(u); }, "string id out of range"},
-    {"expression count beyond the section", [](auto &u) { u[sectionOffset(u, 4) + 8] = 0xff; velMorlSealCompiledUnit(u); }, "section EXPR is truncated"},
+    {"trailing bytes",
+     [](auto &u) {
+         u.push_back(0);
+         velMorlSealCompiledUnit(u);
+     },
+     "bytes after the last section"},
+    {"unknown section",
+     [](auto &u) {
+         u[sectionOffset(u, 1)] = 'X';
+         velMorlSealCompiledUnit(u);
+     },
+     "expected section DOCU"},
+    {"section too long",
+     [](auto &u) {
+         ++u[sectionOffset(u, 0) + 4];
+         velMorlSealCompiledUnit(u);
+     },
+     "section STRS is longer than its content"},
+    {"section past the end",
+     [](auto &u) {
+         u[sectionOffset(u, 8) + 7] = 0x7f;
+         velMorlSealCompiledUnit(u);
+     },
+     "section TREE runs past the end"},
+    {"another binding count",
+     [](auto &u) {
+         ++u[sectionOffset(u, 1) + 12];
+         velMorlSealCompiledUnit(u);
+     },
+     "binding count 2 but 1 script bindings"},
+    {"string id beyond the table",
+     [](auto &u) {
+         u[sectionOffset(u, 1) + 8] = 0xee;
+         velMorlSealCompiledUnit(u);
+     },
+     "string id out of range"},
+    {"expression count beyond the section",
+     [](auto &u) {
+         u[sectionOffset(u, 4) + 8] = 0xff;
+         velMorlSealCompiledUnit(u);
+     },
+     "section EXPR is truncated"},
 };
 
 TEST(CompiledUnit, RejectsDamagedBytes)
@@ -288,15 +330,9 @@ struct ShapeFault
     const char *error;
 };
 
-VelMorlBinding &binding(VelMorlDocument &d, std::size_t member)
-{
-    return *d.root->members.at(member).binding;
-}
+VelMorlBinding &binding(VelMorlDocument &d, std::size_t member) { return *d.root->members.at(member).binding; }
 
-VelMorlExpr &exprOf(VelMorlDocument &d, std::size_t member)
-{
-    return d.exprs.at(binding(d, member).expr);
-}
+VelMorlExpr &exprOf(VelMorlDocument &d, std::size_t member) { return d.exprs.at(binding(d, member).expr); }
 
 VelMorlStmt &firstStatement(VelMorlDocument &d)
 {
@@ -306,7 +342,8 @@ VelMorlStmt &firstStatement(VelMorlDocument &d)
 const std::string deepChain = "a" + repeated(".b", int(VelMorlMaxDepth) - 1);
 
 const ShapeFault shapeFaults[] = {
-    {"expression out of range", "Item { x: a }", [](auto &d) { binding(d, 0).expr = 99; }, "expression id out of range"},
+    {"expression out of range", "Item { x: a }", [](auto &d) { binding(d, 0).expr = 99; },
+     "expression id out of range"},
     {"shared operand", "Item { x: a + b }", [](auto &d) { exprOf(d, 0).b = exprOf(d, 0).a; }, "script node shared"},
     {"cycle", "Item { x: -(-a) }",
      [](auto &d) {
@@ -317,12 +354,21 @@ const ShapeFault shapeFaults[] = {
      },
      "script cycle"},
     {"unused node", "Item { x: a }", [](auto &d) { d.exprs.push_back(d.exprs.front()); }, "unused script node"},
-    {"operator of another kind", "Item { x: a + b }", [](auto &d) { exprOf(d, 0).op = VelMorlOp::Not; }, "operator does not fit"},
-    {"unknown kind", "Item { x: a }", [](auto &d) { exprOf(d, 0).kind = VelMorlExprKind(200); }, "unknown expression kind"},
-    {"missing operand", "Item { x: a + b }", [](auto &d) { exprOf(d, 0).b = VelMorlNoIndex; }, "expression id out of range"},
-    {"stray operand", "Item { x: -a }", [](auto &d) { d.exprs.push_back({}); exprOf(d, 0).b = VelMorlNodeId(d.exprs.size() - 1); }, "unexpected script reference"},
+    {"operator of another kind", "Item { x: a + b }", [](auto &d) { exprOf(d, 0).op = VelMorlOp::Not; },
+     "operator does not fit"},
+    {"unknown kind", "Item { x: a }", [](auto &d) { exprOf(d, 0).kind = VelMorlExprKind(200); },
+     "unknown expression kind"},
+    {"missing operand", "Item { x: a + b }", [](auto &d) { exprOf(d, 0).b = VelMorlNoIndex; },
+     "expression id out of range"},
+    {"stray operand", "Item { x: -a }",
+     [](auto &d) {
+         d.exprs.push_back({});
+         exprOf(d, 0).b = VelMorlNodeId(d.exprs.size() - 1);
+     },
+     "unexpected script reference"},
     {"script string twice", "Item { x: a + b }", [](auto &d) { d.strings[1] = d.strings[0]; }, "script string twice"},
-    {"script string out of range", "Item { x: a }", [](auto &d) { exprOf(d, 0).str = 99; }, "script string id out of range"},
+    {"script string out of range", "Item { x: a }", [](auto &d) { exprOf(d, 0).str = 99; },
+     "script string id out of range"},
     {"number used as a target", "Item { onX: a = 1 }",
      [](auto &d) {
          VelMorlExpr &target = d.exprs.at(exprOf(d, 0).a);
@@ -333,9 +379,11 @@ const ShapeFault shapeFaults[] = {
     {"object literal key not a string", "Item { x: ({a: 1}) }",
      [](auto &d) { d.exprs.at(d.lists.at(exprOf(d, 0).list.first)).kind = VelMorlExprKind::Identifier; },
      "object literal key not a string"},
-    {"sequence of one", "Item { x: (a, b) }", [](auto &d) { exprOf(d, 0).list.count = 1; }, "sequence of fewer than two"},
+    {"sequence of one", "Item { x: (a, b) }", [](auto &d) { exprOf(d, 0).list.count = 1; },
+     "sequence of fewer than two"},
     {"list beyond the pool", "Item { x: [a] }", [](auto &d) { exprOf(d, 0).list.first = 5; }, "list out of range"},
-    {"break outside a loop", "Item { onX: { while (a) break } }", [](auto &d) { firstStatement(d).kind = VelMorlStmtKind::If; }, "outside a loop"},
+    {"break outside a loop", "Item { onX: { while (a) break } }",
+     [](auto &d) { firstStatement(d).kind = VelMorlStmtKind::If; }, "outside a loop"},
     {"break leaving a function", "Item { onX: { while (a) (function () { return }) } }",
      [](auto &d) {
          for (VelMorlStmt &st : d.stmts)
@@ -378,12 +426,17 @@ const ShapeFault shapeFaults[] = {
      },
      "nesting too deep"},
     {"block value not a block", "Item { onX: { a } }",
-     [](auto &d) { binding(d, 0).block = d.lists.at(d.stmts.at(binding(d, 0).block).list.first); }, "not a block statement"},
+     [](auto &d) { binding(d, 0).block = d.lists.at(d.stmts.at(binding(d, 0).block).list.first); },
+     "not a block statement"},
     {"span past the source", "Item { x: a }", [](auto &d) { exprOf(d, 0).span.end = 999; }, "span outside the source"},
-    {"object value missing", "Item { x: Item {} }", [](auto &d) { binding(d, 0).objects.clear(); }, "binding objects do not fit"},
-    {"member function without a name", "Item { function f() {} }", [](auto &d) { d.functions[0].name = VelMorlNoIndex; }, "not a named function"},
-    {"function without a body", "Item { function f() {} }", [](auto &d) { d.functions[0].body = VelMorlNoIndex; }, "exactly one body"},
-    {"child without an object", "Item { Item {} }", [](auto &d) { d.root->members[0].object.reset(); }, "member object does not fit"},
+    {"object value missing", "Item { x: Item {} }", [](auto &d) { binding(d, 0).objects.clear(); },
+     "binding objects do not fit"},
+    {"member function without a name", "Item { function f() {} }",
+     [](auto &d) { d.functions[0].name = VelMorlNoIndex; }, "not a named function"},
+    {"function without a body", "Item { function f() {} }", [](auto &d) { d.functions[0].body = VelMorlNoIndex; },
+     "exactly one body"},
+    {"child without an object", "Item { Item {} }", [](auto &d) { d.root->members[0].object.reset(); },
+     "member object does not fit"},
     {"object without a type", "Item { }", [](auto &d) { d.root->type.clear(); }, "object without a type"},
 };
 

@@ -62,15 +62,12 @@ Item {
     property real k: 1
     border.width: k * 2
     property Item inner: Item { width: k * 3 }
-})"}}))
-        << ::testing::PrintToString(errors());
-    EXPECT_EQ(eval("[changed.border.width, changed.inner.width, plain.border.width, plain.inner.width]"),
-              "[5,6,2,3]");
+})"}})) << ::testing::PrintToString(errors());
+    EXPECT_EQ(eval("[changed.border.width, changed.inner.width, plain.border.width, plain.inner.width]"), "[5,6,2,3]");
     eval("changed.k = 2");
     eval("plain.k = 2");
     eval("base = 7");
-    EXPECT_EQ(eval("[changed.border.width, changed.inner.width, plain.border.width, plain.inner.width]"),
-              "[7,8,4,6]");
+    EXPECT_EQ(eval("[changed.border.width, changed.inner.width, plain.border.width, plain.inner.width]"), "[7,8,4,6]");
 }
 
 TEST_F(MorlRuntime, ObjectsAreLocatedByTheirOutermostDeclarationWhileTheyLive)
@@ -149,8 +146,7 @@ Item {
     std::vector<std::string> listed;
     for (const VelMorlAssignedProperty &p : engine->assignedProperties(object("changed")))
         listed.push_back(p.name + "=" + VelMorlEngine::printForm(p.value));
-    EXPECT_EQ(listed, (std::vector<std::string>{"k=2", "width=20", "height=4", "label=\"part 20\"",
-                                                "border.width=6"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"k=2", "width=20", "height=4", "label=\"part 20\"", "border.width=6"}));
 }
 
 TEST_F(MorlRuntime, ADeclaredComponentSeesItsDocumentsIdsWhereverItIsCreated)
@@ -163,8 +159,7 @@ Item {
         id: loader
         delegate: Item { id: made; width: root.a; label: modelData; count: index; property int index }
     }
-})"))
-        << ::testing::PrintToString(errors());
+})")) << ::testing::PrintToString(errors());
     eval("loader.load(2)");
     EXPECT_EQ(eval("[loader.item.width, loader.item.label, loader.item.count]"), "[7,\"entry 2\",2]");
     eval("a = 8");
@@ -185,8 +180,7 @@ Item {
             Item { required property int index; count: index * 10; label: modelData }
         }
     }
-})"))
-        << ::testing::PrintToString(errors());
+})")) << ::testing::PrintToString(errors());
     VelMorlComponent *component = nullptr;
     for (VelObject *child : object("loader")->children())
         component = component ? component : velobject_cast<VelMorlComponent>(child);
@@ -208,8 +202,7 @@ Item {
     component Dot: Item { id: dot; property int n: 3; width: n * 2 }
     Dot { id: first }
     Dot { id: second; n: 5 }
-})"))
-        << ::testing::PrintToString(errors());
+})")) << ::testing::PrintToString(errors());
     EXPECT_EQ(eval("[first.n, first.width, second.n, second.width]"), "[3,6,5,10]");
 }
 

@@ -15,9 +15,13 @@ namespace {
 std::string documentFor(std::string_view property)
 {
     static const std::pair<std::string_view, std::string_view> lines[] = {
-        {"i", "property int i: input"},         {"r", "property real r: input"},
-        {"b", "property bool b: input"},        {"s", "property string s: input"},
-        {"count", "count: input"},              {"c", "property color c: \"blue\""}, {"tint", "property color c: \"blue\""},
+        {"i", "property int i: input"},
+        {"r", "property real r: input"},
+        {"b", "property bool b: input"},
+        {"s", "property string s: input"},
+        {"count", "count: input"},
+        {"c", "property color c: \"blue\""},
+        {"tint", "property color c: \"blue\""},
         {"u", "property url u: \"start.png\""},
     };
     std::string line;
@@ -35,10 +39,7 @@ struct ConversionCase
     const char *warning = nullptr;
 };
 
-void PrintTo(const ConversionCase &c, std::ostream *out)
-{
-    *out << c.property << " from " << c.input;
-}
+void PrintTo(const ConversionCase &c, std::ostream *out) { *out << c.property << " from " << c.input; }
 
 const ConversionCase conversionCases[] = {
     {"2147483648", "i", "-2147483648"},
@@ -79,8 +80,7 @@ const ConversionCase conversionCases[] = {
 };
 
 class MorlConversions : public MorlRuntime, public ::testing::WithParamInterface<ConversionCase>
-{
-};
+{};
 
 TEST_P(MorlConversions, AssignedValue)
 {

@@ -18,10 +18,7 @@ struct DelegateCase
     MorlRuntime::Files others = {};
 };
 
-void PrintTo(const DelegateCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const DelegateCase &c, std::ostream *out) { *out << c.name; }
 
 // Every spelling gives the loader the same delegate; `made` is an id inside the component only.
 const DelegateCase delegateCases[] = {
@@ -57,7 +54,8 @@ Item {
     }
     Loader { id: loader; delegate: holder.template }
 })"},
-    {"ChildOfADocumentTypesDefault", R"(import MorlTest
+    {"ChildOfADocumentTypesDefault",
+     R"(import MorlTest
 Item {
     id: root
     property real a: 7
@@ -67,8 +65,7 @@ Item {
 };
 
 class MorlDefaultComponent : public MorlRuntime, public ::testing::WithParamInterface<DelegateCase>
-{
-};
+{};
 
 TEST_P(MorlDefaultComponent, ChildBecomesAComponentOfTheDeclaringContext)
 {
@@ -93,10 +90,7 @@ struct DefaultErrorCase
     MorlRuntime::Files others = {};
 };
 
-void PrintTo(const DefaultErrorCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const DefaultErrorCase &c, std::ostream *out) { *out << c.name; }
 
 const DefaultErrorCase defaultErrorCases[] = {
     {"SecondChildOfAComponentDefault", "import MorlTest\nLoader {\n    Item { }\n    Item { }\n}",
@@ -106,14 +100,14 @@ const DefaultErrorCase defaultErrorCases[] = {
      "5:5: Cannot assign multiple values to a singular property"},
     {"ChildOfAnotherClassInAList", "import MorlTest\nShelf {\n    Item { }\n    Loader { }\n}",
      "4:5: Cannot add Loader to the default property"},
-    {"RequiredDefaultWithoutAChild", "import MorlTest\nItem { Holder { } }",
+    {"RequiredDefaultWithoutAChild",
+     "import MorlTest\nItem { Holder { } }",
      "2:8: Required property content was not initialized",
      {{"Holder.morl", "import MorlTest\nLoader { required default property Component content }"}}},
 };
 
 class MorlDefaultErrors : public MorlRuntime, public ::testing::WithParamInterface<DefaultErrorCase>
-{
-};
+{};
 
 TEST_P(MorlDefaultErrors, AreTheDocumentsErrors)
 {

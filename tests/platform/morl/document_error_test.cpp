@@ -18,63 +18,79 @@ struct ErrorCase
     MorlRuntime::Files others = {};
 };
 
-void PrintTo(const ErrorCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const ErrorCase &c, std::ostream *out) { *out << c.name; }
 
 const ErrorCase errorCases[] = {
     {"SyntaxError", "import MorlTest\nItem {\n    width: 1 height: 2\n}", {"DIR/main.morl:3:14: Expected token `;`"}},
-    {"MissingModule", "import Nowhere.Module\nItem {}", {"DIR/main.morl:1:1: module \"Nowhere.Module\" is not installed"}},
+    {"MissingModule",
+     "import Nowhere.Module\nItem {}",
+     {"DIR/main.morl:1:1: module \"Nowhere.Module\" is not installed"}},
     {"UnknownType", "import MorlTest\nItem {\n    Itme { }\n}", {"DIR/main.morl:3:5: Itme is not a type"}},
-    {"UnknownProperty", "import MorlTest\nItem {\n    widht: 3\n}",
+    {"UnknownProperty",
+     "import MorlTest\nItem {\n    widht: 3\n}",
      {"DIR/main.morl:3:5: Cannot assign to non-existent property \"widht\""}},
-    {"UnknownGroupMember", "import MorlTest\nItem {\n    border.size: 3\n}",
+    {"UnknownGroupMember",
+     "import MorlTest\nItem {\n    border.size: 3\n}",
      {"DIR/main.morl:3:5: Cannot assign to non-existent property \"size\""}},
-    {"WrongLiteral", "import MorlTest\nItem {\n    width: \"abc\"\n    label: 5\n    tint: \"nocolour\"\n}",
+    {"WrongLiteral",
+     "import MorlTest\nItem {\n    width: \"abc\"\n    label: 5\n    tint: \"nocolour\"\n}",
      {"DIR/main.morl:3:12: Invalid property assignment: number expected",
       "DIR/main.morl:4:12: Invalid property assignment: string expected",
       "DIR/main.morl:5:11: Invalid property assignment: color expected"}},
     // An enumeration takes its keys' names as a script assignment does, and refuses any other text.
-    {"UnknownEnumerationKey", "import MorlTest\nItem {\n    mode: \"High\"\n    Item { mode: \"Middle\" }\n}",
+    {"UnknownEnumerationKey",
+     "import MorlTest\nItem {\n    mode: \"High\"\n    Item { mode: \"Middle\" }\n}",
      {"DIR/main.morl:4:18: Invalid property assignment: Mode has no value \"Middle\""}},
     {"UnknownName", "import MorlTest\nItem {\n    width: heigth + 1\n}", {"DIR/main.morl:3:12: heigth is not defined"}},
-    {"ReadOnlyProperty", "import MorlTest\nItem {\n    ticks: 3\n}",
+    {"ReadOnlyProperty",
+     "import MorlTest\nItem {\n    ticks: 3\n}",
      {"DIR/main.morl:3:5: Invalid property assignment: \"ticks\" is a read-only property"}},
-    {"UnknownSignal", "import MorlTest\nItem {\n    onClickd: count = 1\n}",
+    {"UnknownSignal",
+     "import MorlTest\nItem {\n    onClickd: count = 1\n}",
      {"DIR/main.morl:3:5: Cannot assign to non-existent property \"onClickd\""}},
     {"Uncreatable", "import MorlTest\nItem {\n    Tag { }\n}", {"DIR/main.morl:3:5: Tag is attached only"}},
-    {"NotAttached", "import MorlTest\nItem {\n    Follow.to: 3\n}", {"DIR/main.morl:3:5: Follow is not an attached type"}},
-    {"ObjectForAValue", "import MorlTest\nItem {\n    width: Item { }\n}",
+    {"NotAttached",
+     "import MorlTest\nItem {\n    Follow.to: 3\n}",
+     {"DIR/main.morl:3:5: Follow is not an attached type"}},
+    {"ObjectForAValue",
+     "import MorlTest\nItem {\n    width: Item { }\n}",
      {"DIR/main.morl:3:12: Cannot assign object to property \"width\""}},
-    {"ObjectOfTheWrongClass", "import MorlTest\nItem {\n    other: Follow { }\n}",
+    {"ObjectOfTheWrongClass",
+     "import MorlTest\nItem {\n    other: Follow { }\n}",
      {"DIR/main.morl:3:12: Cannot assign object of type Follow to property of type Item"}},
-    {"DuplicatePropertyName", "import MorlTest\nItem {\n    property int n\n    property real n\n}",
+    {"DuplicatePropertyName",
+     "import MorlTest\nItem {\n    property int n\n    property real n\n}",
      {"DIR/main.morl:4:19: Duplicate property name \"n\" (first declared at 3:18)"}},
     // A document in use, and a file that a listing names and that is not there: one error each, where the
     // type is used and on the listing's line.
-    {"UsesItself", "import MorlTest\nItem {\n    Loop { }\n}",
+    {"UsesItself",
+     "import MorlTest\nItem {\n    Loop { }\n}",
      {"DIR/Loop.morl:3:5: Type Loop is instantiated recursively"},
      {{"Loop.morl", "import MorlTest\nItem {\n    Loop { }\n}"}}},
-    {"UsesItselfThroughAnother", "import MorlTest\nItem {\n    Ping { }\n}",
+    {"UsesItselfThroughAnother",
+     "import MorlTest\nItem {\n    Ping { }\n}",
      {"DIR/Pong.morl:3:14: Type Ping is instantiated recursively"},
      {{"Ping.morl", "import MorlTest\nItem {\n    Pong { }\n}"},
       {"Pong.morl", "import MorlTest\nItem {\n    property Ping other\n}"}}},
-    {"ListedFileMissing", "import MorlTest\nItem {\n    Gone { }\n    Gone { }\n}",
-     {"DIR/morldir:2:10: No such file DIR/Gone.morl"}, {{"morldir", "# documents\nGone 1.0 Gone.morl\n"}}},
-    {"MissingRequiredProperty", "import MorlTest\nItem {\n    required property int n\n}",
+    {"ListedFileMissing",
+     "import MorlTest\nItem {\n    Gone { }\n    Gone { }\n}",
+     {"DIR/morldir:2:10: No such file DIR/Gone.morl"},
+     {{"morldir", "# documents\nGone 1.0 Gone.morl\n"}}},
+    {"MissingRequiredProperty",
+     "import MorlTest\nItem {\n    required property int n\n}",
      {"DIR/main.morl:2:1: Required property n was not initialized"}},
-    {"MissingRequiredPropertyOfAType", "import MorlTest\nItem {\n    Part { id: p }\n    Part { n: 1 }\n}",
+    {"MissingRequiredPropertyOfAType",
+     "import MorlTest\nItem {\n    Part { id: p }\n    Part { n: 1 }\n}",
      {"DIR/main.morl:3:5: Required property n was not initialized"},
      {{"Part.morl", "import MorlTest\nItem {\n    required property int n\n}"}}},
-    {"ErrorInTheTypesDocument", "import MorlTest\nItem {\n    Part { }\n}",
+    {"ErrorInTheTypesDocument",
+     "import MorlTest\nItem {\n    Part { }\n}",
      {"DIR/Part.morl:3:12: nothing is not defined", "DIR/main.morl:3:5: Type Part unavailable"},
      {{"Part.morl", "import MorlTest\nItem {\n    width: nothing\n}"}}},
 };
 
 class MorlDocumentErrors : public MorlRuntime, public ::testing::WithParamInterface<ErrorCase>
-{
-};
+{};
 
 TEST_P(MorlDocumentErrors, Reported)
 {

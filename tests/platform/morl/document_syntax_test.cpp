@@ -144,13 +144,13 @@ TEST_F(MorlDocumentSyntax, RootAndMemberKinds)
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const VelMorlMember &m = member(i);
         EXPECT_EQ(m.kind, expected[i].first) << i;
-        const std::string name = m.kind == M::Binding             ? m.binding->dottedName()
+        const std::string name = m.kind == M::Binding                    ? m.binding->dottedName()
                                  : m.kind == M::On || m.kind == M::Child ? m.object->typeName()
                                                                          : m.name;
         EXPECT_EQ(name, expected[i].second) << i;
     }
     EXPECT_EQ(member(0).loc, (VelMorlLocation{10, 5}));
-    EXPECT_EQ(member(1).loc, (VelMorlLocation{11, 5}));  // at `readonly`, the first word
+    EXPECT_EQ(member(1).loc, (VelMorlLocation{11, 5})); // at `readonly`, the first word
     EXPECT_EQ(member(1).nameLoc, (VelMorlLocation{11, 27}));
 }
 
@@ -282,9 +282,10 @@ TEST_F(MorlDocumentSyntax, BindingsInPreOrder)
     for (const VelMorlBinding *binding : document->bindingsInOrder())
         names.push_back(binding->dottedName());
     const std::vector<std::string> expected = {
-        "ratio", "count", "implicitWidth", "padding", "icon.width", "icon.height", "icon.color",
-        "Estrel.theme", "color", "onClicked", "onPressed", "Component.onCompleted", "readonly", "text",
-        "name", "name", "values", "duration", "to", "border.width",
+        "ratio",      "count",        "implicitWidth", "padding",   "icon.width", "icon.height",
+        "icon.color", "Estrel.theme", "color",         "onClicked", "onPressed",  "Component.onCompleted",
+        "readonly",   "text",         "name",          "name",      "values",     "duration",
+        "to",         "border.width",
     };
     EXPECT_EQ(names, expected);
     // The numbering is a property of the tree alone: a second parse numbers the same way.
@@ -355,7 +356,8 @@ TEST(MorlDocumentIds, EachComponentHasItsOwnIds)
     Item { id: a }
     Component { id: b; Item { id: b } }
     Item { id: b }
-})", "ids.morl");
+})",
+                                                   "ids.morl");
     EXPECT_FALSE(result.ok());
     std::vector<std::string> messages;
     for (const VelMorlLocatedError &error : result.errors)
@@ -373,8 +375,8 @@ TEST(MorlDocumentSyntaxForms, SeparatorsAndKeywordsAsNames)
     std::vector<std::string> names;
     for (const VelMorlBinding *binding : document->bindingsInOrder())
         names.push_back(binding->dottedName());
-    EXPECT_EQ(names, (std::vector<std::string>{"x", "y", "signal", "default", "required.a", "font.pixelSize",
-                                               "font.weight"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"x", "y", "signal", "default", "required.a", "font.pixelSize", "font.weight"}));
     EXPECT_EQ(document->root->members.size(), 10u);
     EXPECT_TRUE(parseValid("\xEF\xBB\xBFItem {}")); // a byte-order mark is skipped
 }

@@ -9,10 +9,7 @@
 
 DuktapeOracle::DuktapeOracle() : m_ctx(duk_create_heap_default()) {}
 
-DuktapeOracle::~DuktapeOracle()
-{
-    duk_destroy_heap(m_ctx);
-}
+DuktapeOracle::~DuktapeOracle() { duk_destroy_heap(m_ctx); }
 
 std::string DuktapeOracle::evaluate(const std::string &expression)
 {

@@ -28,10 +28,7 @@ struct Operand
     std::function<VelMorlValue()> make; // a fresh value each time, as evaluating the literal gives
 };
 
-VelMorlValue array(std::vector<VelMorlValue> items)
-{
-    return VelMorlValue::fromArray(std::move(items));
-}
+VelMorlValue array(std::vector<VelMorlValue> items) { return VelMorlValue::fromArray(std::move(items)); }
 
 const std::vector<Operand> &operands()
 {
@@ -78,7 +75,9 @@ const std::vector<Operand> &operands()
         {"[]", [] { return array({}); }},
         {"[5]", [] { return array({5}); }},
         {"[1, [2, \"x\"], null, undefined]",
-         [] { return array({1, array({2, "x"}), VelMorlValue::null(), VelMorlValue()}); }},
+         [] {
+             return array({1, array({2, "x"}), VelMorlValue::null(), VelMorlValue()});
+         }},
     };
     return table;
 }
@@ -233,11 +232,17 @@ TEST_F(DuktapeSemantics, StringsCompareByUtf16CodeUnits)
         const char *utf8;
     };
     const Text texts[] = {
-        {"\"\\uD83D\\uDE00\"", "\xF0\x9F\x98\x80"},   {"\"\\uFF21\"", "\xEF\xBC\xA1"},
-        {"\"\\uE000\"", "\xEE\x80\x80"},               {"\"a\\uD83D\\uDE00\"", "a\xF0\x9F\x98\x80"},
-        {"\"a\\uFF21b\"", "a\xEF\xBC\xA1" "b"},        {"\"\\uD83D\\uDE01\"", "\xF0\x9F\x98\x81"},
-        {"\"\\u00e9\"", "\xC3\xA9"},                   {"\"e\"", "e"},
-        {"\"\"", ""},                                  {"\"a\"", "a"},
+        {"\"\\uD83D\\uDE00\"", "\xF0\x9F\x98\x80"},
+        {"\"\\uFF21\"", "\xEF\xBC\xA1"},
+        {"\"\\uE000\"", "\xEE\x80\x80"},
+        {"\"a\\uD83D\\uDE00\"", "a\xF0\x9F\x98\x80"},
+        {"\"a\\uFF21b\"", "a\xEF\xBC\xA1"
+                          "b"},
+        {"\"\\uD83D\\uDE01\"", "\xF0\x9F\x98\x81"},
+        {"\"\\u00e9\"", "\xC3\xA9"},
+        {"\"e\"", "e"},
+        {"\"\"", ""},
+        {"\"a\"", "a"},
     };
     for (const Text &a : texts) {
         for (const Text &b : texts) {
@@ -251,9 +256,28 @@ TEST_F(DuktapeSemantics, StringsCompareByUtf16CodeUnits)
 TEST_F(DuktapeSemantics, NumbersPrintAsStringGivesThem)
 {
     std::vector<double> values = randomDoubles(3000);
-    for (double d : {0.1, 0.2, 0.1 + 0.2, 1e21, 999999999999999900000.0, 1e-6, 1e-7, 1.5e-7, 123e-20, 5e-324,
-                     2.2250738585072014e-308, 1.7976931348623157e308, 9007199254740993.0, 4.35, 100.0, 1e20,
-                     0.000001234, -1e-7, 123456789012345680000.0, 1.0 / 3, 2.0 / 3, 1e300 * 10})
+    for (double d : {0.1,
+                     0.2,
+                     0.1 + 0.2,
+                     1e21,
+                     999999999999999900000.0,
+                     1e-6,
+                     1e-7,
+                     1.5e-7,
+                     123e-20,
+                     5e-324,
+                     2.2250738585072014e-308,
+                     1.7976931348623157e308,
+                     9007199254740993.0,
+                     4.35,
+                     100.0,
+                     1e20,
+                     0.000001234,
+                     -1e-7,
+                     123456789012345680000.0,
+                     1.0 / 3,
+                     2.0 / 3,
+                     1e300 * 10})
         values.push_back(d);
     for (double d : values) {
         std::string ours = velMorlNumberToString(d);
@@ -270,18 +294,97 @@ TEST_F(DuktapeSemantics, NumbersPrintAsStringGivesThem)
 
 TEST_F(DuktapeSemantics, TextConvertsToNumberAsNumberGivesIt)
 {
-    std::vector<std::string> texts = {
-        "", " ", "\t\n\v\f\r ", "12", " 12 ", "\xC2\xA0" "12\xE2\x80\xA8", "\xEF\xBB\xBF" "7\xE3\x80\x80",
-        "\xE2\x80\x8A" "3\xE2\x80\xAF", "\xE1\x9A\x80" "4\xE2\x81\x9F", "\xE2\x80\x8B" "1", "+5", "-5", "--5", "+-5",
-        "-0", "+0", "0", "00012", "1.", ".5", "-.5", ".", "+.", "1e3", "1E3", "1e+3", "1e-3", "1e", "1e+", "e3",
-        ".e3", "1.5e-7", "1e400", "-1e400", "1e-400", "2e-324", "3e-324", "4.9406564584124654e-324",
-        "2.4703282292062328e-324", "2.4703282292062327e-324", "1.7976931348623157e308", "1.7976931348623158e308",
-        "1.7976931348623159e308", "0.1", "0.30000000000000004", "123456789012345678901234567890",
-        "0.000000000000000000000000000001234", "9007199254740993.0000000001", "9007199254740995", "Infinity",
-        "-Infinity", "+Infinity", "infinity", "Inf", "NaN", "nan", "0x1F", "0X1f", "0x", "0x1g", "0x-1",
-        "0xFFFFFFFFFFFFFFFFF", "0x1fffffffffffff", "0x20000000000003", "0b101", "0B11", "0b2",
-        "0o17", "0O8", "0o", "0.0x1", "1 2", "1,5", "5px", "abc", "true", "null", "\x01" "1", "1_000",
-        "  -12.5e2  ", "00.5", "0.", "-", "+", "12\xC2\xA0\xC2\xA0"};
+    std::vector<std::string> texts = {"",
+                                      " ",
+                                      "\t\n\v\f\r ",
+                                      "12",
+                                      " 12 ",
+                                      "\xC2\xA0"
+                                      "12\xE2\x80\xA8",
+                                      "\xEF\xBB\xBF"
+                                      "7\xE3\x80\x80",
+                                      "\xE2\x80\x8A"
+                                      "3\xE2\x80\xAF",
+                                      "\xE1\x9A\x80"
+                                      "4\xE2\x81\x9F",
+                                      "\xE2\x80\x8B"
+                                      "1",
+                                      "+5",
+                                      "-5",
+                                      "--5",
+                                      "+-5",
+                                      "-0",
+                                      "+0",
+                                      "0",
+                                      "00012",
+                                      "1.",
+                                      ".5",
+                                      "-.5",
+                                      ".",
+                                      "+.",
+                                      "1e3",
+                                      "1E3",
+                                      "1e+3",
+                                      "1e-3",
+                                      "1e",
+                                      "1e+",
+                                      "e3",
+                                      ".e3",
+                                      "1.5e-7",
+                                      "1e400",
+                                      "-1e400",
+                                      "1e-400",
+                                      "2e-324",
+                                      "3e-324",
+                                      "4.9406564584124654e-324",
+                                      "2.4703282292062328e-324",
+                                      "2.4703282292062327e-324",
+                                      "1.7976931348623157e308",
+                                      "1.7976931348623158e308",
+                                      "1.7976931348623159e308",
+                                      "0.1",
+                                      "0.30000000000000004",
+                                      "123456789012345678901234567890",
+                                      "0.000000000000000000000000000001234",
+                                      "9007199254740993.0000000001",
+                                      "9007199254740995",
+                                      "Infinity",
+                                      "-Infinity",
+                                      "+Infinity",
+                                      "infinity",
+                                      "Inf",
+                                      "NaN",
+                                      "nan",
+                                      "0x1F",
+                                      "0X1f",
+                                      "0x",
+                                      "0x1g",
+                                      "0x-1",
+                                      "0xFFFFFFFFFFFFFFFFF",
+                                      "0x1fffffffffffff",
+                                      "0x20000000000003",
+                                      "0b101",
+                                      "0B11",
+                                      "0b2",
+                                      "0o17",
+                                      "0O8",
+                                      "0o",
+                                      "0.0x1",
+                                      "1 2",
+                                      "1,5",
+                                      "5px",
+                                      "abc",
+                                      "true",
+                                      "null",
+                                      "\x01"
+                                      "1",
+                                      "1_000",
+                                      "  -12.5e2  ",
+                                      "00.5",
+                                      "0.",
+                                      "-",
+                                      "+",
+                                      "12\xC2\xA0\xC2\xA0"};
     for (const std::string &text : texts)
         mismatches.check("Number(\"" + text + "\")", describeNumber(duk.toNumber(text)),
                          describeNumber(velMorlStringToNumber(text)));
@@ -291,9 +394,26 @@ TEST_F(DuktapeSemantics, TextConvertsToNumberAsNumberGivesIt)
 TEST_F(DuktapeSemantics, Int32AndUint32WrapAsBitwiseOperatorsDo)
 {
     std::vector<double> values = randomDoubles(2000);
-    for (double d : {nan, inf, -inf, 0.0, -0.0, 0.9, -0.9, 2147483647.5, 2147483648.0, -2147483648.5,
-                     -2147483649.0, 4294967295.0, 4294967296.0, 4294967297.0, -4294967297.5, 9007199254740992.0,
-                     1e21, -1e21, 1.7976931348623157e308, 5e-324})
+    for (double d : {nan,
+                     inf,
+                     -inf,
+                     0.0,
+                     -0.0,
+                     0.9,
+                     -0.9,
+                     2147483647.5,
+                     2147483648.0,
+                     -2147483648.5,
+                     -2147483649.0,
+                     4294967295.0,
+                     4294967296.0,
+                     4294967297.0,
+                     -4294967297.5,
+                     9007199254740992.0,
+                     1e21,
+                     -1e21,
+                     1.7976931348623157e308,
+                     5e-324})
         values.push_back(d);
     for (double d : values) {
         mismatches.check("ToInt32 " + describeNumber(d), std::to_string(duk.toInt32(d)),
@@ -325,7 +445,9 @@ TEST_F(DuktapeSemantics, MathFunctionsAgree)
         {"function (a, b, c) { return Math.max(a, b, c); }", 3, [](Span x) { return velMorlMathMax(x); }},
         {"function (a, b, c) { return Math.min(a, b, c); }", 3, [](Span x) { return velMorlMathMin(x); }},
         {"function (a, b, c, d) { return Math.max(a + b, b + c, c + d, d + a); }", 4,
-         [](Span x) { return velMorlMathMax({x[0] + x[1], x[1] + x[2], x[2] + x[3], x[3] + x[0]}); }},
+         [](Span x) {
+             return velMorlMathMax({x[0] + x[1], x[1] + x[2], x[2] + x[3], x[3] + x[0]});
+         }},
         {"function () { return Math.max(); }", 0, [](Span x) { return velMorlMathMax(x); }},
         {"function () { return Math.min(); }", 0, [](Span x) { return velMorlMathMin(x); }},
         unary("function (a) { return Math.round(a); }", velMorlMathRound),
@@ -343,18 +465,42 @@ TEST_F(DuktapeSemantics, MathFunctionsAgree)
         binary("function (a, b) { return Math.pow(a, b); }", velMorlMathPow),
         binary("function (a, b) { return a % b; }", velMorlRemainder),
     };
-    std::vector<double> edges = {nan, 0.0, -0.0, inf, -inf, 1.0, -1.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5,
-                                 0.49999999999999994, -0.49999999999999994, 4503599627370495.5, -4503599627370495.5,
-                                 9007199254740993.0, 1e21, 1e-7, 5e-324, 3.0, -3.0, 0.1 + 0.2};
+    std::vector<double> edges = {nan,
+                                 0.0,
+                                 -0.0,
+                                 inf,
+                                 -inf,
+                                 1.0,
+                                 -1.0,
+                                 0.5,
+                                 -0.5,
+                                 1.5,
+                                 -1.5,
+                                 2.5,
+                                 -2.5,
+                                 0.49999999999999994,
+                                 -0.49999999999999994,
+                                 4503599627370495.5,
+                                 -4503599627370495.5,
+                                 9007199254740993.0,
+                                 1e21,
+                                 1e-7,
+                                 5e-324,
+                                 3.0,
+                                 -3.0,
+                                 0.1 + 0.2};
     std::vector<double> randoms = randomDoubles(200);
     std::vector<double> args;
     auto check = [&](const Function &f) {
-        mismatches.check(f.script + std::string(" ") + [&] {
-            std::string list;
-            for (double a : args)
-                list += describeNumber(a) + " ";
-            return list;
-        }(), describeNumber(duk.call(f.script, args)), describeNumber(f.ours(args)));
+        mismatches.check(
+            f.script + std::string(" ") +
+                [&] {
+                    std::string list;
+                    for (double a : args)
+                        list += describeNumber(a) + " ";
+                    return list;
+                }(),
+            describeNumber(duk.call(f.script, args)), describeNumber(f.ours(args)));
     };
     for (const Function &f : functions) {
         // Every combination of edge values, then random values in the first place.
@@ -438,14 +584,22 @@ protected:
 
 // Written with escapes only, which both engines read as the same code units.
 const char *const strings[] = {
-    R"("")",           R"("abc")",          R"("a\u00e9")",           R"("\u00e9a")",
-    R"("\uD83D\uDE00")", R"("a\uD83D\uDE00b")", R"("\uD83D")",            R"("\uDE00x")",
-    R"("\u20ac\u00e9\uD83D\uDE00\u20ac")", R"("x\uD83D\uDE00\uD83D\uDE01y")", R"("a\u0000b")",
+    R"("")",
+    R"("abc")",
+    R"("a\u00e9")",
+    R"("\u00e9a")",
+    R"("\uD83D\uDE00")",
+    R"("a\uD83D\uDE00b")",
+    R"("\uD83D")",
+    R"("\uDE00x")",
+    R"("\u20ac\u00e9\uD83D\uDE00\u20ac")",
+    R"("x\uD83D\uDE00\uD83D\uDE01y")",
+    R"("a\u0000b")",
 };
-const char *const indices[] = {"-1", "0", "1", "2", "3", "4", "5", "1.5", "NaN", "Infinity", "-Infinity",
-                               "\"1\"", "\"01\"", "undefined", "null", "true"};
-const char *const searches[] = {R"("")",       R"("a")",       R"("\u00e9")", R"("\uD83D\uDE00")",
-                                R"("\uDE00")", R"("\uD83D")", R"("b")",       R"("zz")"};
+const char *const indices[] = {"-1",  "0",        "1",         "2",     "3",      "4",         "5",    "1.5",
+                               "NaN", "Infinity", "-Infinity", "\"1\"", "\"01\"", "undefined", "null", "true"};
+const char *const searches[] = {R"("")",       R"("a")",      R"("\u00e9")", R"("\uD83D\uDE00")",
+                                R"("\uDE00")", R"("\uD83D")", R"("b")",      R"("zz")"};
 
 TEST_F(DuktapeStrings, LengthIndexingAndCharAtCountUtf16Units)
 {
@@ -493,10 +647,10 @@ TEST_F(DuktapeStrings, ConversionsToTextKeepTheUnits)
         const std::string v = std::string("(") + s + ")";
         for (const std::string &script :
              {"String(" + v + ")", v + " + 1", "1.5 + " + v, v + " + " + v, v + " + null",
-              "[" + v + ", -0, true].join(\"|\")",
-              "\"\" + [" + v + ", [" + v + "]]", v + ".toString()", v + "[0] + " + v + "[1]",
-              v + ".substring(0, 1) + " + v + ".substring(1) === " + v, v + ".charAt(1) + " + v + ".charAt(0)",
-              v + " == " + v + ".substring(0)", v + ".length === String(" + v + ").length"})
+              "[" + v + ", -0, true].join(\"|\")", "\"\" + [" + v + ", [" + v + "]]", v + ".toString()",
+              v + "[0] + " + v + "[1]", v + ".substring(0, 1) + " + v + ".substring(1) === " + v,
+              v + ".charAt(1) + " + v + ".charAt(0)", v + " == " + v + ".substring(0)",
+              v + ".length === String(" + v + ").length"})
             scripts.push_back(script);
     }
     compare(scripts);

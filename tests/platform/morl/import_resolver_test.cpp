@@ -41,8 +41,7 @@ void registerBuiltin()
     morlRegisterType<VelModuleTestItem>(uri, 1, 0, nullptr);
     morlRegisterType<VelModuleTestItemV13>(uri, 1, 0, nullptr);
     morlRegisterSingleton<VelModuleTestPlain>(uri, 1, 0, "Helper", &VelModuleTestPlain::singletonFactory);
-    VelMorlPrivate::RegisterTypeAndRevisions style =
-        VelMorlPrivate::typeRecord<VelModuleTestStyle>(uri, 2, 0, nullptr);
+    VelMorlPrivate::RegisterTypeAndRevisions style = VelMorlPrivate::typeRecord<VelModuleTestStyle>(uri, 2, 0, nullptr);
     style.attachedPropertiesFunction = &VelModuleTestStyle::attachedFactory;
     VelMorlPrivate::morlregister(VelMorlPrivate::TypeAndRevisionsRegistration, &style);
 }
@@ -100,8 +99,7 @@ TEST_F(ImportResolverTest, FailingImportsAreErrorsAtTheImport)
         {moduleImport("Test.Missing", {}, "", 3, 1), main + ":3:1: module \"Test.Missing\" is not installed"},
         {moduleImport("Test.Disk", {6, 9}, "", 4, 2), main + ":4:2: module \"Test.Disk\" version 6.9 is not installed"},
         {moduleImport("Test.Disk", {2, 1}), main + ":1:1: module \"Test.Disk\" version 2.1 is not installed"},
-        {moduleImport("Test.Broken"),
-         fileUrl("imports/Test/Broken/morldir") + ":3:8: invalid version \"one\""},
+        {moduleImport("Test.Broken"), fileUrl("imports/Test/Broken/morldir") + ":3:8: invalid version \"one\""},
         {moduleImport("Test.Named"), main + ":1:1: module listing \"" + path("imports/Test/Named/morldir") +
                                          "\" describes module \"Test.Other\", not \"Test.Named\""},
         {moduleImport("Test.Needs"), main + ":1:1: module \"Test.Nowhere\" is not installed"},
@@ -120,9 +118,8 @@ TEST_F(ImportResolverTest, FailingImportsAreErrorsAtTheImport)
 
     const auto noPlugin = resolve(resolver, {moduleImport("Test.NoPlugin")});
     ASSERT_FALSE(noPlugin);
-    EXPECT_EQ(noPlugin.error.message.rfind("plugin \"" + path("imports/Test/NoPlugin/libnothere.so") +
-                                               "\" cannot be loaded: ",
-                                           0),
+    EXPECT_EQ(noPlugin.error.message.rfind(
+                  "plugin \"" + path("imports/Test/NoPlugin/libnothere.so") + "\" cannot be loaded: ", 0),
               0u)
         << noPlugin.error.message;
 }
@@ -250,8 +247,7 @@ TEST_F(ImportResolverTest, PreferTakesTheListingAndFilesOfThePreferredDirectory)
     });
     files.write("imports/Test/Prefer/morldir",
                 "module Test.Prefer\nprefer :/test-prefer/Test/Prefer/\nFromDisk 1.0 Disk.morl\n");
-    files.write("imports/Test/PreferMissing/morldir",
-                "prefer :/test-prefer/Test/Elsewhere/\nFromDisk 1.0 Disk.morl\n");
+    files.write("imports/Test/PreferMissing/morldir", "prefer :/test-prefer/Test/Elsewhere/\nFromDisk 1.0 Disk.morl\n");
     files.write("imports/Test/PreferBroken/morldir", "prefer ../PreferBrokenTarget\n");
     files.write("imports/Test/PreferBrokenTarget/morldir", "bogus\n");
     VelMorlImportResolver resolver({path("imports")});
@@ -270,8 +266,8 @@ TEST_F(ImportResolverTest, PreferTakesTheListingAndFilesOfThePreferredDirectory)
 
     result = resolve(resolver, {moduleImport("Test.PreferBroken")});
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error.toString(), fileUrl("imports/Test/PreferBrokenTarget/morldir") +
-                                           ":1:1: unknown directive \"bogus\"");
+    EXPECT_EQ(result.error.toString(),
+              fileUrl("imports/Test/PreferBrokenTarget/morldir") + ":1:1: unknown directive \"bogus\"");
 }
 
 TEST_F(ImportResolverTest, BuiltinModuleOffersNativeAndDocumentTypes)
@@ -332,8 +328,8 @@ TEST_F(ImportResolverTest, LaterImportsShadowEarlierOnesAndQualifiersKeepApart)
     files.write("app/Button.morl", "Item {}\n");
     files.write("app/Local.morl", "Item {}\n");
     VelMorlImportResolver resolver({path("imports")});
-    const auto result = resolve(resolver, {moduleImport("Test.First"), moduleImport("Test.Second"),
-                                           moduleImport("Test.First", {}, "F")});
+    const auto result = resolve(
+        resolver, {moduleImport("Test.First"), moduleImport("Test.Second"), moduleImport("Test.First", {}, "F")});
     ASSERT_TRUE(result) << result.error.toString();
     const VelMorlTypeNamespace &names = *result.typeNamespace;
     EXPECT_EQ(describe(names.lookup("", "Button")), fileUrl("imports/Test/Second/Button.morl") + " @Test.Second");

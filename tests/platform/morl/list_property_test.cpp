@@ -10,8 +10,8 @@
 
 #include <velk/metaobject.h>
 #include <velk/morl/binding_context.h>
-#include <velk/testing/binding_probe.h>
 #include <velk/morl/list_property.h>
+#include <velk/testing/binding_probe.h>
 
 #include "runtime_fixture.h"
 
@@ -34,9 +34,9 @@ TEST_F(MorlRuntime, TheOwnerIsToldOfEachAppendAsItHappens)
     ASSERT_TRUE(load(shelfDocument)) << ::testing::PrintToString(errors());
     // Each child is appended right after it is made, long before the shelf completes; objects of the
     // declared and the plain list are not the shelf's to hear of.
-    EXPECT_THAT(velRuntimeTestLog(), ::testing::ElementsAre("begin", "begin", "begin", "append 1", "begin", "append 2",
-                                                            "complete b", "complete a", "complete ", "complete ",
-                                                            "shelf complete 2"));
+    EXPECT_THAT(velRuntimeTestLog(),
+                ::testing::ElementsAre("begin", "begin", "begin", "append 1", "begin", "append 2", "complete b",
+                                       "complete a", "complete ", "complete ", "shelf complete 2"));
     velRuntimeTestLog().clear();
     eval("changes = 0");
     eval("items = [b]");

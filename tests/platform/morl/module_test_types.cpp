@@ -14,10 +14,7 @@ const VelMetaObject VelModuleTestItem::staticMetaObject =
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelModuleTestItem, VelObject)
 
-VelModuleTestItem::~VelModuleTestItem()
-{
-    velModuleTestLog().push_back("~VelModuleTestItem");
-}
+VelModuleTestItem::~VelModuleTestItem() { velModuleTestLog().push_back("~VelModuleTestItem"); }
 
 const VelMetaObject VelModuleTestItemV13::staticMetaObject =
     VelMetaObjectBuilder<VelModuleTestItemV13>("VelModuleTestItemV13", &VelModuleTestItem::staticMetaObject)
@@ -38,16 +35,10 @@ const VelMetaObject VelModuleTestStyle::staticMetaObject =
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelModuleTestStyle, VelObject)
 
-VelObject *VelModuleTestStyle::attachedFactory(VelObject *attachee)
-{
-    return new VelModuleTestStyle(attachee);
-}
+VelObject *VelModuleTestStyle::attachedFactory(VelObject *attachee) { return new VelModuleTestStyle(attachee); }
 
 const VelMetaObject VelModuleTestPlain::staticMetaObject =
     VelMetaObjectBuilder<VelModuleTestPlain>("VelModuleTestPlain", &VelObject::staticMetaObject).build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelModuleTestPlain, VelObject)
 
-VelObject *VelModuleTestPlain::singletonFactory(VelMorlEngine *)
-{
-    return new VelModuleTestPlain;
-}
+VelObject *VelModuleTestPlain::singletonFactory(VelMorlEngine *) { return new VelModuleTestPlain; }

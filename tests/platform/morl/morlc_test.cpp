@@ -40,7 +40,8 @@ protected:
     int run(const std::string &arguments, std::vector<std::string> &errors) const
     {
         const std::string binary = std::string(VELK_BUILD_DIR) + "/platform/tools/morlc/morlc";
-        const std::string command = "cd '" + directory.string() + "' && '" + binary + "' " + arguments + " 2>stderr.txt";
+        const std::string command =
+            "cd '" + directory.string() + "' && '" + binary + "' " + arguments + " 2>stderr.txt";
         const int status = std::system(command.c_str());
         std::istringstream text(readAll(directory / "stderr.txt"));
         errors.clear();
@@ -50,9 +51,8 @@ protected:
     }
 
     // One folder per process and case: ctest runs the cases side by side.
-    fs::path directory = fs::temp_directory_path() /
-                         ("velk-morlc-" + std::to_string(::getpid()) + '-' +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path directory = fs::temp_directory_path() / ("velk-morlc-" + std::to_string(::getpid()) + '-' +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(Morlc, WritesTheUnitOfTheDocument)
@@ -98,27 +98,45 @@ struct FailureCase
 
 const FailureCase failureCases[] = {
     {"syntax error", "Bad.morl -o Bad.unit --cpp Bad.cpp --symbol bad", 1, {"Bad.morl:3:1: Unexpected token `}`"}},
-    {"missing document", "None.morl -o None.unit --cpp None.cpp --symbol none", 1,
+    {"missing document",
+     "None.morl -o None.unit --cpp None.cpp --symbol none",
+     1,
      {"morlc: cannot read 'None.morl': No such file or directory"}},
-    {"directory as document", "Folder -o Bad.unit --cpp Bad.cpp --symbol bad", 1,
+    {"directory as document",
+     "Folder -o Bad.unit --cpp Bad.cpp --symbol bad",
+     1,
      {"morlc: cannot read 'Folder': Is a directory"}},
-    {"device as document", "/dev/null -o Bad.unit --cpp Bad.cpp --symbol bad", 1,
+    {"device as document",
+     "/dev/null -o Bad.unit --cpp Bad.cpp --symbol bad",
+     1,
      {"morlc: cannot read '/dev/null': Not a regular file"}},
     // The unit is written only together with its C++ source.
-    {"C++ output in a missing folder", "Good.morl -o Good.unit --cpp None/Good.cpp --symbol good", 1,
+    {"C++ output in a missing folder",
+     "Good.morl -o Good.unit --cpp None/Good.cpp --symbol good",
+     1,
      {"morlc: cannot write 'None/Good.cpp': No such file or directory"}},
-    {"C++ output over a folder", "Good.morl -o Good.unit --cpp Folder --symbol good", 1,
+    {"C++ output over a folder",
+     "Good.morl -o Good.unit --cpp Folder --symbol good",
+     1,
      {"morlc: cannot write 'Folder': Is a directory"}},
-    {"no arguments", "", 2,
+    {"no arguments",
+     "",
+     2,
      {"morlc: a document, -o, --cpp and --symbol are required",
       "usage: morlc FILE.morl -o OUT.unit --cpp OUT.cpp --symbol NAME [--url URL]"}},
-    {"symbol not an identifier", "Bad.morl -o Bad.unit --cpp Bad.cpp --symbol 2bad", 2,
+    {"symbol not an identifier",
+     "Bad.morl -o Bad.unit --cpp Bad.cpp --symbol 2bad",
+     2,
      {"morlc: the symbol '2bad' is not an identifier",
       "usage: morlc FILE.morl -o OUT.unit --cpp OUT.cpp --symbol NAME [--url URL]"}},
-    {"two documents", "Bad.morl Other.morl -o Bad.unit --cpp Bad.cpp --symbol bad", 2,
+    {"two documents",
+     "Bad.morl Other.morl -o Bad.unit --cpp Bad.cpp --symbol bad",
+     2,
      {"morlc: unexpected argument 'Other.morl'",
       "usage: morlc FILE.morl -o OUT.unit --cpp OUT.cpp --symbol NAME [--url URL]"}},
-    {"option without value", "Bad.morl -o Bad.unit --cpp Bad.cpp --symbol", 2,
+    {"option without value",
+     "Bad.morl -o Bad.unit --cpp Bad.cpp --symbol",
+     2,
      {"morlc: --symbol needs a value", "usage: morlc FILE.morl -o OUT.unit --cpp OUT.cpp --symbol NAME [--url URL]"}},
 };
 

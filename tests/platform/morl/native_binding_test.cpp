@@ -14,13 +14,13 @@
 #include <velk/log_capture.h>
 #include <velk/url.h>
 #include <velk/variant.h>
-#include <velk/testing/binding_probe.h>
 #include <velk/morl/compiled_document_entry.h>
 #include <velk/morl/compiled_unit.h>
 #include <velk/morl/component.h>
 #include <velk/morl/engine.h>
-#include <velk/testing/native_binding_check.h>
 #include <velk/morl/registration.h>
+#include <velk/testing/binding_probe.h>
+#include <velk/testing/native_binding_check.h>
 
 extern const VelMorlCompiledDocumentEntry velMorlTestNativeDocuments[];
 
@@ -60,8 +60,7 @@ struct Instance
     std::unique_ptr<VelMorlComponent> component;
     std::unique_ptr<VelObject> root;
 
-    explicit Instance(const std::string &url)
-        : component(std::make_unique<VelMorlComponent>(engine.get(), VelUrl(url)))
+    explicit Instance(const std::string &url) : component(std::make_unique<VelMorlComponent>(engine.get(), VelUrl(url)))
     {
         EXPECT_FALSE(component->isError()) << joined(component->errorStrings());
         root.reset(component->create());
@@ -141,14 +140,14 @@ protected:
     }
 
     CompiledUnitLookupRecord hook{0, &lookupTestDocuments};
-    std::filesystem::path directory = std::filesystem::temp_directory_path() /
-                                      ("velk-native-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path directory =
+        std::filesystem::temp_directory_path() /
+        ("velk-native-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 const char *const edgeValues[] = {
-    "NaN",        "0",           "-0",   "Infinity", "-Infinity", "0.1",  "0.2",   "2147483648",
-    "4294967297", "-2147483649", "2.5",  "-2.5",     "'7'",       "''",   "'abc'", "true",
-    "false",      "null",        "undefined",
+    "NaN", "0",    "-0",  "Infinity", "-Infinity", "0.1",  "0.2",   "2147483648", "4294967297", "-2147483649",
+    "2.5", "-2.5", "'7'", "''",       "'abc'",     "true", "false", "null",       "undefined",
 };
 
 TEST_F(NativeDocument, NumbersAgreeOverPairsOfEdgeValues)
@@ -205,11 +204,10 @@ TEST_F(NativeDocument, OnlyExpressionsWithAPartOfTheirOwnAreCompiled)
         if (probe.name() != "n")
             found.emplace_back(probe.name(), probe.hasNative());
     const std::vector<std::pair<std::string, bool>> expected = {
-        {"native_literal", true},       {"native_string", true},         {"native_name", true},
-        {"native_partly", true},        {"native_method", true},         {"native_past_interpreted_link", true},
-        {"interpreted_call", false},
-        {"interpreted_array", false},   {"interpreted_block", false},    {"interpreted_function", false},
-        {"interpreted_assignment", false},
+        {"native_literal", true},        {"native_string", true},           {"native_name", true},
+        {"native_partly", true},         {"native_method", true},           {"native_past_interpreted_link", true},
+        {"interpreted_call", false},     {"interpreted_array", false},      {"interpreted_block", false},
+        {"interpreted_function", false}, {"interpreted_assignment", false},
     };
     EXPECT_EQ(found, expected);
 }
@@ -257,10 +255,14 @@ struct LoaderCase
 const LoaderCase loaderCases[] = {
     {"the unit without the source", false, [](auto &, auto &) {}, "", true},
     {"no table", false, [](auto &, auto &table) { table.clear(); }, "", false},
-    {"a damaged unit", true, [](auto &unit, auto &) { unit.back() ^= 1; }, "Invalid compiled unit: checksum mismatch", false},
-    {"no unit of this engine", true, [](auto &unit, auto &) { unit[0] = 'X'; }, "not a compiled unit of this engine", false},
-    {"a table out of order", true, [](auto &, auto &table) { std::swap(table[0], table[1]); }, "out of order or range", false},
-    {"a table beyond the bindings", true, [](auto &, auto &table) { table[0].bindingIndex = 100000; }, "out of order or range", false},
+    {"a damaged unit", true, [](auto &unit, auto &) { unit.back() ^= 1; }, "Invalid compiled unit: checksum mismatch",
+     false},
+    {"no unit of this engine", true, [](auto &unit, auto &) { unit[0] = 'X'; }, "not a compiled unit of this engine",
+     false},
+    {"a table out of order", true, [](auto &, auto &table) { std::swap(table[0], table[1]); }, "out of order or range",
+     false},
+    {"a table beyond the bindings", true, [](auto &, auto &table) { table[0].bindingIndex = 100000; },
+     "out of order or range", false},
 };
 
 const CompiledDocumentRecord *loaderRecord = nullptr;
@@ -287,7 +289,8 @@ TEST_F(NativeDocument, LoadsFromTheUnitOrElseFromTheSource)
         c.edit(unit, table);
         const CompiledDocumentRecord record{unit.data(), table.empty() ? nullptr : table.data(), nullptr, nullptr};
         loaderRecord = &record;
-        loaderUrl = c.withSource ? sourceUrl("Numbers.morl") : VelUrl::fromLocalFile((directory / "absent" / "Numbers.morl").string()).toString();
+        loaderUrl = c.withSource ? sourceUrl("Numbers.morl")
+                                 : VelUrl::fromLocalFile((directory / "absent" / "Numbers.morl").string()).toString();
 
         VelLogCapture log;
         {

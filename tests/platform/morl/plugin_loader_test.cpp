@@ -173,7 +173,7 @@ TEST(PluginLoader, RefusesBrokenPluginsAndClosesThem)
     struct Case
     {
         std::string path;
-        std::string error;  // after "plugin \"PATH\" "
+        std::string error; // after "plugin \"PATH\" "
         bool prefixOnly;
     };
     const Case cases[] = {
@@ -251,8 +251,7 @@ TEST(PluginLoader, ImportLoadsTheListingsPluginAndTakesItsPreferredFiles)
         VelMorlImportResolver resolver({(files.root() / ("broken-" + std::string(variant))).string()}, testEngine);
         const auto result = resolver.createNamespace(document, std::vector{import});
         ASSERT_FALSE(result) << variant;
-        EXPECT_EQ(result.error.toString(),
-                  document.toString() + ":2:1: plugin \"" + pluginPath(variant) + "\" " + why);
+        EXPECT_EQ(result.error.toString(), document.toString() + ":2:1: plugin \"" + pluginPath(variant) + "\" " + why);
     }
 }
 

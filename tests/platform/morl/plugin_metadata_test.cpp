@@ -87,14 +87,15 @@ std::vector<AcceptedCase> acceptedCases()
                                  classEntry, text("url") + Bytes{0x00}, uriEntry}),
          6, 2, one},
         {"key 2 in a wider integer encoding",
-         header + indefiniteMap({Bytes{0x18, 0x02} + text(interfaceId), classEntry, uriEntry}),
-         6, 2, one},
+         header + indefiniteMap({Bytes{0x18, 0x02} + text(interfaceId), classEntry, uriEntry}), 6, 2, one},
         {"older minor and other flags", Bytes{0x01, 0x06, 0x00, 0x00} + indefiniteMap({idEntry, classEntry, uriEntry}),
          0, 0, one},
         {"indefinite uri array of two",
          header +
              indefiniteMap({idEntry, classEntry, text("uri") + Bytes{0x9f} + text("A.B") + text("C") + Bytes{0xff}}),
-         6, 2, {"A.B", "C"}},
+         6,
+         2,
+         {"A.B", "C"}},
         {"empty uri array", header + indefiniteMap({idEntry, classEntry, text("uri") + Bytes{0x80}}), 6, 2, {}},
     };
 }
@@ -164,8 +165,8 @@ std::vector<BrokenCase> brokenCases()
         {"major 7", Bytes{0x01, 0x07, 0x00, 0x02} + body, "plugin built for toolkit major 7", 1},
         {"minor 7", Bytes{0x01, 0x06, 0x07, 0x02} + body, "plugin built for toolkit 6.7, newer than 6.6", 2},
         {"wrong interface identifier",
-         header + indefiniteMap(
-                      {Bytes{0x02} + text("dev.velk.Morl.EngineExtensionInterface/2.0"), classEntry, uriEntry}),
+         header +
+             indefiniteMap({Bytes{0x02} + text("dev.velk.Morl.EngineExtensionInterface/2.0"), classEntry, uriEntry}),
          "wrong interface identifier: dev.velk.Morl.EngineExtensionInterface/2.0", 4},
         {"interface identifier not text", header + indefiniteMap({Bytes{0x02, 0x01}, classEntry, uriEntry}),
          "interface identifier is not a text string", 4},

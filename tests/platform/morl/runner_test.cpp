@@ -42,14 +42,10 @@ struct EvalCase
     std::vector<std::string> out;
 };
 
-void PrintTo(const EvalCase &c, std::ostream *out)
-{
-    *out << ::testing::PrintToString(c.args);
-}
+void PrintTo(const EvalCase &c, std::ostream *out) { *out << ::testing::PrintToString(c.args); }
 
 class MorlRunnerEval : public ::testing::TestWithParam<EvalCase>
-{
-};
+{};
 
 TEST_P(MorlRunnerEval, PrintsEachValueOnALine)
 {
@@ -60,19 +56,21 @@ TEST_P(MorlRunnerEval, PrintsEachValueOnALine)
     EXPECT_EQ(r.out, GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MorlRunnerEval,
-    ::testing::ValuesIn(std::vector<EvalCase>{
-        {{"--eval", "b", "--eval", "child.on", "--eval", "tint", "--eval", "name"}, {"2", "false", "#80FF0000", "\"say \\\"hi\\\"\""}},
-        {{"--set", "root.a=3", "--eval", "[b, child.on]"}, {"[6,true]"}},
-        {{"--set", "root.b=root.a + 10", "--set", "root.a=2", "--eval", "b"}, {"11"}},
-        {{"--set", "timer.running=true", "--advance", "99", "--eval", "a"}, {"1"}},
-        {{"--set", "timer.running=true", "--advance", "99", "--advance", "1", "--eval", "a"}, {"5"}},
-        {{"--eval", "-0", "--eval", "1/3", "--eval", "[null, undefined, root]"}, {"-0", "0.3333333333333333", "[null,undefined,Object#root]"}},
-        // With nothing due the clock jumps to the end instead of stepping through 6e10 frames.
-        {{"--advance", "1e12", "--eval", "a"}, {"1"}},
-        {{"--set", "root.a=(1, 4)", "--eval", "a"}, {"4"}},
-    }));
+INSTANTIATE_TEST_SUITE_P(Cases, MorlRunnerEval,
+                         ::testing::ValuesIn(std::vector<EvalCase>{
+                             {{"--eval", "b", "--eval", "child.on", "--eval", "tint", "--eval", "name"},
+                              {"2", "false", "#80FF0000", "\"say \\\"hi\\\"\""}},
+                             {{"--set", "root.a=3", "--eval", "[b, child.on]"}, {"[6,true]"}},
+                             {{"--set", "root.b=root.a + 10", "--set", "root.a=2", "--eval", "b"}, {"11"}},
+                             {{"--set", "timer.running=true", "--advance", "99", "--eval", "a"}, {"1"}},
+                             {{"--set", "timer.running=true", "--advance", "99", "--advance", "1", "--eval", "a"},
+                              {"5"}},
+                             {{"--eval", "-0", "--eval", "1/3", "--eval", "[null, undefined, root]"},
+                              {"-0", "0.3333333333333333", "[null,undefined,Object#root]"}},
+                             // With nothing due the clock jumps to the end instead of stepping through 6e10 frames.
+                             {{"--advance", "1e12", "--eval", "a"}, {"1"}},
+                             {{"--set", "root.a=(1, 4)", "--eval", "a"}, {"4"}},
+                         }));
 
 TEST(MorlRunner, TimerRestartedFromItsHandlerWithZeroIntervalLetsTheAdvanceEnd)
 {
@@ -88,14 +86,10 @@ struct FailureCase
     std::string firstError; // the first line on standard error; "DATA/" stands for the documents' directory
 };
 
-void PrintTo(const FailureCase &c, std::ostream *out)
-{
-    *out << ::testing::PrintToString(c.args);
-}
+void PrintTo(const FailureCase &c, std::ostream *out) { *out << ::testing::PrintToString(c.args); }
 
 class MorlRunnerFailure : public ::testing::TestWithParam<FailureCase>
-{
-};
+{};
 
 TEST_P(MorlRunnerFailure, ExitsWithItsStatus)
 {
@@ -120,24 +114,31 @@ INSTANTIATE_TEST_SUITE_P(
         {{}, 2, "morl: no document given"},
         {{"--advance", "soon", "tree.morl"}, 2, "morl: --advance needs a number of milliseconds, not \"soon\""},
         {{"--bogus", "tree.morl"}, 2, "morl: unknown option --bogus"},
-        {{"--set", "nobody.a=1", "tree.morl"}, 2,
+        {{"--set", "nobody.a=1", "tree.morl"},
+         2,
          "morl: --set needs ID.PROP=EXPR with an id of the document, not \"nobody.a=1\""},
         {{"--eval", "a +", "tree.morl"}, 2, "morl: --eval \"a +\": column 4: Unexpected end of input"},
         {{"--eval", "a +\n  )", "tree.morl"}, 2, "morl: --eval \"a +\\n  )\": line 2, column 3: Unexpected token `)`"},
         {{"--eval", "missing", "tree.morl"}, 1, "morl: --eval \"missing\": missing is not defined"},
         // The value of --set is one expression: text that closes it early is not run as a second assignment.
-        {{"--set", "root.a=1), (root.b = 99", "--eval", "b", "tree.morl"}, 2,
+        {{"--set", "root.a=1), (root.b = 99", "--eval", "b", "tree.morl"},
+         2,
          "morl: --set \"root.a=1), (root.b = 99\": column 9: Unexpected token `)`"},
-        {{"--set", "root.a=1, root.b = 99", "tree.morl"}, 2,
+        {{"--set", "root.a=1, root.b = 99", "tree.morl"},
+         2,
          "morl: --set \"root.a=1, root.b = 99\": column 9: Unexpected token `,`"},
-        {{"--set", "root.a==1", "tree.morl"}, 2,
+        {{"--set", "root.a==1", "tree.morl"},
+         2,
          "morl: --set \"root.a==1\": column 1: Expected an assignment `TARGET = VALUE`"},
         {{"--set", "root.a=[1]", "tree.morl"}, 1, "morl: --set \"root.a=[1]\": Unable to assign array to real"},
-        {{"--set", "root.fixed=4", "assign.morl"}, 1,
+        {{"--set", "root.fixed=4", "assign.morl"},
+         1,
          "morl: --set \"root.fixed=4\": TypeError: Cannot assign to read-only property 'fixed'"},
-        {{"--set", "root.nothere=4", "tree.morl"}, 1,
+        {{"--set", "root.nothere=4", "tree.morl"},
+         1,
          "morl: --set \"root.nothere=4\": TypeError: Cannot assign to non-existent property 'nothere'"},
-        {{"--style", "No.Such", "tree.morl"}, 2,
+        {{"--style", "No.Such", "tree.morl"},
+         2,
          "morl: --style \"No.Such\": module \"VelkSkiv.Controls.No.Such\" is not installed"},
         {{"--style", "", "tree.morl"}, 2, "morl: --style needs the name of a style"},
         {{"missing.morl"}, 2, "morl: no such document missing.morl"},
@@ -154,7 +155,8 @@ TEST(MorlRunner, EscapesBytesThatWouldBreakTheOutput)
         std::filesystem::temp_directory_path() / ("velk-morl-bytes-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
     std::ofstream(directory / "bytes.morl") << "import VelkMorl\nObject {\n"
-                                               "    property string text: \"a\\u0000b\x80" "c\"\n"
+                                               "    property string text: \"a\\u0000b\x80"
+                                               "c\"\n"
                                                "    property url link: \"velres:/a\\u0000b\\nc\xFF\"\n}\n";
     const VelTestRunnerOutput tree = velTestRunMorl(directory.string(), "", {"bytes.morl"});
     const VelTestRunnerOutput values = velTestRunMorl(directory.string(), "", {"--eval", "[text, link]", "bytes.morl"});

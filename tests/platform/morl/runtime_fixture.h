@@ -42,10 +42,7 @@ protected:
         std::filesystem::remove_all(directory);
     }
 
-    void write(const std::string &file, std::string_view source) const
-    {
-        std::ofstream(directory / file) << source;
-    }
+    void write(const std::string &file, std::string_view source) const { std::ofstream(directory / file) << source; }
 
     std::string urlOf(const std::string &file) const
     {

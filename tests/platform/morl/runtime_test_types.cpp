@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
 #include <velk/morl/list_property.h>
 #include <velk/morl/module_registration.h>
 #include <velk/morl/type_registration.h>
-#include <velk/property_update.h>
 
 std::vector<std::string> &velRuntimeTestLog()
 {
@@ -21,7 +21,9 @@ template <class Self, class... Interfaces>
 void *castTo(Self *self, const char *className)
 {
     void *found = nullptr;
-    ((found = found ? found : (!std::strcmp(className, Interfaces::interfaceName) ? static_cast<Interfaces *>(self) : nullptr)), ...);
+    ((found = found ? found
+                    : (!std::strcmp(className, Interfaces::interfaceName) ? static_cast<Interfaces *>(self) : nullptr)),
+     ...);
     if (found)
         return found;
     if (!std::strcmp(className, Self::staticClassName))
@@ -29,14 +31,14 @@ void *castTo(Self *self, const char *className)
     return self->VelObject::velk_metacast(className);
 }
 
-#define VEL_TEST_OBJECT_FUNCTIONS(Class)                                                        \
-    const VelMetaObject *Class::effectiveMetaObject() const                                    \
-    {                                                                                          \
-        return dynamicMetaObject() ? dynamicMetaObject() : &staticMetaObject;                  \
-    }                                                                                          \
-    int Class::velk_metacall(VelMetaCall call, int index, void **args)                         \
-    {                                                                                          \
-        return effectiveMetaObject()->metacall(this, call, index, args);                       \
+#define VEL_TEST_OBJECT_FUNCTIONS(Class)                                      \
+    const VelMetaObject *Class::effectiveMetaObject() const                   \
+    {                                                                         \
+        return dynamicMetaObject() ? dynamicMetaObject() : &staticMetaObject; \
+    }                                                                         \
+    int Class::velk_metacall(VelMetaCall call, int index, void **args)        \
+    {                                                                         \
+        return effectiveMetaObject()->metacall(this, call, index, args);      \
     }
 
 } // namespace
@@ -51,22 +53,15 @@ const VelMetaObject VelRuntimeTestBorder::staticMetaObject =
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelRuntimeTestBorder, VelObject)
 
-void VelRuntimeTestBorder::setWidth(double width)
-{
-    velUpdateProperty(this, WidthChanged, m_width, width);
-}
+void VelRuntimeTestBorder::setWidth(double width) { velUpdateProperty(this, WidthChanged, m_width, width); }
 
-void VelRuntimeTestBorder::setColor(VelColor color)
-{
-    velUpdateProperty(this, ColorChanged, m_color, color);
-}
+void VelRuntimeTestBorder::setColor(VelColor color) { velUpdateProperty(this, ColorChanged, m_color, color); }
 
 // ---- Item ----
 
 const VelMetaObject VelRuntimeTestItem::staticMetaObject = [] {
     VelMetaObjectBuilder<VelRuntimeTestItem> builder("VelRuntimeTestItem", &VelObject::staticMetaObject);
-    builder
-        .classInfo("DefaultProperty", "data")
+    builder.classInfo("DefaultProperty", "data")
         .enumeration("Mode", {{"Low", Low}, {"High", High}})
         .signals({VEL_RUNTIME_TEST_ITEM_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("tick", &VelRuntimeTestItem::tick)
@@ -105,47 +100,24 @@ void *VelRuntimeTestItem::velk_metacast(const char *className)
     return castTo<VelRuntimeTestItem, VelMorlParserStatus>(this, className);
 }
 
-VelRuntimeTestItem::VelRuntimeTestItem(VelObject *parent)
-    : VelObject(parent), m_border(new VelRuntimeTestBorder(this))
-{
-}
+VelRuntimeTestItem::VelRuntimeTestItem(VelObject *parent) : VelObject(parent), m_border(new VelRuntimeTestBorder(this))
+{}
 
-void VelRuntimeTestItem::setWidth(double width)
-{
-    velUpdateProperty(this, WidthChanged, m_width, width);
-}
-void VelRuntimeTestItem::setHeight(double height)
-{
-    velUpdateProperty(this, HeightChanged, m_height, height);
-}
-void VelRuntimeTestItem::setCount(int count)
-{
-    velUpdateProperty(this, CountChanged, m_count, count);
-}
+void VelRuntimeTestItem::setWidth(double width) { velUpdateProperty(this, WidthChanged, m_width, width); }
+void VelRuntimeTestItem::setHeight(double height) { velUpdateProperty(this, HeightChanged, m_height, height); }
+void VelRuntimeTestItem::setCount(int count) { velUpdateProperty(this, CountChanged, m_count, count); }
 void VelRuntimeTestItem::setLabel(std::string label)
 {
     velUpdateProperty(this, LabelChanged, m_label, std::move(label));
 }
-void VelRuntimeTestItem::setFlag(bool flag)
-{
-    velUpdateProperty(this, FlagChanged, m_flag, flag);
-}
-void VelRuntimeTestItem::setTint(VelColor tint)
-{
-    velUpdateProperty(this, TintChanged, m_tint, tint);
-}
+void VelRuntimeTestItem::setFlag(bool flag) { velUpdateProperty(this, FlagChanged, m_flag, flag); }
+void VelRuntimeTestItem::setTint(VelColor tint) { velUpdateProperty(this, TintChanged, m_tint, tint); }
 void VelRuntimeTestItem::setSource(VelUrl source)
 {
     velUpdateProperty(this, SourceChanged, m_source, std::move(source));
 }
-void VelRuntimeTestItem::setFont(VelFont font)
-{
-    velUpdateProperty(this, FontChanged, m_font, std::move(font));
-}
-void VelRuntimeTestItem::setMode(Mode mode)
-{
-    velUpdateProperty(this, ModeChanged, m_mode, mode);
-}
+void VelRuntimeTestItem::setFont(VelFont font) { velUpdateProperty(this, FontChanged, m_font, std::move(font)); }
+void VelRuntimeTestItem::setMode(Mode mode) { velUpdateProperty(this, ModeChanged, m_mode, mode); }
 void VelRuntimeTestItem::setOther(VelRuntimeTestItem *other)
 {
     if (m_other.data() == other)
@@ -160,20 +132,11 @@ void VelRuntimeTestItem::setControl(VelRuntimeTestItem *control)
     m_control = control;
     velEmit(this, ControlChanged);
 }
-void VelRuntimeTestItem::click(int button)
-{
-    velEmit(this, Clicked, button);
-}
+void VelRuntimeTestItem::click(int button) { velEmit(this, Clicked, button); }
 
-void VelRuntimeTestItem::classBegin()
-{
-    velRuntimeTestLog().push_back("begin");
-}
+void VelRuntimeTestItem::classBegin() { velRuntimeTestLog().push_back("begin"); }
 
-void VelRuntimeTestItem::componentComplete()
-{
-    velRuntimeTestLog().push_back("complete " + objectName());
-}
+void VelRuntimeTestItem::componentComplete() { velRuntimeTestLog().push_back("complete " + objectName()); }
 
 // ---- Tag ----
 
@@ -192,10 +155,7 @@ VelObject *VelRuntimeTestTag::attach(VelObject *object)
     return new VelRuntimeTestTag(object);
 }
 
-void VelRuntimeTestTag::setLevel(int level)
-{
-    velUpdateProperty(this, LevelChanged, m_level, level);
-}
+void VelRuntimeTestTag::setLevel(int level) { velUpdateProperty(this, LevelChanged, m_level, level); }
 
 // ---- Helper ----
 
@@ -206,10 +166,7 @@ const VelMetaObject VelRuntimeTestHelper::staticMetaObject =
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelRuntimeTestHelper, VelObject)
 
-VelObject *VelRuntimeTestHelper::create(VelMorlEngine *)
-{
-    return new VelRuntimeTestHelper;
-}
+VelObject *VelRuntimeTestHelper::create(VelMorlEngine *) { return new VelRuntimeTestHelper; }
 
 // ---- Follow ----
 

@@ -87,18 +87,18 @@ public:
     void componentComplete() override;
 
 private:
-#define VEL_RUNTIME_TEST_ITEM_SIGNALS(X)                                                                              \
-    X(WidthChanged, widthChanged)                                                                                      \
-    X(HeightChanged, heightChanged)                                                                                    \
-    X(CountChanged, countChanged)                                                                                      \
-    X(LabelChanged, labelChanged)                                                                                      \
-    X(FlagChanged, flagChanged)                                                                                        \
-    X(TintChanged, tintChanged)                                                                                        \
-    X(SourceChanged, sourceChanged)                                                                                    \
-    X(FontChanged, fontChanged)                                                                                        \
-    X(ModeChanged, modeChanged)                                                                                        \
-    X(OtherChanged, otherChanged)                                                                                      \
-    X(ControlChanged, controlChanged)                                                                                  \
+#define VEL_RUNTIME_TEST_ITEM_SIGNALS(X) \
+    X(WidthChanged, widthChanged)        \
+    X(HeightChanged, heightChanged)      \
+    X(CountChanged, countChanged)        \
+    X(LabelChanged, labelChanged)        \
+    X(FlagChanged, flagChanged)          \
+    X(TintChanged, tintChanged)          \
+    X(SourceChanged, sourceChanged)      \
+    X(FontChanged, fontChanged)          \
+    X(ModeChanged, modeChanged)          \
+    X(OtherChanged, otherChanged)        \
+    X(ControlChanged, controlChanged)    \
     X(Clicked, clicked, VEL_SIGNAL_PARAMETERS(int), "button")
     enum Signal { VEL_RUNTIME_TEST_ITEM_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 

@@ -33,7 +33,10 @@ TEST(ScriptOps, FollowsTheLanguageWhereDuktapeDeparts)
          velMorlStringToNumber("0b100000000000000000000000000000000000000000000000000001"), 9007199254740992.0},
         {"Number(\"-0x10\")", velMorlStringToNumber("-0x10"), std::nan("")},
         {"Number(\"+0x10\")", velMorlStringToNumber("+0x10"), std::nan("")},
-        {"Number(\"\\u180E1\")", velMorlStringToNumber("\xE1\xA0\x8E" "1"), std::nan("")},
+        {"Number(\"\\u180E1\")",
+         velMorlStringToNumber("\xE1\xA0\x8E"
+                               "1"),
+         std::nan("")},
         {"Math.round(4503599627370497)", velMorlMathRound(4503599627370497.0), 4503599627370497.0},
         {"Math.round(-4503599627370497)", velMorlMathRound(-4503599627370497.0), -4503599627370497.0},
         {"Math.hypot(NaN, Infinity)", velMorlMathHypot(std::vector<double>{std::nan(""), inf}), inf},
@@ -51,10 +54,7 @@ public:
     explicit NamedCallable(std::string_view name) : m_name(name) {}
     Kind kind() const override { return Kind::Document; }
     std::string_view name() const override { return m_name; }
-    VelMorlValue call(const VelMorlValue &, std::span<const VelMorlValue> args) override
-    {
-        return int(args.size());
-    }
+    VelMorlValue call(const VelMorlValue &, std::span<const VelMorlValue> args) override { return int(args.size()); }
 
 private:
     std::string_view m_name;

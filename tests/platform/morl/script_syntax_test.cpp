@@ -150,8 +150,7 @@ TEST(MorlScriptSyntax, AutomaticSemicolons)
         {"{ for (i = 0, j = 1; ; ) continue }", "{ for (((i = 0), (j = 1));;) continue; }"},
         {"{ while (a) { a-- } }", "{ while (a) { (a--); } }"},
         {"{ while (a) if (b) break\n else continue }", "{ while (a) if (b) break; else continue; }"},
-        {"{ var f = function () { return 1 }\n return f() }",
-         "{ var f = (function () { return 1; }); return f(); }"},
+        {"{ var f = function () { return 1 }\n return f() }", "{ var f = (function () { return 1; }); return f(); }"},
         // A comment holding a line break separates like one.
         {"{ a /*\n*/ b }", "{ a; b; }"},
     };

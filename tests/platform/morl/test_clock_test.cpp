@@ -36,8 +36,8 @@ TEST_F(MorlTestClock, TimersFireByDueTimeThenInTheOrderTheyWereScheduled)
     clock.stopTimer(stopped);
     EXPECT_TRUE(events.empty()) << "nothing runs until the clock is advanced";
     clock.advance(30);
-    EXPECT_EQ(events, (std::vector<std::string>{"repeat@10", "tie-first@20", "tie-second@20", "repeat@20",
-                                                "late@30", "repeat@30"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"repeat@10", "tie-first@20", "tie-second@20", "repeat@20", "late@30",
+                                                "repeat@30"}));
     EXPECT_FALSE(clock.isTimerActive(stopped));
 }
 

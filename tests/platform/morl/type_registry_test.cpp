@@ -18,10 +18,7 @@ namespace {
 
 using VelMorlPrivate::RegisterTypeAndRevisions;
 
-VelMorlTypeRegistry &registry()
-{
-    return VelMorlTypeRegistry::instance();
-}
+VelMorlTypeRegistry &registry() { return VelMorlTypeRegistry::instance(); }
 
 int registerRecord(RegisterTypeAndRevisions record)
 {
@@ -277,8 +274,15 @@ TEST(TypeRegistry, EnumerationKeysPlainAndWithTheEnumerationName)
         std::optional<int> value;
     };
     const Case cases[] = {
-        {"Light", 0}, {"Dark", 1}, {"Blue", 7}, {"Theme.System", 2}, {"Color.Blue", 7},
-        {"Theme.Blue", std::nullopt}, {"Green", std::nullopt}, {"", std::nullopt}, {"Other.Light", std::nullopt},
+        {"Light", 0},
+        {"Dark", 1},
+        {"Blue", 7},
+        {"Theme.System", 2},
+        {"Color.Blue", 7},
+        {"Theme.Blue", std::nullopt},
+        {"Green", std::nullopt},
+        {"", std::nullopt},
+        {"Other.Light", std::nullopt},
     };
     for (const Case &c : cases)
         EXPECT_EQ(entry->enumValue(c.key), c.value) << c.key;
@@ -338,9 +342,8 @@ TEST(ModuleRegistration, RunsOnceWhileBoundAndForgetsTheModuleWhenUnbound)
 TEST(ModuleRegistration, ObserverSeesRegistrationsInOrder)
 {
     std::vector<std::string> events;
-    const auto previous = velMorlSetRegistrationObserver([&](const char *what, bool registered) {
-        events.push_back(std::string(registered ? "+ " : "- ") + what);
-    });
+    const auto previous = velMorlSetRegistrationObserver(
+        [&](const char *what, bool registered) { events.push_back(std::string(registered ? "+ " : "- ") + what); });
     firstRuns = 0;
     {
         VelMorlModuleRegistration first("Test.Registry.Bound", &registerFirst);

@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <velk/metaobject_builder.h>
+#include <velk/object.h>
 #include <velk/morl/script_ops.h>
 #include <velk/morl/script_ops_math.h>
 #include <velk/morl/value.h>
 #include <velk/morl/value_print_form.h>
-#include <velk/object.h>
 
 #include "duktape_oracle.h"
 
@@ -37,20 +37,11 @@ int shadeType()
     return velRegisterMetaType<Shade>("VelMorlValueTestItem::Shade", &VelMorlValueTestItem::staticMetaObject);
 }
 
-int itemPointerType()
-{
-    return VelMetaType::fromType<VelMorlValueTestItem *>().id();
-}
+int itemPointerType() { return VelMetaType::fromType<VelMorlValueTestItem *>().id(); }
 
-VelVariant shadeVariant(Shade shade)
-{
-    return VelVariant(VelMetaType(shadeType()), &shade);
-}
+VelVariant shadeVariant(Shade shade) { return VelVariant(VelMetaType(shadeType()), &shade); }
 
-VelVariant colorVariant(std::uint32_t argb)
-{
-    return VelVariant(VelColor(argb));
-}
+VelVariant colorVariant(std::uint32_t argb) { return VelVariant(VelColor(argb)); }
 
 TEST(VelMorlValue, CopiesShareTextAndMovesLeaveUndefined)
 {
@@ -69,7 +60,7 @@ TEST(VelMorlValue, CopiesShareTextAndMovesLeaveUndefined)
     EXPECT_EQ(moved.string(), "a longer text than fits in any small buffer");
 
     EXPECT_TRUE(VelMorlValue("").sameReference(VelMorlValue(std::string()))); // one shared empty string
-    EXPECT_TRUE(VelMorlValue("x").isString()); // a literal is not taken for a bool
+    EXPECT_TRUE(VelMorlValue("x").isString());                                // a literal is not taken for a bool
     EXPECT_TRUE(VelMorlValue::fromObject(nullptr).isNull());
     EXPECT_TRUE(VelMorlValue::fromCallable(nullptr).isNull());
 }
@@ -96,10 +87,8 @@ TEST(VelMorlValue, FromVariantGivesTheScriptView)
         {VelVariant(static_cast<VelObject *>(nullptr)), "object:null", VelMorlValue::Type::Null},
         {VelVariant(static_cast<VelObject *>(&plain)), "object:VelObject", VelMorlValue::Type::Object},
         {VelVariant::fromValue(&item), "object:VelMorlValueTestItem", VelMorlValue::Type::Object},
-        {VelVariant::fromValue(static_cast<VelMorlValueTestItem *>(nullptr)), "object:null",
-         VelMorlValue::Type::Null},
-        {shadeVariant(VelMorlValueTestItem::Dark), "number:1",
-         VelMorlValue::Type::Number},
+        {VelVariant::fromValue(static_cast<VelMorlValueTestItem *>(nullptr)), "object:null", VelMorlValue::Type::Null},
+        {shadeVariant(VelMorlValueTestItem::Dark), "number:1", VelMorlValue::Type::Number},
         {colorVariant(0xFF112233), "object:#112233", VelMorlValue::Type::Color},
         {colorVariant(0x80FF0000), "object:#80ff0000", VelMorlValue::Type::Color},
         {VelVariant(VelColor()), "object:#000000", VelMorlValue::Type::Color},
@@ -169,8 +158,8 @@ TEST(VelMorlValue, ToVariantConvertsForTheTargetType)
         bool ok = false;
         VelVariant result = c.value.toVariant(c.target, &ok);
         EXPECT_EQ(ok, c.expected.isValid()) << describe(c.value) << " to " << VelMetaType(c.target).name();
-        EXPECT_TRUE(result == c.expected) << describe(c.value) << " to " << VelMetaType(c.target).name()
-                                          << " gave " << result.metaType().name() << " " << result.toString();
+        EXPECT_TRUE(result == c.expected) << describe(c.value) << " to " << VelMetaType(c.target).name() << " gave "
+                                          << result.metaType().name() << " " << result.toString();
     }
     bool ok = false;
     EXPECT_FALSE(VelMorlValue().toVariant(VelMetaType::Variant, &ok).isValid());
@@ -313,12 +302,16 @@ TEST(VelMorlValue, PrintFormFollowsTheRunnersConventions)
         {0.1 + 0.2, "0.30000000000000004"},
         {"a\"b\\c\nd\te\x01\x1f\b\f\r \xC3\xA9", R"("a\"b\\c\nd\te\u0001\u001f\b\f\r é")"},
         // Broken UTF-8: a stray continuation byte, a cut sequence, an overlong form; U+FFFD itself stays.
-        {std::string_view("\0a\x80" "b\xE2\x82" "c\xC0\xAF\xEF\xBF\xBD", 12),
+        {std::string_view("\0a\x80"
+                          "b\xE2\x82"
+                          "c\xC0\xAF\xEF\xBF\xBD",
+                          12),
          "\"\\u0000a\\ufffdb\\ufffdc\\ufffd\\ufffd\xEF\xBF\xBD\""},
         {true, "true"},
         {VelMorlValue::null(), "null"},
         {VelMorlValue(), "undefined"},
-        {VelMorlValue::fromArray({1, "a", VelMorlValue::fromArray({VelMorlValue::null(), -0.0})}), R"([1,"a",[null,-0]])"},
+        {VelMorlValue::fromArray({1, "a", VelMorlValue::fromArray({VelMorlValue::null(), -0.0})}),
+         R"([1,"a",[null,-0]])"},
         {cyclic, "[1,[...]]"},
         {VelMorlValue::fromObject(&button), "Button#okButton"},
         {VelMorlValue::fromObject(&unnamed), "Item"},

@@ -26,16 +26,19 @@ TEST(MorlWarning, LocationThenEachItemFollowedByOneBlank)
         const char *expected;
     };
     const Case cases[] = {
-        {&located, {"unknown Estrel.", "accent", " value: ", 25},
+        {&located,
+         {"unknown Estrel.", "accent", " value: ", 25},
          "/app/Main.morl:12:5: unknown Estrel. accent  value:  25 "},
         {&unlocated, {"unknown Estrel.", "accent", " value: ", 25}, "unknown Estrel. accent  value:  25 "},
-        {nullptr, {"unknown Estrel.", "foreground", " value: ", std::string("#zz")},
+        {nullptr,
+         {"unknown Estrel.", "foreground", " value: ", std::string("#zz")},
          "unknown Estrel. foreground  value:  #zz "},
         {&located, {}, "/app/Main.morl:12:5: "},
         {&resource, {}, "velres:/app/Main.morl:2:1: "},
         {&unlocated, {VelVariant(), true, 2.5, ""}, "undefined true 2.5  "},
         // Numbers as the script language writes them.
-        {&unlocated, {1e10, std::nan(""), -std::numeric_limits<double>::infinity(), 1e21},
+        {&unlocated,
+         {1e10, std::nan(""), -std::numeric_limits<double>::infinity(), 1e21},
          "10000000000 NaN -Infinity 1e+21 "},
         {&unlocated, {VelVariant(static_cast<VelObject *>(&located))}, "VelObject "},
     };

@@ -25,14 +25,10 @@ struct AnimationCase
     std::vector<Step> steps;
 };
 
-void PrintTo(const AnimationCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const AnimationCase &c, std::ostream *out) { *out << c.name; }
 
 class Animations : public SkivDocument, public ::testing::WithParamInterface<AnimationCase>
-{
-};
+{};
 
 // The documents have a root `root` with a bool `on` whose state "on" the transitions go to and from, and an
 // item `t` they animate.
@@ -46,8 +42,11 @@ Item {
     states: State { name: "on"; when: root.on }
     transitions: Transition { to: "on"; NumberAnimation { target: t; property: "opacity"; to: 1; duration: 100 } }
 })",
-     {{0, "on = true"}, {0, "[state, t.opacity]", "[\"on\",0.2]"}, {50, "t.opacity", "0.6000000000000001"},
-      {50, "t.opacity", "1"}, {1000, "t.opacity", "1"}}},
+     {{0, "on = true"},
+      {0, "[state, t.opacity]", "[\"on\",0.2]"},
+      {50, "t.opacity", "0.6000000000000001"},
+      {50, "t.opacity", "1"},
+      {1000, "t.opacity", "1"}}},
 
     {"NumberAnimationAlongItsEasingCurve",
      R"(import VelkSkiv
@@ -91,7 +90,10 @@ Item {
         }
     }
 })",
-     {{0, "on = false"}, {0, "[state, t.opacity]", "[\"\",1]"}, {299, "t.opacity", "1"}, {51, "t.opacity", "0.5"},
+     {{0, "on = false"},
+      {0, "[state, t.opacity]", "[\"\",1]"},
+      {299, "t.opacity", "1"},
+      {51, "t.opacity", "0.5"},
       {50, "t.opacity", "0"}}},
 
     {"ParallelAnimationsEndOnTheirOwn",
@@ -146,8 +148,13 @@ Item {
         }
     ]
 })",
-     {{0, "on = true"}, {40, "t.opacity", "0.4"}, {0, "on = false"}, {0, "t.opacity", "1"}, {100, "on = true"},
-      {50, "t.opacity", "1"}, {400, "t.opacity", "1"}}},
+     {{0, "on = true"},
+      {40, "t.opacity", "0.4"},
+      {0, "on = false"},
+      {0, "t.opacity", "1"},
+      {100, "on = true"},
+      {50, "t.opacity", "1"},
+      {400, "t.opacity", "1"}}},
 
     // Without a property action the fade-out keeps the partial value through the pause.
     {"LeavingDuringTheFadeInKeepsThePartialValue",
@@ -168,7 +175,10 @@ Item {
         }
     ]
 })",
-     {{0, "on = true"}, {60, "on = false"}, {499, "t.opacity", "0.6"}, {51, "t.opacity", "0.3"},
+     {{0, "on = true"},
+      {60, "on = false"},
+      {499, "t.opacity", "0.6"},
+      {51, "t.opacity", "0.3"},
       {50, "t.opacity", "0"}}},
 
     // The first matching transition runs; a reversible one also runs for the way back, its sequence reversed.
@@ -190,7 +200,10 @@ Item {
         Transition { NumberAnimation { target: t; property: "x"; to: -1; duration: 100 } }
     ]
 })",
-     {{0, "on = true"}, {150, "[t.x, t.y]", "[10,5]"}, {50, "on = false"}, {50, "[t.x, t.y]", "[10,5]"},
+     {{0, "on = true"},
+      {150, "[t.x, t.y]", "[10,5]"},
+      {50, "on = false"},
+      {50, "[t.x, t.y]", "[10,5]"},
       {100, "[t.x, t.y]", "[5,10]"}}},
 
     // The duration follows the value the animation moves; the run keeps the length it began with, so x goes
@@ -204,8 +217,10 @@ Item {
     states: State { name: "on"; when: root.on }
     transitions: Transition { NumberAnimation { target: t; property: "x"; to: 100; duration: 200 - 2 * t.x } }
 })",
-     {{0, "on = true"}, {100, "[t.x, root.transitions[0].animations[0].duration]", "[50,100]"},
-      {99, "t.x", "99.5"}, {1, "t.x", "100"}}},
+     {{0, "on = true"},
+      {100, "[t.x, root.transitions[0].animations[0].duration]", "[50,100]"},
+      {99, "t.x", "99.5"},
+      {1, "t.x", "100"}}},
 
     {"StateWithoutTransitionChangesAtOnce",
      R"(import VelkSkiv
@@ -216,8 +231,15 @@ Item {
     states: [ State { name: "first"; when: t.x > 5 }, State { name: "on"; when: root.on } ]
     transitions: Transition { from: "first"; to: "on"; NumberAnimation { target: t; property: "y"; to: 5 } }
 })",
-     {{0, "on = true"}, {0, "state", "\"on\""}, {0, "t.x = 6"}, {0, "state", "\"first\""}, {0, "on = false"},
-      {0, "state", "\"first\""}, {0, "t.x = 0"}, {0, "state", "\"\""}, {1000, "t.y", "0"}}},
+     {{0, "on = true"},
+      {0, "state", "\"on\""},
+      {0, "t.x = 6"},
+      {0, "state", "\"first\""},
+      {0, "on = false"},
+      {0, "state", "\"first\""},
+      {0, "t.x = 0"},
+      {0, "state", "\"\""},
+      {1000, "t.y", "0"}}},
 };
 
 TEST_P(Animations, FollowTheClock)
@@ -246,8 +268,7 @@ Item {
     property real goal: 10
     Item { id: t; x: root.goal; Behavior on x { NumberAnimation { duration: 100 } } }
 })",
-     {{0, "t.x", "10"}, {0, "goal = 110"}, {50, "t.x", "60"}, {0, "goal = 0"}, {50, "t.x", "30"},
-      {50, "t.x", "0"}}},
+     {{0, "t.x", "10"}, {0, "goal = 110"}, {50, "t.x", "60"}, {0, "goal = 0"}, {50, "t.x", "30"}, {50, "t.x", "0"}}},
 
     {"DisabledBehaviorWritesAtOnce",
      R"(import VelkSkiv

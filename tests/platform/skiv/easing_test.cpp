@@ -20,12 +20,22 @@ struct EasingCase
 };
 
 const EasingCase easingCases[] = {
-    {Easing::Linear, 0.3, 0.3},          {Easing::InQuad, 0.5, 0.25},         {Easing::OutQuad, 0.5, 0.75},
-    {Easing::InCubic, 0.5, 0.125},       {Easing::OutCubic, 0.5, 0.875},      {Easing::InOutCubic, 0.25, 0.0625},
-    {Easing::InOutCubic, 0.75, 0.9375},  {Easing::OutInCubic, 0.25, 0.4375},  {Easing::InQuint, 0.5, 0.03125},
-    {Easing::OutQuint, 0.5, 0.96875},    {Easing::InOutQuint, 0.5, 0.5},      {Easing::InQuart, 0.5, 0.0625},
-    {Easing::InSine, 0.5, 1 - std::sqrt(0.5)}, {Easing::OutCirc, 0.5, std::sqrt(0.75)},
-    {Easing::OutCubic, -1, 0},           {Easing::OutCubic, 2, 1},
+    {Easing::Linear, 0.3, 0.3},
+    {Easing::InQuad, 0.5, 0.25},
+    {Easing::OutQuad, 0.5, 0.75},
+    {Easing::InCubic, 0.5, 0.125},
+    {Easing::OutCubic, 0.5, 0.875},
+    {Easing::InOutCubic, 0.25, 0.0625},
+    {Easing::InOutCubic, 0.75, 0.9375},
+    {Easing::OutInCubic, 0.25, 0.4375},
+    {Easing::InQuint, 0.5, 0.03125},
+    {Easing::OutQuint, 0.5, 0.96875},
+    {Easing::InOutQuint, 0.5, 0.5},
+    {Easing::InQuart, 0.5, 0.0625},
+    {Easing::InSine, 0.5, 1 - std::sqrt(0.5)},
+    {Easing::OutCirc, 0.5, std::sqrt(0.75)},
+    {Easing::OutCubic, -1, 0},
+    {Easing::OutCubic, 2, 1},
 };
 
 TEST(EasingCurve, GivesTheReferenceValues)

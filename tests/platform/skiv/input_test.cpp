@@ -48,10 +48,7 @@ protected:
         record(event->isInside() ? "release in" : "release out");
     }
     void mouseUngrabEvent(VelSkivInputEvent *) override { record("ungrab"); }
-    void focusInEvent(VelSkivInputEvent *event) override
-    {
-        record("focus in " + std::to_string(event->focusReason()));
-    }
+    void focusInEvent(VelSkivInputEvent *event) override { record("focus in " + std::to_string(event->focusReason())); }
     void focusOutEvent(VelSkivInputEvent *) override { record("focus out"); }
 
 private:
@@ -82,10 +79,7 @@ protected:
     VelLogCapture warnings;
 };
 
-TEST_F(Input, TheSimulatorIsTheEnginesHook)
-{
-    EXPECT_EQ(simulator, &VelSkivInputSimulator::instance());
-}
+TEST_F(Input, TheSimulatorIsTheEnginesHook) { EXPECT_EQ(simulator, &VelSkivInputSimulator::instance()); }
 
 TEST_F(Input, ThePointerEntersOutermostFirstAndLeavesInnermostFirst)
 {
@@ -144,14 +138,10 @@ struct RefusalCase
     std::string warning;
 };
 
-void PrintTo(const RefusalCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const RefusalCase &c, std::ostream *out) { *out << c.name; }
 
 class InputRefusal : public Input, public ::testing::WithParamInterface<RefusalCase>
-{
-};
+{};
 
 const RefusalCase refusalCases[] = {
     {"PressOnNothingThatTakesIt", [](VelMorlInputSimulator *s, VelObject *o) { return s->press(o); },
@@ -204,8 +194,7 @@ struct FocusLossCase
 };
 
 class FocusLoss : public Input, public ::testing::WithParamInterface<FocusLossCase>
-{
-};
+{};
 
 const FocusLossCase focusLossCases[] = {
     {"AncestorHidden", [](VelSkivItem *a, VelSkivItem *) { a->setVisible(false); }},

@@ -25,10 +25,7 @@ struct ListsCase
     std::vector<Step> steps;
 };
 
-void PrintTo(const ListsCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const ListsCase &c, std::ostream *out) { *out << c.name; }
 
 const ListsCase listsCases[] = {
     {"ChildrenFollowJoinsAndLeaves",
@@ -71,8 +68,7 @@ Item {
 };
 
 class ItemLists : public SkivDocument, public ::testing::WithParamInterface<ListsCase>
-{
-};
+{};
 
 TEST_P(ItemLists, ReadAsArraysAndFollowed)
 {

@@ -67,19 +67,15 @@ struct EffectiveCase
     const char *name;
     // Steps: "v" or "e" (visible, enabled), the node, '0' or '1'; or "m" (move), the node, the new parent.
     std::vector<std::string> steps;
-    const char *visible;   // effective visibility of root, a, b, c, d after the steps
-    const char *enabled;   // effective enabled state of the same
-    const char *notified;  // per node: how often visibleChanged + enabledChanged fired during the last step
+    const char *visible;  // effective visibility of root, a, b, c, d after the steps
+    const char *enabled;  // effective enabled state of the same
+    const char *notified; // per node: how often visibleChanged + enabledChanged fired during the last step
 };
 
-void PrintTo(const EffectiveCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const EffectiveCase &c, std::ostream *out) { *out << c.name; }
 
 class EffectiveState : public ItemChain, public ::testing::WithParamInterface<EffectiveCase>
-{
-};
+{};
 
 const EffectiveCase effectiveCases[] = {
     {"HiddenParentHidesDescendants", {"va0"}, "10001", "11111", "01110"},
@@ -99,7 +95,8 @@ TEST_P(EffectiveState, FollowsAncestorsAndNotifiesEachChangedItem)
     for (std::size_t i = 0; i < param.steps.size(); ++i) {
         std::vector<std::unique_ptr<SignalCounter>> spies;
         for (VelSkivItem *item : nodes()) {
-            spies.push_back(std::make_unique<SignalCounter>(item, std::initializer_list<const char *>{"visibleChanged", "enabledChanged"}));
+            spies.push_back(std::make_unique<SignalCounter>(
+                item, std::initializer_list<const char *>{"visibleChanged", "enabledChanged"}));
         }
         const std::string &step = param.steps[i];
         VelSkivItem *target = node(step[1]);
@@ -156,7 +153,8 @@ TEST_F(ItemChain, AnItemCannotBecomeItsOwnAncestor)
 
 TEST_F(SkivDocument, AnItemMadeItsOwnAncestorIsWarnedOfAtItsDeclaration)
 {
-    ASSERT_TRUE(load("import VelkSkiv\nItem {\n    id: outer\n    Item { id: inner; Component.onCompleted: outer.parent = inner }\n}\n"));
+    ASSERT_TRUE(load("import VelkSkiv\nItem {\n    id: outer\n    Item { id: inner; Component.onCompleted: "
+                     "outer.parent = inner }\n}\n"));
     EXPECT_EQ(item("outer")->parentItem(), nullptr);
     EXPECT_THAT(log.messages(), ElementsAre("/skiv-test/main.morl:2:1: an item cannot be its own ancestor; its "
                                             "parent stays as it was"));
@@ -220,19 +218,15 @@ TEST_F(SkivDocument, ParentBindingsHoldInAnyDeclarationOrder)
 struct PaintOrderCase
 {
     const char *name;
-    std::vector<double> z;      // of the children, in the order they join
-    std::vector<int> zChanges;  // then: child index, new z (pairs), applied in order
-    std::vector<int> expected;  // child indices in paint order
+    std::vector<double> z;     // of the children, in the order they join
+    std::vector<int> zChanges; // then: child index, new z (pairs), applied in order
+    std::vector<int> expected; // child indices in paint order
 };
 
-void PrintTo(const PaintOrderCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const PaintOrderCase &c, std::ostream *out) { *out << c.name; }
 
 class PaintOrder : public ::testing::TestWithParam<PaintOrderCase>
-{
-};
+{};
 
 const PaintOrderCase paintOrderCases[] = {
     {"JoinOrderForEqualZ", {0, 0, 0}, {}, {0, 1, 2}},
@@ -325,14 +319,10 @@ struct MirrorCase
     const char *mirrored; // of root, a, b, c
 };
 
-void PrintTo(const MirrorCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const MirrorCase &c, std::ostream *out) { *out << c.name; }
 
 class Mirroring : public ItemChain, public ::testing::WithParamInterface<MirrorCase>
-{
-};
+{};
 
 const MirrorCase mirrorCases[] = {
     {"NothingSet", {-1, -1, -1}, {false, false, false}, "0000"},

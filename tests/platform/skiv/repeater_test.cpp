@@ -19,20 +19,14 @@ struct ModelCase
     const char *texts; // what the delegates made, as "index:modelData" joined by spaces
 };
 
-void PrintTo(const ModelCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const ModelCase &c, std::ostream *out) { *out << c.name; }
 
 class RepeaterModel : public SkivDocument, public ::testing::WithParamInterface<ModelCase>
-{
-};
+{};
 
 const ModelCase modelCases[] = {
-    {"Number", "3", "0:0 1:1 2:2"},
-    {"FractionRoundsDown", "2.7", "0:0 1:1"},
-    {"List", "[\"a\", \"b\"]", "0:a 1:b"},
-    {"NegativeNumber", "-1", ""},
+    {"Number", "3", "0:0 1:1 2:2"},        {"FractionRoundsDown", "2.7", "0:0 1:1"},
+    {"List", "[\"a\", \"b\"]", "0:a 1:b"}, {"NegativeNumber", "-1", ""},
     {"Nothing", "undefined", ""},
 };
 
@@ -44,7 +38,8 @@ Row {
     property string made: ""
     Repeater {
         id: repeater
-        model: )") + GetParam().model + R"(
+        model: )") + GetParam().model +
+                     R"(
         delegate: Item {
             required property int index
             required property var modelData
@@ -94,15 +89,11 @@ struct ChangeWhileCreatingCase
     const char *warning; // after the document location of the repeater; empty for none
 };
 
-void PrintTo(const ChangeWhileCreatingCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const ChangeWhileCreatingCase &c, std::ostream *out) { *out << c.name; }
 
 class RepeaterModelChangedWhileCreating : public SkivDocument,
                                           public ::testing::WithParamInterface<ChangeWhileCreatingCase>
-{
-};
+{};
 
 const ChangeWhileCreatingCase changeWhileCreatingCases[] = {
     {"EmptiedByADelegate", "Component.onCompleted: { if (index == 1) root.n = 0 }", "", "[0,0,1]", ""},
@@ -122,12 +113,15 @@ TEST_P(RepeaterModelChangedWhileCreating, EndsWithTheItemsOfTheModel)
     ASSERT_TRUE(load(R"(import VelkSkiv
 Item {
     id: root
-    property int n: )" + n + R"(
+    property int n: )" +
+                     n + R"(
     Repeater {
         id: repeater
         model: root.n
-        )" + c.repeaterHandler + R"(
-        Item { )" + c.delegateHandler + R"( }
+        )" + c.repeaterHandler +
+                     R"(
+        Item { )" + c.delegateHandler +
+                     R"( }
     }
 })")) << testing::PrintToString(errors());
     EXPECT_EQ(eval("[repeater.count, root.n, root.children.length]"), c.countAndModel);

@@ -16,8 +16,9 @@ public:
     {
         for (const char *signal : signals) {
             const int index = sender->effectiveMetaObject()->indexOfSignal(signal);
-            m_connections.push_back(VelObject::connect(
-                sender, index, nullptr, [fired = m_fired, name = std::string(signal)](void **) { fired->push_back(name); }));
+            m_connections.push_back(
+                VelObject::connect(sender, index, nullptr,
+                                   [fired = m_fired, name = std::string(signal)](void **) { fired->push_back(name); }));
         }
     }
     ~SignalCounter()

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <velk/font.h>
-#include <velk/testing/font_test_configuration.h>
 #include <velk/log_capture.h>
 #include <velk/url.h>
 #include <velk/skiv/image.h>
 #include <velk/skiv/row.h>
 #include <velk/skiv/text.h>
+#include <velk/testing/font_test_configuration.h>
 
 #include "document_fixture.h"
 #include "signal_counter.h"
@@ -30,14 +30,10 @@ struct BorderCase
     const char *hasBorder;
 };
 
-void PrintTo(const BorderCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const BorderCase &c, std::ostream *out) { *out << c.name; }
 
 class RectangleBorder : public SkivDocument, public ::testing::WithParamInterface<BorderCase>
-{
-};
+{};
 
 const BorderCase borderCases[] = {
     {"NothingSet", "", "false"},
@@ -88,22 +84,21 @@ struct EnumCase
 };
 
 class Enumerations : public SkivDocument, public ::testing::WithParamInterface<EnumCase>
-{
-};
+{};
 
 const EnumCase enumCases[] = {
-    {"Velk.AlignLeft", "1"},          {"Velk.AlignRight", "2"},       {"Velk.AlignHCenter", "4"},
-    {"Velk.AlignJustify", "8"},       {"Velk.AlignTop", "32"},        {"Velk.AlignBottom", "64"},
-    {"Velk.AlignVCenter", "128"},     {"Velk.AlignCenter", "132"},    {"Velk.Horizontal", "1"},
-    {"Velk.Vertical", "2"},           {"Velk.TopEdge", "1"},          {"Velk.LeftEdge", "2"},
-    {"Velk.RightEdge", "4"},          {"Velk.BottomEdge", "8"},       {"Velk.LeftToRight", "0"},
-    {"Velk.RightToLeft", "1"},        {"Velk.StrongFocus", "11"},     {"Velk.TabFocusReason", "1"},
-    {"Text.AlignLeft", "1"},          {"Text.AlignRight", "2"},       {"Text.AlignHCenter", "4"},
-    {"Text.AlignTop", "32"},          {"Text.AlignBottom", "64"},     {"Text.AlignVCenter", "128"},
-    {"Text.ElideLeft", "0"},          {"Text.ElideRight", "1"},       {"Text.ElideMiddle", "2"},
-    {"Text.ElideNone", "3"},          {"Text.Wrap", "4"},             {"Text.WordWrap", "1"},
-    {"Easing.Linear", "0"},           {"Easing.OutCubic", "6"},       {"Easing.InOutCubic", "7"},
-    {"Easing.InQuint", "13"},         {"Easing.OutQuint", "14"},      {"Animation.Infinite", "-2"},
+    {"Velk.AlignLeft", "1"},          {"Velk.AlignRight", "2"},    {"Velk.AlignHCenter", "4"},
+    {"Velk.AlignJustify", "8"},       {"Velk.AlignTop", "32"},     {"Velk.AlignBottom", "64"},
+    {"Velk.AlignVCenter", "128"},     {"Velk.AlignCenter", "132"}, {"Velk.Horizontal", "1"},
+    {"Velk.Vertical", "2"},           {"Velk.TopEdge", "1"},       {"Velk.LeftEdge", "2"},
+    {"Velk.RightEdge", "4"},          {"Velk.BottomEdge", "8"},    {"Velk.LeftToRight", "0"},
+    {"Velk.RightToLeft", "1"},        {"Velk.StrongFocus", "11"},  {"Velk.TabFocusReason", "1"},
+    {"Text.AlignLeft", "1"},          {"Text.AlignRight", "2"},    {"Text.AlignHCenter", "4"},
+    {"Text.AlignTop", "32"},          {"Text.AlignBottom", "64"},  {"Text.AlignVCenter", "128"},
+    {"Text.ElideLeft", "0"},          {"Text.ElideRight", "1"},    {"Text.ElideMiddle", "2"},
+    {"Text.ElideNone", "3"},          {"Text.Wrap", "4"},          {"Text.WordWrap", "1"},
+    {"Easing.Linear", "0"},           {"Easing.OutCubic", "6"},    {"Easing.InOutCubic", "7"},
+    {"Easing.InQuint", "13"},         {"Easing.OutQuint", "14"},   {"Animation.Infinite", "-2"},
     {"Image.PreserveAspectFit", "1"}, {"Image.Ready", "1"},
 };
 
@@ -276,14 +271,10 @@ struct ImageCase
     std::vector<std::string> warnings;
 };
 
-void PrintTo(const ImageCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const ImageCase &c, std::ostream *out) { *out << c.name; }
 
 class ImageSource : public ::testing::TestWithParam<ImageCase>
-{
-};
+{};
 
 const std::string dataUrl = VelUrl::fromLocalFile(VELK_TEST_DATA_DIR).toString();
 
@@ -376,21 +367,17 @@ struct RowCase
     std::vector<double> widths;
     std::vector<bool> visible;
     double spacing;
-    bool rightToLeft;  // the row's layoutDirection
-    bool mirrored;     // its layout mirroring
-    double rowWidth;   // a set width, or -1 for the implicit one
+    bool rightToLeft;      // the row's layoutDirection
+    bool mirrored;         // its layout mirroring
+    double rowWidth;       // a set width, or -1 for the implicit one
     std::vector<double> x; // of the visible children
     double implicitWidth;
 };
 
-void PrintTo(const RowCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const RowCase &c, std::ostream *out) { *out << c.name; }
 
 class RowLayout : public ::testing::TestWithParam<RowCase>
-{
-};
+{};
 
 const RowCase rowCases[] = {
     {"LeftToRight", {10, 20, 30}, {true, true, true}, 5, false, false, -1, {0, 15, 40}, 70},

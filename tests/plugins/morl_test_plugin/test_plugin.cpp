@@ -71,17 +71,13 @@ namespace {
 
 constexpr char moduleUri[] = "Velk.Test.Plugin";
 
-
 void registerModuleTypes()
 {
     morlRegisterModule(moduleUri, 1, 0);
     morlRegisterType<VelTestPluginItem>(moduleUri, 1, 0, "PluginItem");
 }
 
-void registerSecondModuleTypes()
-{
-    morlRegisterModule("Velk.Test.Plugin.Second", 1, 0);
-}
+void registerSecondModuleTypes() { morlRegisterModule("Velk.Test.Plugin.Second", 1, 0); }
 
 // 1. The module's files as a resource set.
 struct ModuleResources
@@ -137,7 +133,7 @@ constexpr auto metadataImage = [] {
 #if defined(VELK_TEST_PLUGIN_FAULT_WRONG_MAGIC)
     image.bytes[record - 1] ^= 0x20;
 #elif defined(VELK_TEST_PLUGIN_FAULT_BAD_CBOR)
-    image.bytes[record + 4] = 0xff;  // a break where the map should start
+    image.bytes[record + 4] = 0xff; // a break where the map should start
 #elif defined(VELK_TEST_PLUGIN_FAULT_WRONG_INTERFACE)
     // Map start, key 2, a two-byte text head, then the identifier: its "Morl" becomes "Xorl".
     image.bytes[record + 4 + 1 + 1 + 2 + 9] = 'X';
@@ -155,10 +151,7 @@ constexpr auto metadataImage = [] {
 } // namespace
 
 #if !defined(VELK_TEST_PLUGIN_FAULT_NO_METADATA)
-VEL_PLUGIN_EXPORT VelPluginMetaData velk_plugin_query_metadata_v2()
-{
-    return {metadataImage.record(), metadataSize};
-}
+VEL_PLUGIN_EXPORT VelPluginMetaData velk_plugin_query_metadata_v2() { return {metadataImage.record(), metadataSize}; }
 #endif
 
 #if !defined(VELK_TEST_PLUGIN_FAULT_NO_INSTANCE)
@@ -176,7 +169,4 @@ VEL_PLUGIN_EXPORT VelObject *velk_plugin_instance()
 }
 #endif
 
-VEL_PLUGIN_EXPORT const char *velk_test_plugin_calls()
-{
-    return calls().c_str();
-}
+VEL_PLUGIN_EXPORT const char *velk_test_plugin_calls() { return calls().c_str(); }

@@ -25,9 +25,17 @@ public:
     void setFamilies(std::vector<std::string> families) { m_families = std::move(families); }
 
     int pixelSize() const { return m_pixelSize; }
-    void setPixelSize(int size) { m_pixelSize = size; m_pointSize = -1; }
+    void setPixelSize(int size)
+    {
+        m_pixelSize = size;
+        m_pointSize = -1;
+    }
     double pointSize() const { return m_pointSize; }
-    void setPointSize(double size) { m_pointSize = size; m_pixelSize = -1; }
+    void setPointSize(double size)
+    {
+        m_pointSize = size;
+        m_pixelSize = -1;
+    }
     int weight() const { return m_weight; }
     void setWeight(int weight) { m_weight = weight; }
     bool italic() const { return m_italic; }

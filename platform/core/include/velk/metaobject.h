@@ -193,9 +193,9 @@ public:
 
     int classInfoOffset() const { return resolved().m_classInfoOffset; }
     int classInfoCount() const { return classInfoOffset() + int(m_classInfos.size()); } // including the bases'
-    std::pair<std::string, std::string> classInfo(int index) const; // empty pair out of range
-    int indexOfClassInfo(std::string_view key) const;                // searches the most derived class first
-    std::string classInfoValue(std::string_view key) const;          // empty when missing
+    std::pair<std::string, std::string> classInfo(int index) const;                     // empty pair out of range
+    int indexOfClassInfo(std::string_view key) const;       // searches the most derived class first
+    std::string classInfoValue(std::string_view key) const; // empty when missing
 
     int enumeratorOffset() const { return resolved().m_enumOffset; }
     int enumeratorCount() const { return enumeratorOffset() + int(m_enums.size()); }
@@ -205,7 +205,7 @@ public:
 
     int methodOffset() const { return resolved().m_methodOffset; }
     int methodCount() const { return methodOffset() + int(m_methods.size()); }
-    const VelMetaMethod &method(int index) const; // an invalid method for an index out of range
+    const VelMetaMethod &method(int index) const;   // an invalid method for an index out of range
     int indexOfMethod(std::string_view name) const; // most derived first
     int indexOfSignal(std::string_view name) const;
 

@@ -48,12 +48,10 @@ struct MemberFunction<R (K::*)(A...) const> : MemberFunction<R (K::*)(A...)>
 };
 template <typename R, typename K, typename... A>
 struct MemberFunction<R (K::*)(A...) noexcept> : MemberFunction<R (K::*)(A...)>
-{
-};
+{};
 template <typename R, typename K, typename... A>
 struct MemberFunction<R (K::*)(A...) const noexcept> : MemberFunction<R (K::*)(A...) const>
-{
-};
+{};
 
 // The storage a meta-call uses for a parameter or value of type T.
 template <typename T>
@@ -151,9 +149,9 @@ constexpr std::uint64_t enumerationBits()
 // The parameter types of a signal in a signal list (velk/object.h).
 template <typename... Args>
 struct VelSignalParameters
-{
-};
-#define VEL_SIGNAL_PARAMETERS(...) VelSignalParameters<__VA_ARGS__>{}
+{};
+#define VEL_SIGNAL_PARAMETERS(...) \
+    VelSignalParameters<__VA_ARGS__> {}
 
 // One row of a signal list, as the builder registers it.
 struct VelSignalEntry
@@ -161,10 +159,10 @@ struct VelSignalEntry
     VelSignalEntry(int number, const char *name) : number(number), name(name) {}
     template <typename... Args, typename... Names>
     VelSignalEntry(int number, const char *name, VelSignalParameters<Args...>, Names... parameterNames)
-        : number(number), name(name), types{VelMetaBuilderPrivate::typeIdOf<Args>()...},
-          parameterNames{parameterNames...}, enumerationParameters(VelMetaBuilderPrivate::enumerationBits<Args...>())
-    {
-    }
+        : number(number),
+          name(name), types{VelMetaBuilderPrivate::typeIdOf<Args>()...}, parameterNames{parameterNames...},
+          enumerationParameters(VelMetaBuilderPrivate::enumerationBits<Args...>())
+    {}
 
     int number;
     const char *name;
@@ -180,8 +178,7 @@ class VelMetaObjectBuilder : public VelMetaObjectBuilderBase
 public:
     VelMetaObjectBuilder(const char *className, const VelMetaObject *superClass)
         : VelMetaObjectBuilderBase(className, superClass)
-    {
-    }
+    {}
 
     VelMetaObjectBuilder &classInfo(const char *key, const char *value)
     {
@@ -212,12 +209,13 @@ public:
         using namespace VelMetaBuilderPrivate;
         using MF = MemberFunction<F>;
         constexpr std::size_t arity = std::tuple_size_v<typename MF::Arguments>;
-        addMethod(name, typeIdOf<typename MF::Return>(), parameterTypes<typename MF::Arguments>(),
-                  std::move(names), VelMetaMethod::Invokable | (MF::isConst ? VelMetaMethod::Const : 0u),
-                  [function](VelObject *object, void **args) {
-                      invokeMember<C>(function, object, args, std::make_index_sequence<arity>());
-                  },
-                  VelMetaMethod::Method, enumerationParameters<typename MF::Arguments>());
+        addMethod(
+            name, typeIdOf<typename MF::Return>(), parameterTypes<typename MF::Arguments>(), std::move(names),
+            VelMetaMethod::Invokable | (MF::isConst ? VelMetaMethod::Const : 0u),
+            [function](VelObject *object, void **args) {
+                invokeMember<C>(function, object, args, std::make_index_sequence<arity>());
+            },
+            VelMetaMethod::Method, enumerationParameters<typename MF::Arguments>());
         return *this;
     }
 
@@ -238,8 +236,7 @@ public:
 
     template <VelMetaBuilderPrivate::MemberFunctionPointer G>
     VelMetaObjectBuilder &readOnlyProperty(const char *name, G getter, const char *notify = nullptr,
-                                           unsigned flags = VelMetaProperty::NoFlags,
-                                           const char *enumName = nullptr)
+                                           unsigned flags = VelMetaProperty::NoFlags, const char *enumName = nullptr)
     {
         return typedProperty(name, getter, nullptr, nullptr, notify, flags, enumName);
     }
@@ -248,9 +245,11 @@ private:
     template <typename Tuple>
     static std::vector<int> parameterTypes()
     {
-        return []<std::size_t... I>(std::index_sequence<I...>) {
+        return []<std::size_t... I>(std::index_sequence<I...>)
+        {
             return std::vector<int>{VelMetaBuilderPrivate::typeIdOf<std::tuple_element_t<I, Tuple>>()...};
-        }(std::make_index_sequence<std::tuple_size_v<Tuple>>());
+        }
+        (std::make_index_sequence<std::tuple_size_v<Tuple>>());
     }
 
     template <typename Tuple>

@@ -114,20 +114,24 @@ extern VEL_EXPORT const VelMetaType::Interface builtinInterfaces[VelMetaType::Ob
 
 constexpr VelMetaType::VelMetaType(Type builtin)
     : m_id(builtin > UnknownType && builtin <= ObjectStar ? builtin : UnknownType),
-      m_iface(builtin > UnknownType && builtin <= ObjectStar ? &VelMetaTypePrivate::builtinInterfaces[builtin - 1] : nullptr)
-{
-}
+      m_iface(builtin > UnknownType && builtin <= ObjectStar ? &VelMetaTypePrivate::builtinInterfaces[builtin - 1]
+                                                             : nullptr)
+{}
 
 namespace VelMetaTypePrivate {
 template <typename T>
 constexpr bool isObjectPointer =
-    std::is_pointer_v<T> && std::is_base_of_v<VelObject, std::remove_cv_t<std::remove_pointer_t<T>>>;
+    std::is_pointer_v<T> &&std::is_base_of_v<VelObject, std::remove_cv_t<std::remove_pointer_t<T>>>;
 
 template <typename T>
 constexpr VelMetaType::Interface interfaceFor(const char *name, unsigned flags, const VelMetaObject *mo)
 {
     VelMetaType::Interface iface{
-        name, sizeof(T), alignof(T), flags, mo,
+        name,
+        sizeof(T),
+        alignof(T),
+        flags,
+        mo,
         [](void *w) { new (w) T(); },
         [](void *w, const void *f) { new (w) T(*static_cast<const T *>(f)); },
         [](void *w, void *f) { new (w) T(std::move(*static_cast<T *>(f))); },
@@ -152,24 +156,82 @@ constexpr VelMetaType::Interface interfaceFor(const char *name, unsigned flags, 
 }
 
 template <typename T>
-struct BuiltinId { static constexpr int value = VelMetaType::UnknownType; };
-template <> struct BuiltinId<void> { static constexpr int value = VelMetaType::Void; };
-template <> struct BuiltinId<bool> { static constexpr int value = VelMetaType::Bool; };
-template <> struct BuiltinId<int> { static constexpr int value = VelMetaType::Int; };
-template <> struct BuiltinId<unsigned> { static constexpr int value = VelMetaType::UInt; };
-template <> struct BuiltinId<double> { static constexpr int value = VelMetaType::Double; };
-template <> struct BuiltinId<std::string> { static constexpr int value = VelMetaType::String; };
-template <> struct BuiltinId<VelByteArray> { static constexpr int value = VelMetaType::ByteArray; };
-template <> struct BuiltinId<VelColor> { static constexpr int value = VelMetaType::Color; };
-template <> struct BuiltinId<VelUrl> { static constexpr int value = VelMetaType::Url; };
-template <> struct BuiltinId<VelFont> { static constexpr int value = VelMetaType::Font; };
-template <> struct BuiltinId<VelVariant> { static constexpr int value = VelMetaType::Variant; };
-template <> struct BuiltinId<VelVariantList> { static constexpr int value = VelMetaType::VariantList; };
-template <> struct BuiltinId<VelObject *> { static constexpr int value = VelMetaType::ObjectStar; };
+struct BuiltinId
+{
+    static constexpr int value = VelMetaType::UnknownType;
+};
+template <>
+struct BuiltinId<void>
+{
+    static constexpr int value = VelMetaType::Void;
+};
+template <>
+struct BuiltinId<bool>
+{
+    static constexpr int value = VelMetaType::Bool;
+};
+template <>
+struct BuiltinId<int>
+{
+    static constexpr int value = VelMetaType::Int;
+};
+template <>
+struct BuiltinId<unsigned>
+{
+    static constexpr int value = VelMetaType::UInt;
+};
+template <>
+struct BuiltinId<double>
+{
+    static constexpr int value = VelMetaType::Double;
+};
+template <>
+struct BuiltinId<std::string>
+{
+    static constexpr int value = VelMetaType::String;
+};
+template <>
+struct BuiltinId<VelByteArray>
+{
+    static constexpr int value = VelMetaType::ByteArray;
+};
+template <>
+struct BuiltinId<VelColor>
+{
+    static constexpr int value = VelMetaType::Color;
+};
+template <>
+struct BuiltinId<VelUrl>
+{
+    static constexpr int value = VelMetaType::Url;
+};
+template <>
+struct BuiltinId<VelFont>
+{
+    static constexpr int value = VelMetaType::Font;
+};
+template <>
+struct BuiltinId<VelVariant>
+{
+    static constexpr int value = VelMetaType::Variant;
+};
+template <>
+struct BuiltinId<VelVariantList>
+{
+    static constexpr int value = VelMetaType::VariantList;
+};
+template <>
+struct BuiltinId<VelObject *>
+{
+    static constexpr int value = VelMetaType::ObjectStar;
+};
 
 // The name under which VEL_DECLARE_METATYPE makes a value type known on first use.
 template <typename T>
-struct DeclaredName { static constexpr const char *value = nullptr; };
+struct DeclaredName
+{
+    static constexpr const char *value = nullptr;
+};
 
 // Id of a registered non-builtin type in this library (0 until registered). Each shared library may hold its
 // own copy; the registry gives every copy the same id for the same name.
@@ -186,11 +248,11 @@ std::string objectPointerName()
 } // namespace VelMetaTypePrivate
 
 // Makes a value type known to the meta-type system under its spelled name on first use.
-#define VEL_DECLARE_METATYPE(Type)                                \
-    template <>                                                   \
-    struct VelMetaTypePrivate::DeclaredName<Type>                 \
-    {                                                             \
-        static constexpr const char *value = #Type;               \
+#define VEL_DECLARE_METATYPE(Type)                  \
+    template <>                                     \
+    struct VelMetaTypePrivate::DeclaredName<Type>   \
+    {                                               \
+        static constexpr const char *value = #Type; \
     };
 
 // Registers T (a value type, an enumeration stored as int, or a pointer to a VelObject subclass) under name;

@@ -103,14 +103,14 @@ private:
 
 // Declares a class's meta-object. In the source, define Class::staticMetaObject (usually with
 // VelMetaObjectBuilder<Class>, velk/metaobject_builder.h) and write VEL_DEFINE_OBJECT_FUNCTIONS(Class, Base).
-#define VEL_OBJECT(Class)                                                           \
-public:                                                                             \
-    [[maybe_unused]] static constexpr const char staticClassName[] = #Class;       \
-    static const VelMetaObject staticMetaObject;                                    \
-    const VelMetaObject *effectiveMetaObject() const override;                      \
-    void *velk_metacast(const char *className) override;                            \
-    int velk_metacall(VelMetaCall call, int index, void **args) override;           \
-                                                                                    \
+#define VEL_OBJECT(Class)                                                    \
+public:                                                                      \
+    [[maybe_unused]] static constexpr const char staticClassName[] = #Class; \
+    static const VelMetaObject staticMetaObject;                             \
+    const VelMetaObject *effectiveMetaObject() const override;               \
+    void *velk_metacast(const char *className) override;                     \
+    int velk_metacall(VelMetaCall call, int index, void **args) override;    \
+                                                                             \
 private:
 
 // A class lists its own signals once, as a macro of rows X(Enumerator, name), or, for a signal with parameters,
@@ -130,33 +130,33 @@ void *velInterfaceCast([[maybe_unused]] Class *object, [[maybe_unused]] const ch
 {
     void *found = nullptr;
     ((found = found ? found
-                    : std::strcmp(name, Interfaces::interfaceName) == 0
-                          ? static_cast<void *>(static_cast<Interfaces *>(object))
-                          : nullptr),
+              : std::strcmp(name, Interfaces::interfaceName) == 0
+                  ? static_cast<void *>(static_cast<Interfaces *>(object))
+                  : nullptr),
      ...);
     return found;
 }
 
 // Defines a class's meta-object functions. Interfaces the class implements may follow the base: velk_metacast
 // then answers each interface's name with the object as that interface.
-#define VEL_DEFINE_OBJECT_FUNCTIONS(Class, Base, ...)                                         \
-    const VelMetaObject *Class::effectiveMetaObject() const                                   \
-    {                                                                                         \
-        return dynamicMetaObject() ? dynamicMetaObject() : &staticMetaObject;                 \
-    }                                                                                         \
-    void *Class::velk_metacast(const char *className)                                         \
-    {                                                                                         \
-        if (!className)                                                                       \
-            return nullptr;                                                                   \
-        if (!std::strcmp(className, #Class))                                                  \
-            return static_cast<void *>(this);                                                 \
+#define VEL_DEFINE_OBJECT_FUNCTIONS(Class, Base, ...)                                          \
+    const VelMetaObject *Class::effectiveMetaObject() const                                    \
+    {                                                                                          \
+        return dynamicMetaObject() ? dynamicMetaObject() : &staticMetaObject;                  \
+    }                                                                                          \
+    void *Class::velk_metacast(const char *className)                                          \
+    {                                                                                          \
+        if (!className)                                                                        \
+            return nullptr;                                                                    \
+        if (!std::strcmp(className, #Class))                                                   \
+            return static_cast<void *>(this);                                                  \
         if (void *found = velInterfaceCast<Class __VA_OPT__(, ) __VA_ARGS__>(this, className)) \
-            return found;                                                                     \
-        return Base::velk_metacast(className);                                                \
-    }                                                                                         \
-    int Class::velk_metacall(VelMetaCall call, int index, void **args)                        \
-    {                                                                                         \
-        return effectiveMetaObject()->metacall(this, call, index, args);                      \
+            return found;                                                                      \
+        return Base::velk_metacast(className);                                                 \
+    }                                                                                          \
+    int Class::velk_metacall(VelMetaCall call, int index, void **args)                         \
+    {                                                                                          \
+        return effectiveMetaObject()->metacall(this, call, index, args);                       \
     }
 
 // The base of every object. Its meta-object has the property objectName (notify objectNameChanged) and the
@@ -256,8 +256,8 @@ private:
     const VelMetaObject *m_dynamicMetaObject = nullptr;
     std::unique_ptr<VelObjectExtension> m_extension;
     VelkSharedPointer::ExternalRefCountData *m_refCount = nullptr; // created by the first guarded pointer
-    std::unique_ptr<ConnectionData> m_connections;                  // created by the first connection
-    EmissionGuard *m_emissionGuards = nullptr;                      // the emissions of this sender in progress
+    std::unique_ptr<ConnectionData> m_connections;                 // created by the first connection
+    EmissionGuard *m_emissionGuards = nullptr;                     // the emissions of this sender in progress
 };
 
 // Emits a signal of the class C from one of its member functions: localIndex is the signal's index among the
@@ -302,8 +302,7 @@ public:
     // The moved-from pointer reads null; the object's record changes hands without being counted again.
     VelPointer(VelPointer &&other) noexcept
         : m_data(std::exchange(other.m_data, nullptr)), m_object(std::exchange(other.m_object, nullptr))
-    {
-    }
+    {}
     VelPointer &operator=(const VelPointer &other)
     {
         if (this != &other) {

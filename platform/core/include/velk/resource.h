@@ -32,8 +32,7 @@ VEL_EXPORT bool velUnregisterResourceData(int version, const unsigned char *tree
                                           const unsigned char *data);
 
 // Called after each successful registration (true) and unregistration (false), in order, outside any lock.
-using VelResourceRegistrationObserver =
-    std::function<void(bool registered, int version, const unsigned char *tree)>;
+using VelResourceRegistrationObserver = std::function<void(bool registered, int version, const unsigned char *tree)>;
 // Installs the observer (an empty one removes it) and gives the previous one.
 VEL_EXPORT VelResourceRegistrationObserver velSetResourceRegistrationObserver(VelResourceRegistrationObserver observer);
 

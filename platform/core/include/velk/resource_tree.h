@@ -67,8 +67,7 @@ private:
     VelResourceTree(std::span<const unsigned char> tree, std::span<const unsigned char> names,
                     std::span<const unsigned char> data)
         : m_tree(tree), m_names(names), m_data(data)
-    {
-    }
+    {}
     bool check(std::string *error);
     bool checkNode(std::uint32_t node, std::string *error);
     bool checkReachability(std::string *error) const;

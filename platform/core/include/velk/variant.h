@@ -58,10 +58,7 @@ public:
     bool isValid() const { return m_type != VelMetaType::UnknownType; }
     int typeId() const { return m_type; }
     VelMetaType metaType() const { return VelMetaType(m_type); }
-    const void *constData() const
-    {
-        return m_iface ? (m_heap ? m_ptr : static_cast<const void *>(m_inline)) : nullptr;
-    }
+    const void *constData() const { return m_iface ? (m_heap ? m_ptr : static_cast<const void *>(m_inline)) : nullptr; }
     void *data() { return const_cast<void *>(constData()); }
 
     // The stored value when it is exactly of type T, else null.
@@ -113,7 +110,8 @@ private:
     const VelMetaType::Interface *m_iface = nullptr; // of m_type; kept so that copies need no lookup
     int m_type = VelMetaType::UnknownType;
     bool m_heap = false;
-    union {
+    union
+    {
         alignas(8) unsigned char m_inline[32];
         void *m_ptr;
     };

@@ -24,7 +24,8 @@ const VelVariant &slotOf(const Slot &s, const VelObject *object)
 template <typename T>
 void readPlainSlot(const void *accessor, const VelObject *object, void *value)
 {
-    *static_cast<T *>(value) = *static_cast<const T *>(slotOf(*static_cast<const Slot *>(accessor), object).constData());
+    *static_cast<T *>(value) =
+        *static_cast<const T *>(slotOf(*static_cast<const Slot *>(accessor), object).constData());
 }
 
 void readVariantSlot(const void *accessor, const VelObject *object, void *value)
@@ -52,10 +53,7 @@ VelMetaProperty::Reader readerFor(int typeId)
 }
 
 // Numbers compare as the same value when both are NaN, and differ when only the sign of a zero does.
-bool sameDouble(double a, double b)
-{
-    return (a == b && std::signbit(a) == std::signbit(b)) || (a != a && b != b);
-}
+bool sameDouble(double a, double b) { return (a == b && std::signbit(a) == std::signbit(b)) || (a != a && b != b); }
 
 void store(const Slot &s, VelObject *object, VelVariant value)
 {
@@ -99,8 +97,8 @@ void resetSlot(const void *accessor, VelObject *object)
 {
     const Slot &s = *static_cast<const Slot *>(accessor);
     const VelVariant initial = velMorlDeclaredDefault(s.typeId);
-    writeSlot(accessor, object, s.typeId == VelMetaType::Variant ? static_cast<const void *>(&initial)
-                                                                 : initial.constData());
+    writeSlot(accessor, object,
+              s.typeId == VelMetaType::Variant ? static_cast<const void *>(&initial) : initial.constData());
 }
 
 } // namespace
@@ -113,9 +111,9 @@ VelVariant velMorlDeclaredDefault(int typeId)
 }
 
 std::unique_ptr<VelMetaObject> velMorlBuildDocumentMetaObject(const std::string &className, const VelMetaObject *base,
-                                                             int slotBase,
-                                                             const std::vector<VelMorlDeclaredProperty> &properties,
-                                                             const std::vector<VelMorlDeclaredSignal> &signals)
+                                                              int slotBase,
+                                                              const std::vector<VelMorlDeclaredProperty> &properties,
+                                                              const std::vector<VelMorlDeclaredSignal> &signals)
 {
     VelMetaObjectBuilderBase builder(className.c_str(), base);
     std::vector<std::shared_ptr<Slot>> slots;

@@ -25,8 +25,8 @@ struct VelMorlDeclaredSignal
 
 // A meta-object derived from base with the declared members; property k stores in slot slotBase + k.
 std::unique_ptr<VelMetaObject> velMorlBuildDocumentMetaObject(const std::string &className, const VelMetaObject *base,
-                                                             int slotBase,
-                                                             const std::vector<VelMorlDeclaredProperty> &properties,
-                                                             const std::vector<VelMorlDeclaredSignal> &signals);
+                                                              int slotBase,
+                                                              const std::vector<VelMorlDeclaredProperty> &properties,
+                                                              const std::vector<VelMorlDeclaredSignal> &signals);
 // The value a declared property of the type starts with (and returns to on reset).
 VelVariant velMorlDeclaredDefault(int typeId);

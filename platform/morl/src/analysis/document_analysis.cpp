@@ -19,10 +19,7 @@
 
 namespace {
 
-std::string quoted(std::string_view text)
-{
-    return '"' + std::string(text) + '"';
-}
+std::string quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
 std::string dotted(const std::vector<std::string> &names, std::size_t count)
 {
@@ -32,18 +29,15 @@ std::string dotted(const std::vector<std::string> &names, std::size_t count)
     return out;
 }
 
-std::string nonExistent(std::string_view name)
-{
-    return "Cannot assign to non-existent property " + quoted(name);
-}
+std::string nonExistent(std::string_view name) { return "Cannot assign to non-existent property " + quoted(name); }
 
 // The built-in names of declared property types.
 std::optional<int> builtinTypeId(std::string_view name)
 {
     static const std::pair<std::string_view, int> table[] = {
-        {"real", VelMetaType::Double}, {"double", VelMetaType::Double}, {"int", VelMetaType::Int},
-        {"bool", VelMetaType::Bool},   {"string", VelMetaType::String}, {"color", VelMetaType::Color},
-        {"url", VelMetaType::Url},     {"font", VelMetaType::Font},     {"var", VelMetaType::Variant},
+        {"real", VelMetaType::Double},     {"double", VelMetaType::Double}, {"int", VelMetaType::Int},
+        {"bool", VelMetaType::Bool},       {"string", VelMetaType::String}, {"color", VelMetaType::Color},
+        {"url", VelMetaType::Url},         {"font", VelMetaType::Font},     {"var", VelMetaType::Variant},
         {"variant", VelMetaType::Variant},
     };
     for (const auto &[key, id] : table)
@@ -137,8 +131,7 @@ std::optional<std::string> velMorlLiteralMismatch(const VelMorlDocument &documen
 VelMorlDocumentAnalysis::VelMorlDocumentAnalysis(VelMorlEngine &engine, VelMorlDocumentType &type,
                                                  std::vector<VelMorlLocatedError> &errors)
     : m_engine(engine), m_type(type), m_errors(errors)
-{
-}
+{}
 
 void VelMorlDocumentAnalysis::error(VelMorlLocation loc, std::string message)
 {
@@ -212,8 +205,7 @@ int VelMorlDocumentAnalysis::analyzeComponent(const VelMorlObject &content, cons
 
 int VelMorlDocumentAnalysis::analyze(const VelMorlObject &object, int parent, int scope)
 {
-    if (object.type.size() == 1 && object.type[0] == "Component" &&
-        !m_type.m_namespace.lookup("", "Component")) {
+    if (object.type.size() == 1 && object.type[0] == "Component" && !m_type.m_namespace.lookup("", "Component")) {
         const VelMorlObject *content = nullptr;
         for (const VelMorlMember &member : object.members) {
             if (member.kind == VelMorlMemberKind::Child && !content) {
@@ -284,9 +276,8 @@ bool VelMorlDocumentAnalysis::resolveType(int index)
         return false;
     if (ref->isNative()) {
         if (!ref->native->creatable) {
-            error(object.loc, ref->native->noCreationReason.empty()
-                                  ? "Type " + object.typeName() + " is not creatable"
-                                  : ref->native->noCreationReason);
+            error(object.loc, ref->native->noCreationReason.empty() ? "Type " + object.typeName() + " is not creatable"
+                                                                    : ref->native->noCreationReason);
             return false;
         }
         node.native = ref->native;
@@ -307,9 +298,8 @@ bool VelMorlDocumentAnalysis::resolveType(int index)
 
 // A document's errors come with the place that needed it; a missing document is reported where its listing
 // names it (else at the use), and a document in use (that uses itself) at the use, as the one error of each.
-std::shared_ptr<VelMorlDocumentType> VelMorlDocumentAnalysis::documentOf(const VelMorlTypeRef &ref,
-                                                                         const std::string &typeName,
-                                                                         VelMorlLocation loc)
+std::shared_ptr<VelMorlDocumentType>
+VelMorlDocumentAnalysis::documentOf(const VelMorlTypeRef &ref, const std::string &typeName, VelMorlLocation loc)
 {
     using Failure = VelMorlDocumentCache::Failure;
     std::vector<VelMorlLocatedError> inner;
@@ -324,8 +314,8 @@ std::shared_ptr<VelMorlDocumentType> VelMorlDocumentAnalysis::documentOf(const V
     case Failure::Errors: error(loc, "Type " + typeName + " unavailable"); break;
     case Failure::InUse: error(loc, "Type " + typeName + " is instantiated recursively"); break;
     case Failure::NoFile: {
-        const std::string message = "No such file " + (ref.document.isLocalFile() ? ref.document.toLocalFile()
-                                                                                 : ref.document.toString());
+        const std::string message =
+            "No such file " + (ref.document.isLocalFile() ? ref.document.toLocalFile() : ref.document.toString());
         const VelMorlLocatedError listed{ref.listingUrl, ref.listingLine, ref.listingColumn, message};
         if (ref.listingUrl.empty())
             error(loc, message);
@@ -596,8 +586,8 @@ void VelMorlDocumentAnalysis::addAssignment(int index, const VelMorlBinding &bin
         }
         if (binding.kind == VelMorlValueKind::Expression) {
             const bool whole = member.target.field.empty();
-            const int typeId = whole ? property.typeId()
-                                     : velMorlValueTypeFieldType(property.typeId(), member.target.field);
+            const int typeId =
+                whole ? property.typeId() : velMorlValueTypeFieldType(property.typeId(), member.target.field);
             const VelMetaEnum *enumeration = whole ? property.enumerator() : nullptr;
             if (auto mismatch = velMorlLiteralMismatch(*m_type.m_ast, binding.expr, typeId, enumeration)) {
                 error(binding.valueLoc, *mismatch);

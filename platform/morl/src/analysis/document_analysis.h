@@ -41,7 +41,7 @@ private:
     int inlineComponent(const std::string &name, VelMorlLocation loc);
     std::optional<VelMorlTypeRef> lookupType(const std::vector<std::string> &segments, VelMorlLocation loc);
     std::shared_ptr<VelMorlDocumentType> documentOf(const VelMorlTypeRef &ref, const std::string &typeName,
-                                                   VelMorlLocation loc);
+                                                    VelMorlLocation loc);
     std::optional<int> declaredTypeId(const VelMorlTypeName &type);
     void collectInlineComponents(const VelMorlObject &object);
 

@@ -39,9 +39,9 @@ public:
     {
         std::vector<PathStep> steps;
         const VelMetaProperty *property = nullptr; // the property set, or the value-type property of field
-        std::string field;                          // a member of a value type (`font.weight`)
-        int signal = -1;                            // handlers: absolute index of the signal
-        const VelMetaObject *metaObject = nullptr;  // of the object the steps lead to
+        std::string field;                         // a member of a value type (`font.weight`)
+        int signal = -1;                           // handlers: absolute index of the signal
+        const VelMetaObject *metaObject = nullptr; // of the object the steps lead to
     };
 
     enum class MemberKind : std::uint8_t {
@@ -60,7 +60,7 @@ public:
         VelMorlLocation loc;
         Target target;
         const VelMorlBinding *binding = nullptr;
-        VelMorlCodeFrame frame; // of the binding's code, once the names are resolved
+        VelMorlCodeFrame frame;  // of the binding's code, once the names are resolved
         bool readsFixed = false; // a binding that reads the same properties at every evaluation
         VelMorlValue literal;    // a binding's value when it is a literal, else undefined
         int bindingIndex = -1;
@@ -128,8 +128,7 @@ public:
     // The native function for binding index, from the document's compiled form; null when it has none.
     const VelMorlPrivate::NativeBindingEntry *nativeBinding(int bindingIndex) const
     {
-        return bindingIndex >= 0 && bindingIndex < int(m_native.size()) ? m_native[std::size_t(bindingIndex)]
-                                                                          : nullptr;
+        return bindingIndex >= 0 && bindingIndex < int(m_native.size()) ? m_native[std::size_t(bindingIndex)] : nullptr;
     }
     // The node whose properties unqualified names fall back to, for a scope.
     int rootNodeOf(int scope) const;

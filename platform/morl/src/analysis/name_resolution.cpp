@@ -154,8 +154,8 @@ void VelMorlNameResolver::statement(VelMorlNodeId id)
             resolved.kind = Kind::Local;
             resolved.depth = 0;
             // var names were declared for the whole function before its statements.
-            resolved.index = s.declKind == VelMorlDeclKind::Var ? m_functions.back().blocks.front().at(name)
-                                                                : declare(name);
+            resolved.index =
+                s.declKind == VelMorlDeclKind::Var ? m_functions.back().blocks.front().at(name) : declare(name);
         }
         break;
     }
@@ -277,8 +277,9 @@ VelMorlResolvedName VelMorlNameResolver::typeName(const VelMorlTypeRef &ref)
             m_type.keepAlive(std::move(document));
         }
     }
-    resolved.kind = ref.isAttached() ? Kind::AttachedOfScope : ref.native && ref.isSingleton() ? Kind::Singleton
-                                                                                                : Kind::Type;
+    resolved.kind = ref.isAttached()                  ? Kind::AttachedOfScope
+                    : ref.native && ref.isSingleton() ? Kind::Singleton
+                                                      : Kind::Type;
     return resolved;
 }
 
@@ -359,8 +360,8 @@ VelMorlResolvedName VelMorlNameResolver::lookup(const std::string &name, VelMorl
     if (name == "undefined")
         return found(Kind::Undefined);
     if (name == "NaN" || name == "Infinity") {
-        resolved.number = name == "NaN" ? std::numeric_limits<double>::quiet_NaN()
-                                        : std::numeric_limits<double>::infinity();
+        resolved.number =
+            name == "NaN" ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
         return found(Kind::Constant);
     }
     if (VelMorlCallable *callable = velMorlGlobalFunction(name)) {

@@ -13,10 +13,7 @@ namespace {
 
 constexpr std::string_view listPrefix = "VelMorlListProperty<";
 
-bool isListProperty(const VelMetaType &type)
-{
-    return std::string_view(type.name()).starts_with(listPrefix);
-}
+bool isListProperty(const VelMetaType &type) { return std::string_view(type.name()).starts_with(listPrefix); }
 
 } // namespace
 

@@ -9,10 +9,7 @@
 
 namespace {
 
-std::string quoted(std::string_view text)
-{
-    return '"' + std::string(text) + '"';
-}
+std::string quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
 // "A.B.C" -> "A/B/C"
 std::string modulePath(std::string_view uri)
@@ -38,13 +35,9 @@ VelMorlLocatedError unlocated(std::string message)
 
 VelMorlImportResolver::VelMorlImportResolver(std::vector<std::string> importPaths, VelMorlEngine *engine)
     : m_importPaths(std::move(importPaths)), m_loader(engine)
-{
-}
+{}
 
-VelMorlImportResolver::~VelMorlImportResolver()
-{
-    unloadAll();
-}
+VelMorlImportResolver::~VelMorlImportResolver() { unloadAll(); }
 
 void VelMorlImportResolver::setModuleRedirect(std::string uri, std::function<std::string()> target)
 {
@@ -203,7 +196,7 @@ VelMorlTypeNamespace::Import VelMorlImportResolver::directoryImport(std::string 
 }
 
 VelMorlImportResolver::NamespaceResult VelMorlImportResolver::createNamespace(const VelUrl &documentUrl,
-                                                                            std::span<const VelMorlImport> imports)
+                                                                              std::span<const VelMorlImport> imports)
 {
     NamespaceResult result;
     const auto fail = [&](const VelMorlImport &import, VelMorlLocatedError error) {
@@ -219,8 +212,7 @@ VelMorlImportResolver::NamespaceResult VelMorlImportResolver::createNamespace(co
     std::vector<VelMorlTypeNamespace::Import> entries;
     for (const VelMorlImport &import : imports) {
         switch (import.kind) {
-        case VelMorlImport::Kind::Script:
-            continue;
+        case VelMorlImport::Kind::Script: continue;
         case VelMorlImport::Kind::Module: {
             ModuleResult found = importModule(import.uri, import.version);
             if (!found)

@@ -7,10 +7,7 @@
 
 namespace VelMorlModuleFiles {
 
-bool isResource(std::string_view location)
-{
-    return VelResource::isResource(location);
-}
+bool isResource(std::string_view location) { return VelResource::isResource(location); }
 
 std::string join(std::string_view directory, std::string_view name)
 {

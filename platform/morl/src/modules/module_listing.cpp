@@ -11,25 +11,13 @@ struct Token
     int column;
 };
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-bool isUpper(char c)
-{
-    return c >= 'A' && c <= 'Z';
-}
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
-bool isIdentifierStart(char c)
-{
-    return isUpper(c) || (c >= 'a' && c <= 'z') || c == '_';
-}
+bool isIdentifierStart(char c) { return isUpper(c) || (c >= 'a' && c <= 'z') || c == '_'; }
 
-bool isIdentifierChar(char c)
-{
-    return isIdentifierStart(c) || (c >= '0' && c <= '9');
-}
+bool isIdentifierChar(char c) { return isIdentifierStart(c) || (c >= '0' && c <= '9'); }
 
 bool isIdentifier(std::string_view text)
 {
@@ -96,10 +84,7 @@ constexpr std::array<Directive, 8> directives{{
     {"prefer", Kind::Prefer, 1, 1, "a path"},
 }};
 
-std::string quoted(std::string_view text)
-{
-    return '"' + std::string(text) + '"';
-}
+std::string quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
 class Parser
 {
@@ -146,8 +131,8 @@ private:
     {
         const std::size_t arguments = tokens.size() - 1;
         if (arguments < directive.minArguments || arguments > directive.maxArguments) {
-            const int column = arguments > directive.maxArguments ? tokens[directive.maxArguments + 1].column
-                                                                   : tokens.front().column;
+            const int column =
+                arguments > directive.maxArguments ? tokens[directive.maxArguments + 1].column : tokens.front().column;
             return fail(line, column, quoted(directive.name) + " expects " + std::string(directive.expects));
         }
         const Token &value = tokens[1];
@@ -162,14 +147,10 @@ private:
             if (!isModuleName(value.text))
                 return fail(line, value.column, "invalid module name " + quoted(value.text));
             return single(m_listing.module);
-        case Kind::LinkTarget:
-            return single(m_listing.linkTarget);
-        case Kind::ClassName:
-            return single(m_listing.className);
-        case Kind::TypeInfo:
-            return single(m_listing.typeInfo);
-        case Kind::Prefer:
-            return single(m_listing.prefer);
+        case Kind::LinkTarget: return single(m_listing.linkTarget);
+        case Kind::ClassName: return single(m_listing.className);
+        case Kind::TypeInfo: return single(m_listing.typeInfo);
+        case Kind::Prefer: return single(m_listing.prefer);
         case Kind::Plugin:
             m_listing.plugins.push_back(
                 {std::string(value.text), tokens.size() > 2 ? std::string(tokens[2].text) : std::string(), line});
@@ -208,7 +189,7 @@ private:
         type.line = line;
         std::size_t i = 0;
         for (; i < tokens.size(); ++i) {
-            bool *flag = tokens[i].text == "singleton" ? &type.singleton
+            bool *flag = tokens[i].text == "singleton"  ? &type.singleton
                          : tokens[i].text == "internal" ? &type.internal
                                                         : nullptr;
             if (!flag)

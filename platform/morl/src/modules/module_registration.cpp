@@ -58,10 +58,7 @@ VelMorlModuleRegistration::~VelMorlModuleRegistration()
     velMorlNotifyRegistration("module " + m_uri, false);
 }
 
-bool velMorlHasModuleRegistration(std::string_view uri)
-{
-    return activeBinding(uri) != nullptr;
-}
+bool velMorlHasModuleRegistration(std::string_view uri) { return activeBinding(uri) != nullptr; }
 
 bool velMorlEnsureModuleRegistered(std::string_view uri)
 {

@@ -84,10 +84,7 @@ LoadedLibraries &processLibraries()
 
 VelMorlPluginLoader::VelMorlPluginLoader(VelMorlEngine *engine) : m_engine(engine) {}
 
-VelMorlPluginLoader::~VelMorlPluginLoader()
-{
-    unloadAll();
-}
+VelMorlPluginLoader::~VelMorlPluginLoader() { unloadAll(); }
 
 VelMorlPluginLoadResult VelMorlPluginLoader::load(const std::string &path, std::string_view uri)
 {
@@ -97,7 +94,8 @@ VelMorlPluginLoadResult VelMorlPluginLoader::load(const std::string &path, std::
         return result;
     };
     const std::string canonical = canonicalPath(path);
-    const auto used = std::find_if(m_uses.begin(), m_uses.end(), [&](const Use &use) { return use.library->path == canonical; });
+    const auto used =
+        std::find_if(m_uses.begin(), m_uses.end(), [&](const Use &use) { return use.library->path == canonical; });
     LoadedLibraries &loaded = processLibraries();
     const std::lock_guard lock(loaded.mutex);
     if (used != m_uses.end())
@@ -168,7 +166,8 @@ VelMorlPluginLoadResult VelMorlPluginLoader::serve(Use &use, std::string_view ur
     }
 
     const std::string module(uri);
-    if (std::find(library.registeredUris.begin(), library.registeredUris.end(), module) == library.registeredUris.end()) {
+    if (std::find(library.registeredUris.begin(), library.registeredUris.end(), module) ==
+        library.registeredUris.end()) {
         library.registeredUris.push_back(module);
         library.plugin->registerTypes(module.c_str());
     }

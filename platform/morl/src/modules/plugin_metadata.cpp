@@ -27,8 +27,8 @@ struct ItemWalk
 {
     struct Open
     {
-        std::size_t itemsLeft;   // of a definite container
-        std::size_t itemsSeen;   // of an indefinite one
+        std::size_t itemsLeft; // of a definite container
+        std::size_t itemsSeen; // of an indefinite one
         bool indefinite;
         bool map;
     };
@@ -135,8 +135,8 @@ cbor_callbacks walkCallbacks()
 
 struct ItemExtent
 {
-    std::size_t end = 0;             // where the item ends, when problem is null
-    const char *problem = nullptr;   // else why it cannot be loaded, found at `end`
+    std::size_t end = 0;           // where the item ends, when problem is null
+    const char *problem = nullptr; // else why it cannot be loaded, found at `end`
 };
 
 ItemExtent measureItem(const unsigned char *data, std::size_t size)
@@ -194,12 +194,9 @@ std::optional<Key> knownKey(const cbor_item_t *key)
 {
     if (cbor_isa_uint(key)) {
         switch (cbor_get_int(key)) {
-        case 2:
-            return InterfaceIdKey;
-        case 3:
-            return ClassNameKey;
-        default:
-            return std::nullopt;
+        case 2: return InterfaceIdKey;
+        case 3: return ClassNameKey;
+        default: return std::nullopt;
         }
     }
     if (textOf(key) == "uri")

@@ -17,9 +17,8 @@ int morlregister(RegistrationType type, void *data)
     }
     switch (type) {
     case TypeAndRevisionsRegistration:
-        return VelMorlTypeRegistry::instance().registerType(*static_cast<const RegisterTypeAndRevisions *>(data))
-                   ? 0
-                   : -1;
+        return VelMorlTypeRegistry::instance().registerType(*static_cast<const RegisterTypeAndRevisions *>(data)) ? 0
+                                                                                                                  : -1;
     case CompiledUnitLookupRegistration:
         return velMorlAddCompiledUnitLookup(*static_cast<const CompiledUnitLookupRecord *>(data)) ? 0 : -1;
     }

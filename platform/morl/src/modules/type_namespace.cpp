@@ -4,8 +4,7 @@
 
 VelMorlTypeNamespace::VelMorlTypeNamespace(std::vector<Import> imports, Import ownDirectory)
     : m_imports(std::move(imports)), m_ownDirectory(std::move(ownDirectory))
-{
-}
+{}
 
 std::optional<VelMorlTypeRef> VelMorlTypeNamespace::lookupIn(const Import &import, std::string_view name) const
 {

@@ -21,9 +21,6 @@ void morlElementDestructing(VelObject *object)
         elementDestructingHook(object);
 }
 
-void setElementDestructingHook(void (*hook)(VelObject *object))
-{
-    elementDestructingHook = hook;
-}
+void setElementDestructingHook(void (*hook)(VelObject *object)) { elementDestructingHook = hook; }
 
 } // namespace VelMorlPrivate

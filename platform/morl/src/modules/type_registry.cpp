@@ -17,10 +17,7 @@ void warn(std::string_view uri, const std::string &text)
     velWarning("morl: module \"" + std::string(uri) + "\": " + text);
 }
 
-std::string typeEvent(const VelMorlTypeEntry &entry)
-{
-    return "type " + entry.module + ' ' + entry.elementName;
-}
+std::string typeEvent(const VelMorlTypeEntry &entry) { return "type " + entry.module + ' ' + entry.elementName; }
 
 // Fills the entry's names, creatability, attached-ness and version from the record and its class infos;
 // false after a warning when the record contradicts itself.
@@ -92,10 +89,7 @@ VelObject *VelMorlTypeEntry::createObject(VelObject *parent) const
     return object;
 }
 
-VelObject *VelMorlTypeEntry::attachedObject(VelObject *attachee) const
-{
-    return velMorlAttachedObject(attachee, this);
-}
+VelObject *VelMorlTypeEntry::attachedObject(VelObject *attachee) const { return velMorlAttachedObject(attachee, this); }
 
 std::optional<int> VelMorlTypeEntry::enumValue(std::string_view key) const
 {
@@ -142,10 +136,7 @@ std::vector<VelMorlVersion> VelMorlTypeRegistry::moduleVersions(std::string_view
     return it == m_modules.end() ? std::vector<VelMorlVersion>() : it->second.versions;
 }
 
-bool VelMorlTypeRegistry::hasModule(std::string_view uri) const
-{
-    return m_modules.find(uri) != m_modules.end();
-}
+bool VelMorlTypeRegistry::hasModule(std::string_view uri) const { return m_modules.find(uri) != m_modules.end(); }
 
 const VelMorlTypeEntry *VelMorlTypeRegistry::registerType(const VelMorlPrivate::RegisterTypeAndRevisions &record)
 {

@@ -13,13 +13,9 @@ using Factory = VelObject *(*)(VelObject *);
 
 // Entries of destroyed objects read null and are replaced when their address comes back.
 struct AttachedObjects : std::map<std::pair<const VelObject *, Factory>, VelPointer<VelObject>>
-{
-};
+{};
 
-AttachedObjects &attachedObjects()
-{
-    return VelMorlPerThread<AttachedObjects>::get();
-}
+AttachedObjects &attachedObjects() { return VelMorlPerThread<AttachedObjects>::get(); }
 
 } // namespace
 

@@ -48,7 +48,10 @@ private:
         Block *next;
         std::uint32_t size;
         std::uint32_t capacity;
-        VelMorlPropertyBinding *bindings() { return std::launder(reinterpret_cast<VelMorlPropertyBinding *>(this + 1)); }
+        VelMorlPropertyBinding *bindings()
+        {
+            return std::launder(reinterpret_cast<VelMorlPropertyBinding *>(this + 1));
+        }
     };
     static_assert(sizeof(Block) % alignof(VelMorlPropertyBinding) == 0);
     void addBlock();

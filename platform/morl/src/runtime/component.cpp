@@ -5,8 +5,8 @@
 #include <velk/morl/engine.h>
 #include <velk/morl/parser.h>
 
-#include "runtime/document_cache.h"
 #include "analysis/document_type.h"
+#include "runtime/document_cache.h"
 #include "runtime/instantiation.h"
 #include "runtime/runtime_context.h"
 
@@ -20,8 +20,7 @@ VelMorlComponent::VelMorlComponent(VelMorlEngine *engine, const VelUrl &url, Vel
     m_document = velMorlDocumentType(*engine, url, &m_errors);
 }
 
-VelMorlComponent::VelMorlComponent(VelMorlEngine *engine, std::string_view source, const VelUrl &url,
-                                   VelObject *parent)
+VelMorlComponent::VelMorlComponent(VelMorlEngine *engine, std::string_view source, const VelUrl &url, VelObject *parent)
     : VelObject(parent), m_engine(engine), m_url(url)
 {
     VelMorlParseResult parsed = velMorlParse(source, url.toString());
@@ -36,8 +35,7 @@ VelMorlComponent::VelMorlComponent(VelMorlEngine *engine, std::shared_ptr<VelMor
                                    std::shared_ptr<VelMorlContext> context, VelObject *parent)
     : VelObject(parent), m_engine(engine), m_url(document->url()), m_document(std::move(document)), m_node(node),
       m_context(std::move(context))
-{
-}
+{}
 
 VelMorlComponent::~VelMorlComponent() = default;
 
@@ -49,10 +47,7 @@ std::vector<std::string> VelMorlComponent::errorStrings() const
     return lines;
 }
 
-bool VelMorlComponent::isBound() const
-{
-    return m_document && m_document->isBound();
-}
+bool VelMorlComponent::isBound() const { return m_document && m_document->isBound(); }
 
 std::vector<std::string> VelMorlComponent::requiredProperties() const
 {
@@ -79,8 +74,8 @@ VelObject *VelMorlComponent::create(VelObject *parent, const VelMorlPropertyValu
     const VelMorlEngine::OperationScope operation;
     m_errors.clear();
     VelMorlInstantiation instantiation(*m_engine);
-    auto context = VelMorlInstantiation::newContext(*m_engine, m_document.get(), m_document->node(m_node).scope,
-                                                    m_context);
+    auto context =
+        VelMorlInstantiation::newContext(*m_engine, m_document.get(), m_document->node(m_node).scope, m_context);
     if (!m_document->isBound())
         context->properties = contextProperties;
     VelObject *object = instantiation.create(m_document.get(), m_node, context, parent);

@@ -15,9 +15,8 @@ VelMorlLocatedError located(std::string url, VelMorlLocation loc, std::string me
 
 } // namespace
 
-std::shared_ptr<VelMorlDocumentType> VelMorlDocumentCache::documentType(const VelUrl &url,
-                                                                         std::vector<VelMorlLocatedError> *errors,
-                                                                         Failure *failure)
+std::shared_ptr<VelMorlDocumentType>
+VelMorlDocumentCache::documentType(const VelUrl &url, std::vector<VelMorlLocatedError> *errors, Failure *failure)
 {
     const std::string key = url.toString();
     const auto fail = [&](Failure why) {

@@ -12,16 +12,16 @@
 #include <velk/morl/type_registry.h>
 
 #include "analysis/document_type.h"
-#include "runtime/document_cache.h"
-#include "script/interpreter.h"
-#include "syntax/lexer.h"
 #include "analysis/name_resolution.h"
+#include "runtime/document_cache.h"
 #include "runtime/object_data.h"
 #include "runtime/property_assignment.h"
 #include "runtime/runtime_context.h"
+#include "script/interpreter.h"
+#include "script/value_types.h"
+#include "syntax/lexer.h"
 #include "syntax/script_parser.h"
 #include "syntax/token_stream.h"
-#include "script/value_types.h"
 
 namespace {
 
@@ -88,9 +88,8 @@ VelMorlEvaluation evaluateText(VelMorlEngine &engine, VelObject *scope, std::str
     VelMorlBindingContext ctx(&engine, layer.document, layer.context.get(), scope, nullptr);
     const VelUrl base = layer.document->url();
     std::string unassignable;
-    VelMorlInterpreter interpreter(ctx, unit,
-                                   VelMorlAssignSite{&base, {1, 1}, "expression", assignment ? &unassignable : nullptr},
-                                   nullptr);
+    VelMorlInterpreter interpreter(
+        ctx, unit, VelMorlAssignSite{&base, {1, 1}, "expression", assignment ? &unassignable : nullptr}, nullptr);
     result.value = interpreter.runCode(expr, VelMorlNoIndex, {}, {}, false);
     if (ctx.hasError() || !unassignable.empty()) {
         result.error = located(url, {1, 1}, ctx.hasError() ? ctx.error() : unassignable);
@@ -117,15 +116,9 @@ VelMorlEngine::~VelMorlEngine()
     m_documents->clear();
 }
 
-VelMorlDocumentCache &velMorlDocumentCache(VelMorlEngine &engine)
-{
-    return *engine.m_documents;
-}
+VelMorlDocumentCache &velMorlDocumentCache(VelMorlEngine &engine) { return *engine.m_documents; }
 
-void VelMorlEngine::addInitializer(Initializer initializer)
-{
-    initializers().push_back(initializer);
-}
+void VelMorlEngine::addInitializer(Initializer initializer) { initializers().push_back(initializer); }
 
 namespace {
 
@@ -139,10 +132,7 @@ int operationDepth = 0;
 
 } // namespace
 
-void VelMorlEngine::addDeferredWork(DeferredWork work)
-{
-    deferredWork().push_back(work);
-}
+void VelMorlEngine::addDeferredWork(DeferredWork work) { deferredWork().push_back(work); }
 
 void VelMorlEngine::runDeferredWork()
 {
@@ -188,10 +178,7 @@ VelObject *VelMorlEngine::singleton(const VelMorlTypeEntry *type)
     return object;
 }
 
-VelMorlInputSimulator *VelMorlEngine::inputSimulator() const
-{
-    return VelMorlInputSimulator::instance();
-}
+VelMorlInputSimulator *VelMorlEngine::inputSimulator() const { return VelMorlInputSimulator::instance(); }
 
 VelMorlEvaluation VelMorlEngine::evaluate(VelObject *scope, std::string_view expression)
 {
@@ -250,10 +237,7 @@ VelMorlObjectLabel VelMorlEngine::objectLabel(const VelObject &object)
     return {node.label, implicitComponent ? std::string() : node.ast->id};
 }
 
-bool VelMorlEngine::isDocumentObject(const VelObject *object)
-{
-    return velMorlObjectData(object) != nullptr;
-}
+bool VelMorlEngine::isDocumentObject(const VelObject *object) { return velMorlObjectData(object) != nullptr; }
 
 std::string VelMorlEngine::printForm(const VelMorlValue &value)
 {

@@ -10,12 +10,6 @@ VelMorlInputSimulator::~VelMorlInputSimulator()
         theSimulator = nullptr;
 }
 
-VelMorlInputSimulator *VelMorlInputSimulator::instance()
-{
-    return theSimulator;
-}
+VelMorlInputSimulator *VelMorlInputSimulator::instance() { return theSimulator; }
 
-void VelMorlInputSimulator::setInstance(VelMorlInputSimulator *simulator)
-{
-    theSimulator = simulator;
-}
+void VelMorlInputSimulator::setInstance(VelMorlInputSimulator *simulator) { theSimulator = simulator; }

@@ -11,14 +11,14 @@
 #include <velk/morl/type_registry.h>
 #include <velk/morl/warning.h>
 
+#include "analysis/declared_properties.h"
+#include "analysis/property_shape.h"
 #include "runtime/attached_objects.h"
 #include "runtime/declared_location.h"
-#include "analysis/declared_properties.h"
 #include "runtime/object_data.h"
 #include "runtime/per_thread.h"
 #include "runtime/property_assignment.h"
 #include "runtime/property_binding.h"
-#include "analysis/property_shape.h"
 #include "runtime/runtime_context.h"
 #include "runtime/signal_handler.h"
 
@@ -54,8 +54,7 @@ void initialized(VelMorlObjectData &data, std::string_view name)
 
 VelMorlInstantiation::VelMorlInstantiation(VelMorlEngine &engine)
     : m_engine(engine), m_lease(VelMorlPerThread<ListsInUse>::get()), m_lists(*m_lease)
-{
-}
+{}
 
 VelMorlInstantiation::~VelMorlInstantiation()
 {
@@ -231,9 +230,8 @@ void VelMorlInstantiation::apply(VelObject *object, std::size_t created, VelMorl
     }
     switch (member.kind) {
     case MemberKind::Script: {
-        VelMorlPropertyBinding *binding =
-            data.bindings.add(object, target, *member.target.property, member.target.field, document, member,
-                              context.get());
+        VelMorlPropertyBinding *binding = data.bindings.add(object, target, *member.target.property,
+                                                            member.target.field, document, member, context.get());
         m_lists.pending.emplace_back(binding, created);
         break;
     }
@@ -312,7 +310,8 @@ bool VelMorlInstantiation::finish(VelObject *root, const VelMorlPropertyValues &
             continue;
         const VelMorlObjectLocation where = velMorlObjectLocation(object.data());
         for (const std::string &name : data->requiredPending)
-            m_errors.push_back({where.url, where.line, where.column, "Required property " + name + " was not initialized"});
+            m_errors.push_back(
+                {where.url, where.line, where.column, "Required property " + name + " was not initialized"});
         data->requiredPending.clear();
     }
     if (!m_errors.empty())

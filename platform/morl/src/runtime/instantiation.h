@@ -58,8 +58,7 @@ private:
         std::vector<std::pair<VelMorlSignalHandler *, VelPointer<VelObject>>> completed;
     };
     struct ListsInUse : VelMorlNestedReuse<Lists>
-    {
-    };
+    {};
 
     VelMorlEngine &m_engine;
     std::vector<VelMorlLocatedError> m_errors;

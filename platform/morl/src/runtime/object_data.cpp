@@ -10,8 +10,7 @@
 
 VelMorlObjectData::VelMorlObjectData(VelMorlEngine *owningEngine, const VelObject *owner)
     : engine(owningEngine), object(owner)
-{
-}
+{}
 
 VelMorlObjectData::~VelMorlObjectData()
 {
@@ -32,5 +31,5 @@ VelMorlObjectData *velMorlObjectData(const VelObject *object)
     // The class is final: comparing the type is the cast without a walk of the hierarchy.
     VelObjectExtension *extension = object ? object->extension() : nullptr;
     return extension && typeid(*extension) == typeid(VelMorlObjectData) ? static_cast<VelMorlObjectData *>(extension)
-                                                                       : nullptr;
+                                                                        : nullptr;
 }

@@ -27,13 +27,9 @@ struct Interception
 };
 
 struct Interceptors : std::map<std::pair<const VelObject *, int>, Interception>
-{
-};
+{};
 
-Interceptors &interceptors()
-{
-    return VelMorlPerThread<Interceptors>::get();
-}
+Interceptors &interceptors() { return VelMorlPerThread<Interceptors>::get(); }
 
 VelMorlPropertyValueInterceptor *interceptorOf(const VelObject *target, int propertyIndex)
 {
@@ -50,10 +46,7 @@ VelMorlPropertyValueInterceptor *interceptorOf(const VelObject *target, int prop
     return it->second.interceptor;
 }
 
-bool isNumeric(const VelMorlValue &v)
-{
-    return v.isNumber() || v.isBool();
-}
+bool isNumeric(const VelMorlValue &v) { return v.isNumber() || v.isBool(); }
 
 bool convertValue(const VelMorlValue &value, const VelMetaProperty &property, const VelUrl *base, VelVariant &out)
 {
@@ -286,8 +279,8 @@ bool velMorlAssignProperty(VelObject *target, const VelMetaProperty &property, s
             return false;
         if (property.isResettable())
             return property.reset(target);
-        velMorlWriteConverted(target, property, typeId == VelMetaType::Variant ? VelVariant()
-                                                                               : VelVariant(VelMetaType(typeId), nullptr));
+        velMorlWriteConverted(target, property,
+                              typeId == VelMetaType::Variant ? VelVariant() : VelVariant(VelMetaType(typeId), nullptr));
         return true;
     }
     if (velMorlPropertyShape(typeId) == VelMorlPropertyShape::ObjectList)

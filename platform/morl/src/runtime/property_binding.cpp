@@ -8,13 +8,13 @@
 #include <velk/metaobject.h>
 #include <velk/morl/binding_context.h>
 
-#include "script/interpreter.h"
 #include "runtime/nested_reuse.h"
-#include "script/native_invocation.h"
 #include "runtime/object_data.h"
 #include "runtime/per_thread.h"
 #include "runtime/property_assignment.h"
 #include "runtime/runtime_context.h"
+#include "script/interpreter.h"
+#include "script/native_invocation.h"
 
 namespace {
 
@@ -27,18 +27,13 @@ constexpr int resumeDepth = maxNestedEvaluations / 2;
 // Bindings of attached and group objects, by the target's address: such a target may go before the binding,
 // whose entry is then still found by the address.
 struct OtherTargetBindings : std::unordered_multimap<const VelObject *, VelMorlPropertyBinding *>
-{
-};
+{};
 
-OtherTargetBindings &otherTargetBindings()
-{
-    return VelMorlPerThread<OtherTargetBindings>::get();
-}
+OtherTargetBindings &otherTargetBindings() { return VelMorlPerThread<OtherTargetBindings>::get(); }
 
 // The read lists of the evaluations in progress, kept for the next evaluations.
 struct ReadLists : VelMorlNestedReuse<std::vector<VelMorlDependency>>
-{
-};
+{};
 
 } // namespace
 
@@ -84,7 +79,7 @@ private:
     std::vector<std::pair<VelMorlPropertyBinding *, const Cause *>> m_queue;
     std::deque<Cause> m_causes; // of the queue's run; they stay in place
     const Cause *m_running = nullptr;
-    const Cause *m_latest = nullptr; // the cause for the stack as it is, once made
+    const Cause *m_latest = nullptr;     // the cause for the stack as it is, once made
     std::vector<const Cause *> m_marked; // by level
     bool m_resuming = false;
 };
@@ -176,11 +171,9 @@ bool VelMorlPropertyBinding::Deferred::leadsTo(const Cause *ancestor, const Caus
 
 VelMorlPropertyBinding::VelMorlPropertyBinding(VelObject *owner, VelObject *target, const VelMetaProperty &property,
                                                std::string_view field, VelMorlDocumentType *document,
-                                               const VelMorlDocumentType::Member &member,
-                                               VelMorlContext *context)
-    : m_owner(owner), m_target(target), m_property(&property), m_field(field), m_document(document),
-      m_member(member), m_context(context), m_native(document->nativeBinding(member.bindingIndex)),
-      m_frame(member.frame)
+                                               const VelMorlDocumentType::Member &member, VelMorlContext *context)
+    : m_owner(owner), m_target(target), m_property(&property), m_field(field), m_document(document), m_member(member),
+      m_context(context), m_native(document->nativeBinding(member.bindingIndex)), m_frame(member.frame)
 {
     VelMorlObjectData *targetData = target == owner ? velMorlObjectDataOf(owner) : velMorlObjectData(target);
     if (VelMorlPropertyBinding *replaced = find(target, targetData, property.propertyIndex(), m_field))
@@ -196,15 +189,9 @@ VelMorlPropertyBinding::VelMorlPropertyBinding(VelObject *owner, VelObject *targ
     m_listed = true;
 }
 
-VelMorlPropertyBinding::~VelMorlPropertyBinding()
-{
-    disable();
-}
+VelMorlPropertyBinding::~VelMorlPropertyBinding() { disable(); }
 
-VelObject *VelMorlPropertyBinding::target() const
-{
-    return m_target == m_owner ? m_owner : m_targetGuard.data();
-}
+VelObject *VelMorlPropertyBinding::target() const { return m_target == m_owner ? m_owner : m_targetGuard.data(); }
 
 void VelMorlPropertyBinding::disable()
 {
@@ -216,10 +203,7 @@ void VelMorlPropertyBinding::disable()
         forgetDeferred();
 }
 
-void VelMorlPropertyBinding::forgetDeferred() const
-{
-    Deferred::get().forget(this);
-}
+void VelMorlPropertyBinding::forgetDeferred() const { Deferred::get().forget(this); }
 
 void VelMorlPropertyBinding::unlist()
 {
@@ -242,8 +226,7 @@ void VelMorlPropertyBinding::unlist()
     }
 }
 
-VelMorlPropertyBinding *VelMorlPropertyBinding::find(const VelObject *target, int propertyIndex,
-                                                     std::string_view field)
+VelMorlPropertyBinding *VelMorlPropertyBinding::find(const VelObject *target, int propertyIndex, std::string_view field)
 {
     return find(target, velMorlObjectData(target), propertyIndex, field);
 }

@@ -68,8 +68,8 @@ private:
         bool is(const VelMorlDependency &read) const { return object == read.object && signal == read.signal; }
     };
     using Dependencies = VelMorlInlineVector<Dependency, 2>; // most bindings read one or two properties
-    static VelMorlPropertyBinding *find(const VelObject *target, const VelMorlObjectData *targetData,
-                                        int propertyIndex, std::string_view field);
+    static VelMorlPropertyBinding *find(const VelObject *target, const VelMorlObjectData *targetData, int propertyIndex,
+                                        std::string_view field);
     static void changed(void *data, void **args);
     // Evaluates, nested in depth evaluations.
     [[gnu::always_inline]] inline void evaluateWithin(int depth, VelObject *target, const VelMorlAssignSite &site);

@@ -6,9 +6,9 @@
 #include <velk/metaobject.h>
 #include <velk/morl/binding_context.h>
 
-#include "script/interpreter.h"
 #include "runtime/runtime_context.h"
 #include "runtime/script_nesting.h"
+#include "script/interpreter.h"
 
 VelMorlSignalHandler::VelMorlSignalHandler(VelObject *owner, VelObject *sender, VelMorlDocumentType *document,
                                            const VelMorlDocumentType::Member &member,
@@ -19,10 +19,7 @@ VelMorlSignalHandler::VelMorlSignalHandler(VelObject *owner, VelObject *sender, 
         m_connection = VelObject::connect(sender, member.target.signal, owner, [this](void **args) { run(args); });
 }
 
-VelMorlSignalHandler::~VelMorlSignalHandler()
-{
-    disconnect();
-}
+VelMorlSignalHandler::~VelMorlSignalHandler() { disconnect(); }
 
 void VelMorlSignalHandler::disconnect()
 {

@@ -29,10 +29,7 @@ void VelMorlTestClock::stopTimer(int id)
     }
 }
 
-bool VelMorlTestClock::isTimerActive(int id) const
-{
-    return m_timers.count(id) != 0;
-}
+bool VelMorlTestClock::isTimerActive(int id) const { return m_timers.count(id) != 0; }
 
 int VelMorlTestClock::addTicker(TickCallback callback)
 {
@@ -41,10 +38,7 @@ int VelMorlTestClock::addTicker(TickCallback callback)
     return id;
 }
 
-void VelMorlTestClock::removeTicker(int id)
-{
-    m_tickers.erase(id);
-}
+void VelMorlTestClock::removeTicker(int id) { m_tickers.erase(id); }
 
 void VelMorlTestClock::fireDue()
 {

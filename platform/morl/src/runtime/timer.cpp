@@ -6,14 +6,14 @@
 #include <velk/morl/engine.h>
 
 namespace {
-#define VEL_MORL_TIMER_SIGNALS(X)                                                                                     \
-    X(IntervalChanged, intervalChanged)                                                                                \
-    X(RunningChanged, runningChanged)                                                                                  \
-    X(RepeatChanged, repeatChanged)                                                                                    \
-    X(TriggeredOnStartChanged, triggeredOnStartChanged)                                                                \
+#define VEL_MORL_TIMER_SIGNALS(X)                       \
+    X(IntervalChanged, intervalChanged)                 \
+    X(RunningChanged, runningChanged)                   \
+    X(RepeatChanged, repeatChanged)                     \
+    X(TriggeredOnStartChanged, triggeredOnStartChanged) \
     X(Triggered, triggered)
 enum Signal { VEL_MORL_TIMER_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
-}
+} // namespace
 
 const VelMetaObject VelMorlTimer::staticMetaObject =
     VelMetaObjectBuilder<VelMorlTimer>("VelMorlTimer", &VelObject::staticMetaObject)

@@ -9,10 +9,10 @@
 #include <velk/morl/engine.h>
 #include <velk/morl/script_ops.h>
 
-#include "runtime/declared_location.h"
 #include "analysis/document_type.h"
-#include "runtime/object_data.h"
 #include "analysis/property_shape.h"
+#include "runtime/declared_location.h"
+#include "runtime/object_data.h"
 #include "runtime/per_thread.h"
 #include "runtime/pointer_set.h"
 
@@ -23,22 +23,14 @@ namespace {
 // an object the engine created is located by its declaration, which its engine data holds, and is only listed:
 // an object is only read while it is listed.
 struct Locations : std::unordered_map<const VelObject *, VelMorlObjectLocation>
-{
-};
+{};
 
-Locations &locations()
-{
-    return VelMorlPerThread<Locations>::get();
-}
+Locations &locations() { return VelMorlPerThread<Locations>::get(); }
 
 struct Declared : VelMorlPointerSet
-{
-};
+{};
 
-Declared &declared()
-{
-    return VelMorlPerThread<Declared>::get();
-}
+Declared &declared() { return VelMorlPerThread<Declared>::get(); }
 
 VelMorlObjectLocation declarationOf(const VelObject *object)
 {
@@ -50,10 +42,7 @@ VelMorlObjectLocation declarationOf(const VelObject *object)
     return {layer.document->urlText(), int(loc.line), int(loc.column)};
 }
 
-void forget(void *object, void **)
-{
-    locations().erase(static_cast<const VelObject *>(object));
-}
+void forget(void *object, void **) { locations().erase(static_cast<const VelObject *>(object)); }
 
 std::string itemText(const VelVariant &item)
 {
@@ -95,10 +84,7 @@ VelMorlObjectLocation velMorlObjectLocation(const VelObject *object)
     return declared().contains(object) ? declarationOf(object) : VelMorlObjectLocation();
 }
 
-void velMorlLocateByDeclaration(const VelObject *object)
-{
-    declared().insert(object);
-}
+void velMorlLocateByDeclaration(const VelObject *object) { declared().insert(object); }
 
 void velMorlForgetLocation(const VelObject *object)
 {

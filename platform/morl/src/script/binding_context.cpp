@@ -7,12 +7,12 @@
 #include <velk/morl/type_registry.h>
 #include <velk/morl/warning.h>
 
-#include "runtime/attached_objects.h"
 #include "analysis/document_analysis.h"
 #include "analysis/document_type.h"
-#include "script/method_call.h"
+#include "runtime/attached_objects.h"
 #include "runtime/property_assignment.h"
 #include "runtime/runtime_context.h"
+#include "script/method_call.h"
 
 VelMorlBindingContext::VelMorlBindingContext(VelMorlEngine *engine, VelMorlDocumentType *document,
                                              VelMorlContext *context, VelObject *scope,
@@ -26,10 +26,7 @@ VelMorlBindingContext::VelMorlBindingContext(VelMorlEngine *engine, VelMorlDocum
     }
 }
 
-VelObject *VelMorlBindingContext::rootObject() const
-{
-    return m_context ? m_context->root.data() : nullptr;
-}
+VelObject *VelMorlBindingContext::rootObject() const { return m_context ? m_context->root.data() : nullptr; }
 
 int VelMorlBindingContext::idHandle(std::string_view id) const
 {

@@ -29,8 +29,7 @@ std::optional<std::string> velMorlEnumerationArgumentProblem(const VelMetaMethod
         const std::string &name = method.parameterNames()[std::size_t(i)];
         return "Could not convert argument " + std::to_string(i + 1) + " (" +
                (given ? velMorlPrintForm(args[std::size_t(i)]) : std::string("none given")) + ") of method '" +
-               method.name() + "': parameter " + (name.empty() ? "" : "'" + name + "' ") +
-               "takes an enumeration value";
+               method.name() + "': parameter " + (name.empty() ? "" : "'" + name + "' ") + "takes an enumeration value";
     }
     return std::nullopt;
 }

@@ -12,15 +12,15 @@
 #include <velk/morl/script_ops_string.h>
 #include <velk/morl/warning.h>
 
+#include "analysis/document_type.h"
+#include "analysis/property_shape.h"
 #include "runtime/attached_objects.h"
 #include "runtime/inline_vector.h"
-#include "analysis/document_type.h"
-#include "script/method_call.h"
 #include "runtime/object_data.h"
 #include "runtime/property_binding.h"
-#include "analysis/property_shape.h"
 #include "runtime/runtime_context.h"
 #include "runtime/script_nesting.h"
+#include "script/method_call.h"
 #include "script/script_globals.h"
 #include "script/value_types.h"
 
@@ -29,7 +29,6 @@ using E = VelMorlExprKind;
 using Op = VelMorlOp;
 
 namespace {
-
 
 // One budget of steps (loop iterations and calls) for an evaluation and every evaluation it starts (see
 // VelMorlInterpreter::Evaluation), so that nested loops and recursion cannot multiply the time an evaluation
@@ -60,8 +59,8 @@ VelMorlValue functionValue(VelMorlObjectData &data, VelMorlDocumentType *documen
         if (made->is(document, function, context.get(), parent.get()))
             return VelMorlValue::fromCallable(made);
     }
-    auto made = std::make_unique<VelMorlScriptFunction>(document, function, object, std::move(context),
-                                                         std::move(parent));
+    auto made =
+        std::make_unique<VelMorlScriptFunction>(document, function, object, std::move(context), std::move(parent));
     VelMorlValue value = VelMorlValue::fromCallable(made.get());
     data.callables.push_back(std::move(made));
     return value;
@@ -99,10 +98,7 @@ private:
     std::vector<VelMorlValue> m_overflow;
 };
 
-std::string quotedName(std::string_view name)
-{
-    return '\'' + std::string(name) + '\'';
-}
+std::string quotedName(std::string_view name) { return '\'' + std::string(name) + '\''; }
 
 // A key as an index reads it: a string that is a number's own text ("1", not "01") stands for that number.
 VelMorlValue indexKey(VelMorlValue key)
@@ -138,8 +134,7 @@ VelMorlScriptFunction::VelMorlScriptFunction(VelMorlDocumentType *document, std:
                                              std::shared_ptr<VelMorlFrame> parent)
     : m_document(document), m_function(function), m_scope(scope), m_context(std::move(context)),
       m_parent(std::move(parent))
-{
-}
+{}
 
 std::string_view VelMorlScriptFunction::name() const
 {
@@ -180,16 +175,12 @@ VelMorlValue VelMorlScriptFunction::invoke(std::span<const VelMorlValue> args, V
 
 // ---- Interpreter ----
 
-bool VelMorlInterpreter::spendStep()
-{
-    return ++Evaluation::steps <= maxEvaluationSteps;
-}
+bool VelMorlInterpreter::spendStep() { return ++Evaluation::steps <= maxEvaluationSteps; }
 
 VelMorlInterpreter::VelMorlInterpreter(VelMorlBindingContext &context, const VelMorlScriptUnit &unit,
                                        const VelMorlAssignSite &site, VelMorlDependencyCapture *capture)
     : m_ctx(context), m_unit(unit), m_ast(*unit.ast), m_site(site), m_capture(capture)
-{
-}
+{}
 
 VelMorlValue VelMorlInterpreter::scriptError(std::string message)
 {
@@ -382,8 +373,7 @@ VelMorlValue VelMorlInterpreter::member(VelMorlNodeId id)
     return memberOf(base, m_ast.string(e.str), r);
 }
 
-VelMorlValue VelMorlInterpreter::memberOf(const VelMorlValue &base, std::string_view name,
-                                          const VelMorlResolvedName &r)
+VelMorlValue VelMorlInterpreter::memberOf(const VelMorlValue &base, std::string_view name, const VelMorlResolvedName &r)
 {
     using T = VelMorlValue::Type;
     switch (base.type()) {
@@ -422,7 +412,7 @@ VelMorlValue VelMorlInterpreter::memberOf(const VelMorlValue &base, std::string_
     case T::Undefined:
     case T::Null:
         return scriptError("TypeError: Cannot read property " + quotedName(name) + " of " +
-                         (base.isNull() ? "null" : "undefined"));
+                           (base.isNull() ? "null" : "undefined"));
     default: return {};
     }
 }
@@ -547,7 +537,7 @@ VelMorlValue VelMorlInterpreter::callMember(const VelMorlValue &base, std::strin
     case VelMorlValue::Type::Undefined:
     case VelMorlValue::Type::Null:
         return scriptError("TypeError: Cannot call method " + quotedName(name) + " of " +
-                         (base.isNull() ? "null" : "undefined"));
+                           (base.isNull() ? "null" : "undefined"));
     default: break;
     }
     if (name == "toString") {
@@ -752,9 +742,7 @@ VelMorlInterpreter::Reference VelMorlInterpreter::reference(VelMorlNodeId id)
             ref.object = r.kind == Kind::ScopeProperty ? m_ctx.scopeObject() : m_ctx.rootObject();
             ref.property = r.property;
             return ref;
-        default:
-            scriptError("TypeError: Invalid assignment to " + std::string(m_ast.string(e.str)));
-            return ref;
+        default: scriptError("TypeError: Invalid assignment to " + std::string(m_ast.string(e.str))); return ref;
         }
     }
     if (e.kind == E::Member) {

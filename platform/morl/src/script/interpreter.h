@@ -9,8 +9,8 @@
 #include <velk/morl/binding_context.h>
 #include <velk/morl/value.h>
 
-#include "runtime/property_assignment.h"
 #include "analysis/script_unit.h"
+#include "runtime/property_assignment.h"
 
 class VelMorlDependencyCapture;
 struct VelMorlContext;

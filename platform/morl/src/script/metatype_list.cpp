@@ -20,15 +20,9 @@ VelMetaTypeList VelMetaTypeList::fromTypes(std::initializer_list<VelMetaType> ty
     return list;
 }
 
-int VelMetaTypeList::size() const
-{
-    return d ? int(d->types.size()) : 0;
-}
+int VelMetaTypeList::size() const { return d ? int(d->types.size()) : 0; }
 
-VelMetaType VelMetaTypeList::at(int index) const
-{
-    return d->types[std::size_t(index)];
-}
+VelMetaType VelMetaTypeList::at(int index) const { return d->types[std::size_t(index)]; }
 
 VelMetaTypeList VelMetaTypeList::shared() const
 {

@@ -10,10 +10,10 @@
 #include <velk/morl/dependency_capture.h>
 
 #include "analysis/document_type.h"
-#include "script/interpreter.h"
-#include "script/method_call.h"
 #include "runtime/object_data.h"
 #include "runtime/runtime_context.h"
+#include "script/interpreter.h"
+#include "script/method_call.h"
 
 // The fast paths below take the interpreter's own steps for the commonest resolutions (VelMorlInterpreter's
 // identifier() and member()); every other case is the interpreter's.
@@ -105,7 +105,9 @@ bool velMorlNativeResolvedMember(VelMorlBindingContext &ctx, VelMorlNodeId expr,
     case Kind::Constant: value = VelMorlValue(r.number); return true;
     case Kind::Callable: value = VelMorlValue::fromCallable(r.callable); return true;
     case Kind::Undefined: value = VelMorlValue(); return true;
-    case Kind::AttachedOfScope: value = VelMorlValue::fromObject(ctx.attachedObject(ctx.scopeObject(), r.type)); return true;
+    case Kind::AttachedOfScope:
+        value = VelMorlValue::fromObject(ctx.attachedObject(ctx.scopeObject(), r.type));
+        return true;
     case Kind::Singleton: value = VelMorlValue::fromObject(ctx.singleton(r.type)); return true;
     default: return false;
     }

@@ -9,10 +9,7 @@
 
 namespace {
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 std::string_view trimmedStart(std::string_view text)
 {
@@ -150,8 +147,8 @@ int velMorlConsoleMethod(std::string_view name)
 
 void velMorlConsoleMessage(int method, std::span<const VelMorlValue> args)
 {
-    static constexpr VelMsgType types[] = {VelMsgType::Debug, VelMsgType::Debug, VelMsgType::Info,
-                                           VelMsgType::Warning, VelMsgType::Critical};
+    static constexpr VelMsgType types[] = {VelMsgType::Debug, VelMsgType::Debug, VelMsgType::Info, VelMsgType::Warning,
+                                           VelMsgType::Critical};
     std::string text;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (i)

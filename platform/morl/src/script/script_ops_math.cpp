@@ -48,8 +48,8 @@ public:
         // Bindings pass a handful of terms: keep them off the heap.
         std::array<double, 16> small;
         std::vector<double> large(args.size() > small.size() ? args.size() : 0);
-        std::span<double> numbers = large.empty() ? std::span<double>(small.data(), args.size())
-                                                  : std::span<double>(large);
+        std::span<double> numbers =
+            large.empty() ? std::span<double>(small.data(), args.size()) : std::span<double>(large);
         for (std::size_t i = 0; i < args.size(); ++i)
             numbers[i] = velMorlToNumber(args[i]);
         return m_variadic(numbers);
@@ -78,9 +78,14 @@ struct MathConstant
     double value;
 };
 constexpr MathConstant mathConstants[] = {
-    {"E", std::numbers::e},         {"LN10", std::numbers::ln10},     {"LN2", std::numbers::ln2},
-    {"LOG10E", std::numbers::log10e}, {"LOG2E", std::numbers::log2e}, {"PI", std::numbers::pi},
-    {"SQRT1_2", std::numbers::sqrt2 / 2}, {"SQRT2", std::numbers::sqrt2},
+    {"E", std::numbers::e},
+    {"LN10", std::numbers::ln10},
+    {"LN2", std::numbers::ln2},
+    {"LOG10E", std::numbers::log10e},
+    {"LOG2E", std::numbers::log2e},
+    {"PI", std::numbers::pi},
+    {"SQRT1_2", std::numbers::sqrt2 / 2},
+    {"SQRT2", std::numbers::sqrt2},
 };
 
 } // namespace

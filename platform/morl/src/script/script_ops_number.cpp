@@ -20,17 +20,14 @@ std::size_t whiteSpaceLength(std::string_view text, bool atEnd)
     unsigned char c = static_cast<unsigned char>(atEnd ? text.back() : text.front());
     if (c == ' ' || (c >= '\t' && c <= '\r'))
         return 1;
-    auto is = [&](std::string_view seq) {
-        return atEnd ? text.ends_with(seq) : text.starts_with(seq);
-    };
+    auto is = [&](std::string_view seq) { return atEnd ? text.ends_with(seq) : text.starts_with(seq); };
     if (is("\xC2\xA0"))
         return 2;
     if (text.size() < 3)
         return 0;
     std::string_view three = atEnd ? text.substr(text.size() - 3) : text.substr(0, 3);
     auto b = [&](std::size_t i) { return static_cast<unsigned char>(three[i]); };
-    if (b(0) == 0xE2 && b(1) == 0x80 && (b(2) <= 0x8A || b(2) == 0xA8 || b(2) == 0xA9 || b(2) == 0xAF) &&
-        b(2) >= 0x80)
+    if (b(0) == 0xE2 && b(1) == 0x80 && (b(2) <= 0x8A || b(2) == 0xA8 || b(2) == 0xA9 || b(2) == 0xAF) && b(2) >= 0x80)
         return 3;
     if (three == "\xE1\x9A\x80" || three == "\xE2\x81\x9F" || three == "\xE3\x80\x80" || three == "\xEF\xBB\xBF")
         return 3;
@@ -46,10 +43,7 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int digitValue(char c)
 {
@@ -134,8 +128,8 @@ double decimalToNumber(std::string_view text)
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         // Too large or too small: the position of the first significant digit tells which.
-        long long magnitude = intDigits > leadingZeros ? (long long)(intDigits - leadingZeros)
-                                                       : -(long long)fracLeadingZeros;
+        long long magnitude =
+            intDigits > leadingZeros ? (long long)(intDigits - leadingZeros) : -(long long)fracLeadingZeros;
         return magnitude + exponent > 0 ? infinity : 0.0;
     }
     return value;
@@ -150,9 +144,12 @@ double velMorlStringToNumber(std::string_view text)
         return 0;
     if (text.size() > 2 && text[0] == '0') {
         switch (text[1]) {
-        case 'x': case 'X': return radixIntegerToNumber(text.substr(2), 4);
-        case 'o': case 'O': return radixIntegerToNumber(text.substr(2), 3);
-        case 'b': case 'B': return radixIntegerToNumber(text.substr(2), 1);
+        case 'x':
+        case 'X': return radixIntegerToNumber(text.substr(2), 4);
+        case 'o':
+        case 'O': return radixIntegerToNumber(text.substr(2), 3);
+        case 'b':
+        case 'B': return radixIntegerToNumber(text.substr(2), 1);
         default: break;
         }
     }

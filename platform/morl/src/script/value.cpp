@@ -114,10 +114,7 @@ ArrayCell::ArrayCell(std::vector<VelMorlValue> v) : items(std::move(v)), holdsAr
     liveArrays.fetch_add(1, std::memory_order_relaxed);
 }
 
-ArrayCell::~ArrayCell()
-{
-    liveArrays.fetch_sub(1, std::memory_order_relaxed);
-}
+ArrayCell::~ArrayCell() { liveArrays.fetch_sub(1, std::memory_order_relaxed); }
 
 namespace {
 // Shared by every empty string, so that they cost no allocation. Never freed: copies count it up like any
@@ -214,10 +211,7 @@ bool VelMorlValue::stringIsAscii() const
     return known & ascii;
 }
 
-const std::vector<VelMorlValue> &VelMorlValue::array() const
-{
-    return m_payload.arrayCell->items;
-}
+const std::vector<VelMorlValue> &VelMorlValue::array() const { return m_payload.arrayCell->items; }
 
 bool VelMorlValue::setArrayItem(std::size_t index, VelMorlValue item) const
 {
@@ -237,10 +231,7 @@ bool VelMorlValue::appendArrayItem(VelMorlValue item) const
     return setArrayItem(m_payload.arrayCell->items.size(), std::move(item));
 }
 
-std::size_t VelMorlValue::arrayCount()
-{
-    return liveArrays.load(std::memory_order_relaxed);
-}
+std::size_t VelMorlValue::arrayCount() { return liveArrays.load(std::memory_order_relaxed); }
 
 // Trial deletion: the references that arrays reachable from the candidates hold on each other are taken off
 // their counts; an array left with none is held only from inside the cycles, so it and everything it reaches
@@ -319,26 +310,19 @@ void VelMorlValue::collectCyclesNow()
     }
 }
 
-const VelVariant &VelMorlValue::variant() const
-{
-    return m_payload.variantCell->variant;
-}
+const VelVariant &VelMorlValue::variant() const { return m_payload.variantCell->variant; }
 
 bool VelMorlValue::sameReference(const VelMorlValue &other) const
 {
     if (m_type != other.m_type)
         return false;
     switch (m_type) {
-    case Type::Object:
-        return m_payload.object == other.m_payload.object;
-    case Type::Function:
-        return m_payload.callable == other.m_payload.callable;
+    case Type::Object: return m_payload.object == other.m_payload.object;
+    case Type::Function: return m_payload.callable == other.m_payload.callable;
     case Type::String:
     case Type::Array:
-    case Type::Variant:
-        return m_payload.cell == other.m_payload.cell;
-    default:
-        return false;
+    case Type::Variant: return m_payload.cell == other.m_payload.cell;
+    default: return false;
     }
 }
 
@@ -357,13 +341,8 @@ void VelMorlValue::release() noexcept
         static_cast<StringCell *>(cell)->~StringCell();
         ::operator delete(cell);
         break;
-    case Type::Array:
-        freeArray(static_cast<ArrayCell *>(cell));
-        break;
-    case Type::Variant:
-        delete static_cast<VariantCell *>(cell);
-        break;
-    default:
-        break;
+    case Type::Array: freeArray(static_cast<ArrayCell *>(cell)); break;
+    case Type::Variant: delete static_cast<VariantCell *>(cell); break;
+    default: break;
     }
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <velk/morl/script_ops.h>
 #include <velk/object.h>
+#include <velk/morl/script_ops.h>
 
 #include "script/value_text.h"
 

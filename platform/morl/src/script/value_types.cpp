@@ -14,7 +14,7 @@ struct Field
 };
 
 constexpr Field fields[] = {
-    {VelMetaType::Font, "family", VelMetaType::String},   {VelMetaType::Font, "pixelSize", VelMetaType::Int},
+    {VelMetaType::Font, "family", VelMetaType::String},    {VelMetaType::Font, "pixelSize", VelMetaType::Int},
     {VelMetaType::Font, "pointSize", VelMetaType::Double}, {VelMetaType::Font, "weight", VelMetaType::Int},
     {VelMetaType::Font, "italic", VelMetaType::Bool},      {VelMetaType::Font, "bold", VelMetaType::Bool},
     {VelMetaType::Color, "r", VelMetaType::Double},        {VelMetaType::Color, "g", VelMetaType::Double},

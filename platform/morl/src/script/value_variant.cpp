@@ -7,8 +7,8 @@
 #include <utility>
 
 #include <velk/metaobject.h>
-#include <velk/morl/script_ops.h>
 #include <velk/object.h>
+#include <velk/morl/script_ops.h>
 
 #include "analysis/property_shape.h"
 #include "script/value_text.h"
@@ -53,15 +53,9 @@ VelMorlValue VelMorlValue::convertVariant(Variant &&given)
     return wrapVariant(std::forward<Variant>(given));
 }
 
-VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant)
-{
-    return convertVariant(variant);
-}
+VelMorlValue VelMorlValue::fromVariant(const VelVariant &variant) { return convertVariant(variant); }
 
-VelMorlValue VelMorlValue::fromVariant(VelVariant &&variant)
-{
-    return convertVariant(std::move(variant));
-}
+VelMorlValue VelMorlValue::fromVariant(VelVariant &&variant) { return convertVariant(std::move(variant)); }
 
 namespace {
 
@@ -124,8 +118,8 @@ VelVariant naturalVariant(const VelMorlValue &v, bool &ok)
 VelVariant objectPointerVariant(const VelMorlValue &v, VelMetaType type, bool &ok)
 {
     const VelMetaType::Interface *iface = type.interface();
-    bool fits = v.isNull() || (v.isObject() && (!type.metaObject() ||
-                                                v.object()->effectiveMetaObject()->inherits(type.metaObject())));
+    bool fits = v.isNull() || (v.isObject() &&
+                               (!type.metaObject() || v.object()->effectiveMetaObject()->inherits(type.metaObject())));
     if (!fits || !iface || !iface->fromObject) {
         ok = false;
         return VelVariant();

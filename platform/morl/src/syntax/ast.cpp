@@ -37,20 +37,14 @@ void collectBindings(const VelMorlObject &object, std::vector<const VelMorlBindi
 
 } // namespace
 
-std::string VelMorlBinding::dottedName() const
-{
-    return joinDotted(name);
-}
+std::string VelMorlBinding::dottedName() const { return joinDotted(name); }
 
 std::string VelMorlTypeName::toString() const
 {
     return isList ? "list<" + joinDotted(segments) + ">" : joinDotted(segments);
 }
 
-std::string VelMorlObject::typeName() const
-{
-    return joinDotted(type);
-}
+std::string VelMorlObject::typeName() const { return joinDotted(type); }
 
 std::vector<const VelMorlBinding *> VelMorlDocument::bindingsInOrder() const
 {

@@ -1,17 +1,14 @@
 #include <velk/morl/ast_format.h>
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-std::string_view operatorText(VelMorlOp op)
-{
-    return velMorlOpInfo(op).text;
-}
+std::string_view operatorText(VelMorlOp op) { return velMorlOpInfo(op).text; }
 
 class Formatter
 {
@@ -113,18 +110,10 @@ void Formatter::expr(VelMorlNodeId id)
         m_out.append(digits, result.ptr);
         break;
     }
-    case VelMorlExprKind::String:
-        quoted(m_doc.string(e.str));
-        break;
-    case VelMorlExprKind::Boolean:
-        m_out += e.boolean ? "true" : "false";
-        break;
-    case VelMorlExprKind::Null:
-        m_out += "null";
-        break;
-    case VelMorlExprKind::Identifier:
-        m_out += m_doc.string(e.str);
-        break;
+    case VelMorlExprKind::String: quoted(m_doc.string(e.str)); break;
+    case VelMorlExprKind::Boolean: m_out += e.boolean ? "true" : "false"; break;
+    case VelMorlExprKind::Null: m_out += "null"; break;
+    case VelMorlExprKind::Identifier: m_out += m_doc.string(e.str); break;
     case VelMorlExprKind::Array:
         m_out += '[';
         exprList(e.list);
@@ -143,9 +132,7 @@ void Formatter::expr(VelMorlNodeId id)
         m_out += '}';
         break;
     }
-    case VelMorlExprKind::Function:
-        function(m_doc.functions[e.function]);
-        break;
+    case VelMorlExprKind::Function: function(m_doc.functions[e.function]); break;
     case VelMorlExprKind::Member:
         // `1.x` would read as a malformed number.
         if (m_doc.expr(e.a).kind == VelMorlExprKind::Number) {
@@ -188,9 +175,7 @@ void Formatter::expr(VelMorlNodeId id)
         m_out += ')';
         break;
     case VelMorlExprKind::Binary:
-    case VelMorlExprKind::Logical:
-        chain(id);
-        break;
+    case VelMorlExprKind::Logical: chain(id); break;
     case VelMorlExprKind::Conditional:
         m_out += '(';
         expr(e.a);
@@ -321,15 +306,9 @@ void Formatter::stmt(VelMorlNodeId id)
         }
         m_out += ';';
         break;
-    case VelMorlStmtKind::Break:
-        m_out += "break;";
-        break;
-    case VelMorlStmtKind::Continue:
-        m_out += "continue;";
-        break;
-    case VelMorlStmtKind::Empty:
-        m_out += ';';
-        break;
+    case VelMorlStmtKind::Break: m_out += "break;"; break;
+    case VelMorlStmtKind::Continue: m_out += "continue;"; break;
+    case VelMorlStmtKind::Empty: m_out += ';'; break;
     }
 }
 

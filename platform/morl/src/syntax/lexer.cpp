@@ -101,8 +101,7 @@ std::string_view velMorlTokenSpelling(VelMorlTokenKind kind)
     case K::Identifier:
     case K::Number:
     case K::String:
-    case K::Operator:
-        break;
+    case K::Operator: break;
     }
     return {};
 }
@@ -209,8 +208,8 @@ void VelMorlLexer::lexNumber(VelMorlToken &token)
             advance();
         if (m_pos == digits || isIdentifierPart(peekChar()))
             return fail(token, start, "Invalid number literal");
-        const auto [ptr, ec] = std::from_chars(m_src.data() + digits, m_src.data() + m_pos, token.number,
-                                               std::chars_format::hex);
+        const auto [ptr, ec] =
+            std::from_chars(m_src.data() + digits, m_src.data() + m_pos, token.number, std::chars_format::hex);
         if (ec == std::errc::result_out_of_range)
             token.number = std::numeric_limits<double>::infinity();
         return;
@@ -258,8 +257,7 @@ bool VelMorlLexer::lexEscape(std::string &out)
         if (peekChar() == '\n')
             advance();
         return true;
-    case '\n':
-        return true; // line continuation
+    case '\n': return true; // line continuation
     case '0':
         if (isDigit(peekChar()))
             return false;
@@ -405,11 +403,10 @@ void VelMorlLexer::lexPunctuator(VelMorlToken &token)
 bool velMorlIsReservedWord(std::string_view word)
 {
     static constexpr std::string_view words[] = {
-        "break",    "case",       "catch",  "class",  "const",  "continue", "debugger", "default", "delete",
-        "do",       "else",       "enum",   "export", "extends", "false",   "finally",  "for",     "function",
-        "if",       "import",     "in",     "instanceof", "let", "new",     "null",     "return",  "super",
-        "switch",   "this",       "throw",  "true",   "try",    "typeof",   "var",      "void",    "while",
-        "with",     "yield",
+        "break", "case",       "catch",  "class",   "const", "continue", "debugger", "default",  "delete", "do",
+        "else",  "enum",       "export", "extends", "false", "finally",  "for",      "function", "if",     "import",
+        "in",    "instanceof", "let",    "new",     "null",  "return",   "super",    "switch",   "this",   "throw",
+        "true",  "try",        "typeof", "var",     "void",  "while",    "with",     "yield",
     };
     for (const std::string_view w : words) {
         if (w == word)
@@ -418,7 +415,4 @@ bool velMorlIsReservedWord(std::string_view word)
     return false;
 }
 
-bool velMorlStartsUpper(std::string_view word)
-{
-    return !word.empty() && word.front() >= 'A' && word.front() <= 'Z';
-}
+bool velMorlStartsUpper(std::string_view word) { return !word.empty() && word.front() >= 'A' && word.front() <= 'Z'; }

@@ -9,12 +9,23 @@
 
 enum class VelMorlTokenKind : std::uint8_t {
     EndOfInput,
-    Error, // value: the message; the lexer stops after it
+    Error,      // value: the message; the lexer stops after it
     Identifier, // every word, keywords included: which words are keywords depends on where they stand
     Number,
     String,
-    LeftBrace, RightBrace, LeftParen, RightParen, LeftBracket, RightBracket,
-    Semicolon, Comma, Dot, Colon, Question, Arrow, Assign,
+    LeftBrace,
+    RightBrace,
+    LeftParen,
+    RightParen,
+    LeftBracket,
+    RightBracket,
+    Semicolon,
+    Comma,
+    Dot,
+    Colon,
+    Question,
+    Arrow,
+    Assign,
     // An operator of <velk/morl/operators.h> that is no word, or a compound assignment (its text and `=`):
     // which one is in the token's text.
     Operator,
@@ -51,10 +62,7 @@ public:
 
 private:
     bool atEnd() const { return m_pos >= m_src.size(); }
-    char peekChar(std::size_t ahead = 0) const
-    {
-        return m_pos + ahead < m_src.size() ? m_src[m_pos + ahead] : '\0';
-    }
+    char peekChar(std::size_t ahead = 0) const { return m_pos + ahead < m_src.size() ? m_src[m_pos + ahead] : '\0'; }
     void advance();
     bool skipTrivia(VelMorlToken &token);
     void lexNumber(VelMorlToken &token);

@@ -28,8 +28,7 @@ class DocumentParser
 public:
     explicit DocumentParser(VelMorlDocument &document)
         : m_s(document.source, document.url), m_doc(document), m_script(m_s, document)
-    {
-    }
+    {}
 
     void parse();
     std::vector<VelMorlLocatedError> takeErrors() { return m_s.takeErrors(); }
@@ -52,8 +51,7 @@ private:
     void parseFunction(VelMorlMember &member);
     void parseInlineComponent(VelMorlMember &member);
     void parseGroup(VelMorlObject &object, const std::vector<std::string> &prefix, std::size_t scope);
-    std::unique_ptr<VelMorlBinding> parseBinding(std::vector<std::string> name, VelMorlLocation loc,
-                                                 std::size_t scope);
+    std::unique_ptr<VelMorlBinding> parseBinding(std::vector<std::string> name, VelMorlLocation loc, std::size_t scope);
 
     VelMorlTokenStream m_s;
     VelMorlDocument &m_doc;
@@ -195,8 +193,8 @@ std::unique_ptr<VelMorlObject> DocumentParser::parseObjectAt(std::size_t idScope
     return parseObject(std::move(type), first, idScope);
 }
 
-std::unique_ptr<VelMorlObject> DocumentParser::parseObject(std::vector<std::string> type,
-                                                           const VelMorlToken &first, std::size_t idScope)
+std::unique_ptr<VelMorlObject> DocumentParser::parseObject(std::vector<std::string> type, const VelMorlToken &first,
+                                                           std::size_t idScope)
 {
     const VelMorlDepthGuard guard(m_s);
     if (!guard.ok() || !m_s.expect(K::LeftBrace))

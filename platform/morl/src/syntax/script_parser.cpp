@@ -55,8 +55,7 @@ bool declarationKind(std::string_view word, VelMorlDeclKind &out)
 
 VelMorlScriptParser::VelMorlScriptParser(VelMorlTokenStream &stream, VelMorlDocument &document)
     : m_s(stream), m_doc(document)
-{
-}
+{}
 
 VelMorlScriptParser::Start VelMorlScriptParser::startHere()
 {
@@ -335,10 +334,8 @@ VelMorlNodeId VelMorlScriptParser::parsePrimary()
         m_info[inner].parenthesized = true;
         return inner;
     }
-    case K::LeftBracket:
-        return parseArray();
-    case K::LeftBrace:
-        return parseObject();
+    case K::LeftBracket: return parseArray();
+    case K::LeftBrace: return parseObject();
     case K::Identifier: {
         const std::string_view word = m_s.text(token);
         if (word == "function") {
@@ -360,8 +357,7 @@ VelMorlNodeId VelMorlScriptParser::parsePrimary()
         m_s.take();
         return addExpr(expr, start);
     }
-    default:
-        break;
+    default: break;
     }
     m_s.failUnexpected(token);
     return VelMorlNoIndex;
@@ -472,10 +468,7 @@ VelMorlNodeId VelMorlScriptParser::parseArrow()
     return addExpr(expr, start);
 }
 
-std::uint32_t VelMorlScriptParser::parseFunctionDeclaration()
-{
-    return parseFunction(true);
-}
+std::uint32_t VelMorlScriptParser::parseFunctionDeclaration() { return parseFunction(true); }
 
 std::uint32_t VelMorlScriptParser::parseFunction(bool requireName)
 {

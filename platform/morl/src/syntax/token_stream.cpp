@@ -2,15 +2,14 @@
 
 VelMorlTokenStream::VelMorlTokenStream(std::string_view source, std::string_view url)
     : m_lexer(source), m_source(source), m_url(url)
-{
-}
+{}
 
 const VelMorlToken &VelMorlTokenStream::peek(std::size_t ahead)
 {
     while (m_cursor + ahead >= m_tokens.size()) {
         // Nothing follows the end or a lexer error: further lookahead sees that token again.
-        if (!m_tokens.empty() && (m_tokens.back().kind == VelMorlTokenKind::EndOfInput ||
-                                  m_tokens.back().kind == VelMorlTokenKind::Error))
+        if (!m_tokens.empty() &&
+            (m_tokens.back().kind == VelMorlTokenKind::EndOfInput || m_tokens.back().kind == VelMorlTokenKind::Error))
             return m_tokens.back();
         m_tokens.push_back(m_lexer.next());
     }
@@ -70,8 +69,7 @@ bool VelMorlTokenStream::endItem()
     if (accept(VelMorlTokenKind::Semicolon))
         return true;
     const VelMorlToken &token = peek();
-    if (token.kind == VelMorlTokenKind::RightBrace || token.kind == VelMorlTokenKind::EndOfInput ||
-        token.newlineBefore)
+    if (token.kind == VelMorlTokenKind::RightBrace || token.kind == VelMorlTokenKind::EndOfInput || token.newlineBefore)
         return true;
     failAt(token, "Expected token `;`");
     return false;

@@ -93,8 +93,7 @@ class Reader
 public:
     Reader(const unsigned char *begin, const unsigned char *end, std::size_t baseOffset)
         : m_p(begin), m_end(end), m_base(baseOffset), m_begin(begin)
-    {
-    }
+    {}
 
     bool ok() const { return !m_failed; }
     bool atEnd() const { return m_p == m_end; }

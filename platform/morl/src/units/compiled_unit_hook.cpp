@@ -5,8 +5,8 @@
 
 #include <velk/log.h>
 
-#include "units/compiled_unit_hooks.h"
 #include "modules/registration_observer.h"
+#include "units/compiled_unit_hooks.h"
 
 namespace {
 

@@ -17,8 +17,7 @@ class UnitReader
 public:
     UnitReader(std::span<const unsigned char> unit, VelMorlDocument &document)
         : m_in(unit.data() + headerSize, unit.data() + unit.size(), headerSize), m_doc(document)
-    {
-    }
+    {}
 
     // Empty on success, else the first fault.
     std::string read()
@@ -34,8 +33,8 @@ public:
         section(treeTag, "TREE", [&](Reader &in) {
             m_doc.root = readObject(in, 1);
             if (m_error.empty() && m_nextBinding != m_bindingCount)
-                fail(in, "binding count " + std::to_string(m_bindingCount) + " but " +
-                             std::to_string(m_nextBinding) + " script bindings");
+                fail(in, "binding count " + std::to_string(m_bindingCount) + " but " + std::to_string(m_nextBinding) +
+                             " script bindings");
         });
         if (m_error.empty() && !m_in.atEnd())
             fail(m_in, "bytes after the last section");

@@ -103,8 +103,7 @@ public:
         : m_doc(document), m_exprCount(std::uint32_t(document.exprs.size())),
           m_stmtCount(std::uint32_t(document.stmts.size())),
           m_nodeCount(std::uint64_t(m_exprCount) + m_stmtCount + document.functions.size())
-    {
-    }
+    {}
 
     std::string run()
     {
@@ -366,7 +365,9 @@ private:
             root(stmtNode(binding.block), depth);
         }
         const std::size_t objects = binding.objects.size();
-        if (kind == VelMorlValueKind::Object ? objects != 1 : kind == VelMorlValueKind::ObjectList ? objects == 0 : objects != 0)
+        if (kind == VelMorlValueKind::Object       ? objects != 1
+            : kind == VelMorlValueKind::ObjectList ? objects == 0
+                                                   : objects != 0)
             return fail("binding objects do not fit its kind");
         for (const auto &object : binding.objects)
             checkObject(*object, depth + 1);
@@ -429,7 +430,7 @@ private:
         m_height.assign(m_nodeCount, 0);
         m_depth.assign(m_nodeCount, 0);
         m_freeBreak.assign(m_nodeCount, false);
-        std::vector<std::uint8_t> state(m_nodeCount, 0); // 0 new, 1 open, 2 done
+        std::vector<std::uint8_t> state(m_nodeCount, 0);            // 0 new, 1 open, 2 done
         std::vector<std::pair<std::uint32_t, std::uint32_t>> stack; // node, next edge
         for (std::uint32_t start = 0; start < m_nodeCount && ok(); ++start) {
             if (state[start])
@@ -499,7 +500,4 @@ private:
 
 } // namespace
 
-std::string velMorlValidateDocumentShape(const VelMorlDocument &document)
-{
-    return ShapeCheck(document).run();
-}
+std::string velMorlValidateDocumentShape(const VelMorlDocument &document) { return ShapeCheck(document).run(); }

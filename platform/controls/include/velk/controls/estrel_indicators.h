@@ -1,7 +1,7 @@
 #pragma once
 
-#include <velk/controls/estrel_indicator.h>
 #include <velk/variant.h>
+#include <velk/controls/estrel_indicator.h>
 
 // The check box's indicator (`CheckIndicator`): a square box; checked it shows a check mark, partially
 // checked a bar (as `checkState` tells).

@@ -78,18 +78,18 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_ICON_LABEL_SIGNALS(X)            \
-    X(IconChanged, iconChanged)                   \
-    X(TextChanged, textChanged)                   \
-    X(FontChanged, fontChanged)                   \
-    X(ColorChanged, colorChanged)                 \
-    X(DisplayChanged, displayChanged)             \
-    X(SpacingChanged, spacingChanged)             \
-    X(MirroredChanged, mirroredChanged)           \
-    X(AlignmentChanged, alignmentChanged)         \
-    X(TopPaddingChanged, topPaddingChanged)       \
-    X(LeftPaddingChanged, leftPaddingChanged)     \
-    X(RightPaddingChanged, rightPaddingChanged)   \
+#define VEL_SKIV_ICON_LABEL_SIGNALS(X)          \
+    X(IconChanged, iconChanged)                 \
+    X(TextChanged, textChanged)                 \
+    X(FontChanged, fontChanged)                 \
+    X(ColorChanged, colorChanged)               \
+    X(DisplayChanged, displayChanged)           \
+    X(SpacingChanged, spacingChanged)           \
+    X(MirroredChanged, mirroredChanged)         \
+    X(AlignmentChanged, alignmentChanged)       \
+    X(TopPaddingChanged, topPaddingChanged)     \
+    X(LeftPaddingChanged, leftPaddingChanged)   \
+    X(RightPaddingChanged, rightPaddingChanged) \
     X(BottomPaddingChanged, bottomPaddingChanged)
     enum Signal { VEL_SKIV_ICON_LABEL_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 

@@ -24,6 +24,5 @@ public:
     static VelObject *propagationParent(const VelObject *object);
     // Connects function (called with data) to the change of propagationParent(object). The connection ends
     // with object.
-    static VelConnection watchPropagationParent(const VelObject *object, VelObject::SlotFunction function,
-                                                void *data);
+    static VelConnection watchPropagationParent(const VelObject *object, VelObject::SlotFunction function, void *data);
 };

@@ -12,14 +12,14 @@ class VEL_EXPORT VelSkivTheme
 {
 public:
     enum Scope : int {
-        System = 0,      // every control whose scope has no font of its own
+        System = 0, // every control whose scope has no font of its own
         Label = 1,
-        Button = 2,      // push and tool buttons
-        Toggle = 3,      // check boxes, radio buttons, switches
-        Emphasized = 4,  // captions that stand out from the text around them: group box titles
-        TextInput = 5,   // text fields, text areas, spin boxes, editable combo boxes
-        ItemView = 6,    // delegates, list and header cells
-        Menu = 7,        // menus and their items
+        Button = 2,     // push and tool buttons
+        Toggle = 3,     // check boxes, radio buttons, switches
+        Emphasized = 4, // captions that stand out from the text around them: group box titles
+        TextInput = 5,  // text fields, text areas, spin boxes, editable combo boxes
+        ItemView = 6,   // delegates, list and header cells
+        Menu = 7,       // menus and their items
         MenuBar = 8,
         ToolBar = 9,
         ToolTip = 10,

@@ -52,9 +52,9 @@ struct VelMorlList
 // ---- Script ----
 
 enum class VelMorlExprKind : std::uint8_t {
-    Number,      // number
-    String,      // str: the decoded value
-    Boolean,     // boolean
+    Number,  // number
+    String,  // str: the decoded value
+    Boolean, // boolean
     Null,
     Identifier,  // str: the name (`undefined` is an identifier)
     Array,       // list: the elements
@@ -155,7 +155,7 @@ enum class VelMorlValueKind : std::uint8_t {
 struct VelMorlBinding
 {
     std::vector<std::string> name;
-    VelMorlLocation loc; // of the first name segment
+    VelMorlLocation loc;    // of the first name segment
     bool isHandler = false; // the last segment matches on[A-Z]...
     VelMorlValueKind kind = VelMorlValueKind::Expression;
     VelMorlNodeId expr = VelMorlNoIndex;
@@ -263,8 +263,8 @@ struct VelMorlDocument
     std::vector<VelMorlExpr> exprs;
     std::vector<VelMorlStmt> stmts;
     std::vector<VelMorlFunction> functions;
-    std::vector<std::uint32_t> lists;  // node ids, referenced by VelMorlList
-    std::vector<std::string> strings;  // interned: equal texts have equal ids
+    std::vector<std::uint32_t> lists; // node ids, referenced by VelMorlList
+    std::vector<std::string> strings; // interned: equal texts have equal ids
 
     const VelMorlExpr &expr(VelMorlNodeId id) const { return exprs[id]; }
     const VelMorlStmt &stmt(VelMorlNodeId id) const { return stmts[id]; }

@@ -26,7 +26,7 @@ struct NativeBindingEntry
 
 struct CompiledDocumentRecord
 {
-    const unsigned char *unit;  // the compiled unit, in the engine's compiled-document format
+    const unsigned char *unit; // the compiled unit, in the engine's compiled-document format
     const NativeBindingEntry *bindings;
     const void *reserved1;
     const void *reserved2;
@@ -34,7 +34,7 @@ struct CompiledDocumentRecord
 
 struct CompiledUnitLookupRecord
 {
-    int structVersion;  // 0
+    int structVersion; // 0
     // The compiled form of the document at url, or null.
     const CompiledDocumentRecord *(*lookup)(const VelUrl &url);
 };

@@ -46,10 +46,8 @@ protected:
     VelMorlListPropertyBase() = default;
     VelMorlListPropertyBase(VelObject *owner, void *items, const Access *access, Function append, Function count,
                             Function at, Function clear)
-        : m_owner(owner), m_items(items), m_access(access), m_append(append), m_count(count), m_at(at),
-          m_clear(clear)
-    {
-    }
+        : m_owner(owner), m_items(items), m_access(access), m_append(append), m_count(count), m_at(at), m_clear(clear)
+    {}
 
     VelObject *m_owner = nullptr;
     void *m_items = nullptr; // std::vector<T *>
@@ -84,11 +82,9 @@ public:
     VelMorlListProperty() = default;
     VelMorlListProperty(VelObject *owner, std::vector<T *> *items, Functions functions = {})
         : VelMorlListPropertyBase(owner, items, access(), reinterpret_cast<Function>(functions.append),
-                                  reinterpret_cast<Function>(functions.count),
-                                  reinterpret_cast<Function>(functions.at),
+                                  reinterpret_cast<Function>(functions.count), reinterpret_cast<Function>(functions.at),
                                   reinterpret_cast<Function>(functions.clear))
-    {
-    }
+    {}
     VelMorlListProperty(VelObject *owner, Functions functions) : VelMorlListProperty(owner, nullptr, functions) {}
 
     // The storage (null when the owner's functions keep the list).

@@ -55,5 +55,5 @@ private:
     std::string m_directory;
     std::optional<VelMorlModuleListing> m_listing;
     std::vector<Fallback> m_fallbacks;
-    std::optional<VelMorlLocatedError> m_failure;  // a failed load is remembered, so that it fails alike again
+    std::optional<VelMorlLocatedError> m_failure; // a failed load is remembered, so that it fails alike again
 };

@@ -23,7 +23,7 @@
 struct VelMorlListingImport
 {
     std::string module;
-    VelMorlVersion version;  // invalid for "auto" and when none is given
+    VelMorlVersion version; // invalid for "auto" and when none is given
     bool autoVersion = false;
     int line = 0;
 };
@@ -31,7 +31,7 @@ struct VelMorlListingImport
 struct VelMorlListingPlugin
 {
     std::string name;
-    std::string path;  // empty: beside the listing
+    std::string path; // empty: beside the listing
     int line = 0;
 };
 

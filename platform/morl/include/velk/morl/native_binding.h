@@ -58,7 +58,8 @@ VEL_EXPORT bool velMorlNativeResolvedMember(VelMorlBindingContext &ctx, VelMorlN
 VEL_EXPORT VelMorlValue velMorlNativeMember(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base);
 
 // Whether the callee expression of a call stands for callable (a Math function, say).
-VEL_EXPORT bool velMorlNativeIsCallable(VelMorlBindingContext &ctx, VelMorlNodeId callee, const VelMorlCallable *callable);
+VEL_EXPORT bool velMorlNativeIsCallable(VelMorlBindingContext &ctx, VelMorlNodeId callee,
+                                        const VelMorlCallable *callable);
 
 // Whether the interpreter leaves the callee of a call, a member expression, to run time (it is no Math
 // function, say): it then calls a method of the object that the callee's object gives.

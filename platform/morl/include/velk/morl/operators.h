@@ -19,38 +19,38 @@
 //               it has an overload for them); one returning VelMorlNoOperation has no evaluation.
 //
 // `??` sits below `||` so that mixing the two is seen and refused.
-#define VEL_MORL_OPERATORS(X)                                                                                    \
-    X(Not, "!", 0, Unary, velMorlNot)                                                                             \
-    X(Negate, "-", 0, Unary, velMorlNegate)                                                                       \
-    X(Plus, "+", 0, Unary, velMorlUnaryPlus)                                                                      \
-    X(BitNot, "~", 0, Unary, velMorlBitNot)                                                                       \
-    X(Typeof, "typeof", 0, Unary, velMorlTypeof)                                                                  \
-    X(Void, "void", 0, Unary, velMorlVoid)                                                                        \
-    X(Increment, "++", 0, Update, velMorlIncrement)                                                               \
-    X(Decrement, "--", 0, Update, velMorlDecrement)                                                               \
-    X(Mul, "*", 11, Compound, velMorlMultiply)                                                                    \
-    X(Div, "/", 11, Compound, velMorlDivide)                                                                      \
-    X(Mod, "%", 11, Compound, velMorlRemainder)                                                                   \
-    X(Add, "+", 10, Compound, velMorlAdd)                                                                         \
-    X(Sub, "-", 10, Compound, velMorlSubtract)                                                                    \
-    X(Shl, "<<", 9, Compound, velMorlShiftLeft)                                                                   \
-    X(Shr, ">>", 9, Compound, velMorlShiftRight)                                                                  \
-    X(UShr, ">>>", 9, Compound, velMorlShiftRightUnsigned)                                                        \
-    X(Less, "<", 8, Binary, velMorlLessThan)                                                                      \
-    X(Greater, ">", 8, Binary, velMorlGreaterThan)                                                                \
-    X(LessEqual, "<=", 8, Binary, velMorlLessEqual)                                                               \
-    X(GreaterEqual, ">=", 8, Binary, velMorlGreaterEqual)                                                         \
-    X(In, "in", 8, Binary, velMorlIn)                                                                             \
-    X(Instanceof, "instanceof", 8, Binary, velMorlInstanceof)                                                     \
-    X(Equal, "==", 7, Binary, velMorlLooseEquals)                                                                 \
-    X(NotEqual, "!=", 7, Binary, velMorlLooseNotEquals)                                                           \
-    X(StrictEqual, "===", 7, Binary, velMorlStrictEquals)                                                         \
-    X(StrictNotEqual, "!==", 7, Binary, velMorlStrictNotEquals)                                                   \
-    X(BitAnd, "&", 6, Compound, velMorlBitAnd)                                                                    \
-    X(BitXor, "^", 5, Compound, velMorlBitXor)                                                                    \
-    X(BitOr, "|", 4, Compound, velMorlBitOr)                                                                      \
-    X(And, "&&", 3, Logical, velMorlAndKeepsLeft)                                                                 \
-    X(Or, "||", 2, Logical, velMorlOrKeepsLeft)                                                                   \
+#define VEL_MORL_OPERATORS(X)                                   \
+    X(Not, "!", 0, Unary, velMorlNot)                           \
+    X(Negate, "-", 0, Unary, velMorlNegate)                     \
+    X(Plus, "+", 0, Unary, velMorlUnaryPlus)                    \
+    X(BitNot, "~", 0, Unary, velMorlBitNot)                     \
+    X(Typeof, "typeof", 0, Unary, velMorlTypeof)                \
+    X(Void, "void", 0, Unary, velMorlVoid)                      \
+    X(Increment, "++", 0, Update, velMorlIncrement)             \
+    X(Decrement, "--", 0, Update, velMorlDecrement)             \
+    X(Mul, "*", 11, Compound, velMorlMultiply)                  \
+    X(Div, "/", 11, Compound, velMorlDivide)                    \
+    X(Mod, "%", 11, Compound, velMorlRemainder)                 \
+    X(Add, "+", 10, Compound, velMorlAdd)                       \
+    X(Sub, "-", 10, Compound, velMorlSubtract)                  \
+    X(Shl, "<<", 9, Compound, velMorlShiftLeft)                 \
+    X(Shr, ">>", 9, Compound, velMorlShiftRight)                \
+    X(UShr, ">>>", 9, Compound, velMorlShiftRightUnsigned)      \
+    X(Less, "<", 8, Binary, velMorlLessThan)                    \
+    X(Greater, ">", 8, Binary, velMorlGreaterThan)              \
+    X(LessEqual, "<=", 8, Binary, velMorlLessEqual)             \
+    X(GreaterEqual, ">=", 8, Binary, velMorlGreaterEqual)       \
+    X(In, "in", 8, Binary, velMorlIn)                           \
+    X(Instanceof, "instanceof", 8, Binary, velMorlInstanceof)   \
+    X(Equal, "==", 7, Binary, velMorlLooseEquals)               \
+    X(NotEqual, "!=", 7, Binary, velMorlLooseNotEquals)         \
+    X(StrictEqual, "===", 7, Binary, velMorlStrictEquals)       \
+    X(StrictNotEqual, "!==", 7, Binary, velMorlStrictNotEquals) \
+    X(BitAnd, "&", 6, Compound, velMorlBitAnd)                  \
+    X(BitXor, "^", 5, Compound, velMorlBitXor)                  \
+    X(BitOr, "|", 4, Compound, velMorlBitOr)                    \
+    X(And, "&&", 3, Logical, velMorlAndKeepsLeft)               \
+    X(Or, "||", 2, Logical, velMorlOrKeepsLeft)                 \
     X(Coalesce, "??", 1, Logical, velMorlCoalesceKeepsLeft)
 
 // Rows of one kind only: define VEL_MORL_OP(name, text, precedence, kind, operation), then expand
@@ -104,15 +104,11 @@ struct VelMorlOpInfo
 };
 
 // By enumerator, None first.
-inline constexpr VelMorlOpInfo velMorlOps[] = {
-    {"", 0, VelMorlOpKind::None},
+inline constexpr VelMorlOpInfo velMorlOps[] = {{"", 0, VelMorlOpKind::None},
 #define VEL_MORL_OP_INFO(name, text, precedence, kind, operation) {text, precedence, VelMorlOpKind::kind},
-    VEL_MORL_OPERATORS(VEL_MORL_OP_INFO)
+                                               VEL_MORL_OPERATORS(VEL_MORL_OP_INFO)
 #undef VEL_MORL_OP_INFO
 };
 inline constexpr std::size_t VelMorlOpCount = std::size(velMorlOps);
 
-inline constexpr const VelMorlOpInfo &velMorlOpInfo(VelMorlOp op)
-{
-    return velMorlOps[std::size_t(op)];
-}
+inline constexpr const VelMorlOpInfo &velMorlOpInfo(VelMorlOp op) { return velMorlOps[std::size_t(op)]; }

@@ -11,8 +11,8 @@ class VelObject;
 //   VelObject *velk_plugin_instance();                  its plugin object, a VelMorlExtensionPlugin
 struct VelPluginMetaData
 {
-    const unsigned char *data;  // the record's format-version byte, right behind the magic
-    std::size_t size;           // through the record's last byte
+    const unsigned char *data; // the record's format-version byte, right behind the magic
+    std::size_t size;          // through the record's last byte
 };
 
 using VelPluginQueryMetadataFunction = VelPluginMetaData (*)();

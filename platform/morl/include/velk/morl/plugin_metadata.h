@@ -69,8 +69,7 @@ constexpr bool velMorlPluginMetadataHasMagic(const unsigned char *record)
 {
     return record != nullptr &&
            std::equal(velMorlPluginMetadataMagic.begin(), velMorlPluginMetadataMagic.end(),
-                      record - velMorlPluginMetadataMagic.size(),
-                      [](char expected, unsigned char actual) {
+                      record - velMorlPluginMetadataMagic.size(), [](char expected, unsigned char actual) {
                           return static_cast<unsigned char>(expected) == actual;
                       });
 }
@@ -126,10 +125,9 @@ constexpr auto velMorlMakePluginMetadata(const char (&className)[ClassN], const 
 {
     using namespace VelMorlPluginMetadataDetail;
     constexpr std::string_view uriKey = "uri";
-    constexpr std::size_t size = velMorlPluginMetadataMagic.size() + 4 + 1 + 1 +
-                                 textSize(velMorlExtensionInterfaceId.size()) + 1 + textSize(ClassN - 1) +
-                                 textSize(uriKey.size()) + headSize(sizeof...(UriN)) + (textSize(UriN - 1) + ... + 0) +
-                                 1;
+    constexpr std::size_t size =
+        velMorlPluginMetadataMagic.size() + 4 + 1 + 1 + textSize(velMorlExtensionInterfaceId.size()) + 1 +
+        textSize(ClassN - 1) + textSize(uriKey.size()) + headSize(sizeof...(UriN)) + (textSize(UriN - 1) + ... + 0) + 1;
     Writer<size> out;
     for (char c : velMorlPluginMetadataMagic)
         out.put(static_cast<unsigned char>(c));

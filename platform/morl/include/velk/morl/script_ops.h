@@ -39,10 +39,7 @@ inline std::int32_t velMorlToInt32(double d)
 }
 
 // ToUint32: as ToInt32, into the unsigned range.
-inline std::uint32_t velMorlToUInt32(double d)
-{
-    return std::uint32_t(velMorlToInt32(d));
-}
+inline std::uint32_t velMorlToUInt32(double d) { return std::uint32_t(velMorlToInt32(d)); }
 
 // The number's text exactly as the language's String(number) gives it: "NaN", "Infinity", "-Infinity", "0" for
 // both zeros, plain digits up to 1e21, else the shortest round-trip digits with an exponent ("1e+21",
@@ -108,61 +105,31 @@ inline double velMorlDivide(const VelMorlValue &a, const VelMorlValue &b)
     return velMorlToNumber(a) / velMorlToNumber(b);
 }
 // The remainder takes the dividend's sign; x % 0, Infinity % x give NaN; x % Infinity gives x.
-inline double velMorlRemainder(double a, double b)
-{
-    return std::fmod(a, b);
-}
+inline double velMorlRemainder(double a, double b) { return std::fmod(a, b); }
 inline double velMorlRemainder(const VelMorlValue &a, const VelMorlValue &b)
 {
     return velMorlRemainder(velMorlToNumber(a), velMorlToNumber(b));
 }
 
 // Unary - + ! ~ and typeof.
-inline double velMorlNegate(const VelMorlValue &v)
-{
-    return -velMorlToNumber(v);
-}
-inline double velMorlUnaryPlus(const VelMorlValue &v)
-{
-    return velMorlToNumber(v);
-}
-inline bool velMorlNot(const VelMorlValue &v)
-{
-    return !velMorlToBoolean(v);
-}
-inline std::int32_t velMorlBitNot(double d)
-{
-    return ~velMorlToInt32(d);
-}
-inline std::int32_t velMorlBitNot(const VelMorlValue &v)
-{
-    return velMorlBitNot(velMorlToNumber(v));
-}
+inline double velMorlNegate(const VelMorlValue &v) { return -velMorlToNumber(v); }
+inline double velMorlUnaryPlus(const VelMorlValue &v) { return velMorlToNumber(v); }
+inline bool velMorlNot(const VelMorlValue &v) { return !velMorlToBoolean(v); }
+inline std::int32_t velMorlBitNot(double d) { return ~velMorlToInt32(d); }
+inline std::int32_t velMorlBitNot(const VelMorlValue &v) { return velMorlBitNot(velMorlToNumber(v)); }
 // "undefined", "object" (null, objects, arrays, value types), "boolean", "number", "string", "function".
 VEL_EXPORT std::string_view velMorlTypeof(const VelMorlValue &v);
 
 // Bitwise operators: operands through ToInt32 (ToUint32 for the left side of >>>); shift counts use their low
 // five bits.
-inline std::int32_t velMorlBitAnd(double a, double b)
-{
-    return velMorlToInt32(a) & velMorlToInt32(b);
-}
-inline std::int32_t velMorlBitOr(double a, double b)
-{
-    return velMorlToInt32(a) | velMorlToInt32(b);
-}
-inline std::int32_t velMorlBitXor(double a, double b)
-{
-    return velMorlToInt32(a) ^ velMorlToInt32(b);
-}
+inline std::int32_t velMorlBitAnd(double a, double b) { return velMorlToInt32(a) & velMorlToInt32(b); }
+inline std::int32_t velMorlBitOr(double a, double b) { return velMorlToInt32(a) | velMorlToInt32(b); }
+inline std::int32_t velMorlBitXor(double a, double b) { return velMorlToInt32(a) ^ velMorlToInt32(b); }
 inline std::int32_t velMorlShiftLeft(double a, double b)
 {
     return std::int32_t(std::uint32_t(velMorlToInt32(a)) << (velMorlToUInt32(b) & 31));
 }
-inline std::int32_t velMorlShiftRight(double a, double b)
-{
-    return velMorlToInt32(a) >> (velMorlToUInt32(b) & 31);
-}
+inline std::int32_t velMorlShiftRight(double a, double b) { return velMorlToInt32(a) >> (velMorlToUInt32(b) & 31); }
 inline std::uint32_t velMorlShiftRightUnsigned(double a, double b)
 {
     return velMorlToUInt32(a) >> (velMorlToUInt32(b) & 31);
@@ -239,56 +206,25 @@ inline bool velMorlStrictEquals(const VelMorlValue &a, const VelMorlValue &b)
         return a.number() == b.number();
     return VelMorlOpsPrivate::strictEqualsSlow(a, b);
 }
-inline bool velMorlLooseNotEquals(const VelMorlValue &a, const VelMorlValue &b)
-{
-    return !velMorlLooseEquals(a, b);
-}
-inline bool velMorlStrictNotEquals(const VelMorlValue &a, const VelMorlValue &b)
-{
-    return !velMorlStrictEquals(a, b);
-}
+inline bool velMorlLooseNotEquals(const VelMorlValue &a, const VelMorlValue &b) { return !velMorlLooseEquals(a, b); }
+inline bool velMorlStrictNotEquals(const VelMorlValue &a, const VelMorlValue &b) { return !velMorlStrictEquals(a, b); }
 
 // ---- The rest of the operator list (<velk/morl/operators.h>) ----
 
 // `void x`: undefined, once x is evaluated.
-inline VelMorlValue velMorlVoid(const VelMorlValue &)
-{
-    return {};
-}
+inline VelMorlValue velMorlVoid(const VelMorlValue &) { return {}; }
 // ++ and --, on the target's value through ToNumber.
-inline double velMorlIncrement(double d)
-{
-    return d + 1;
-}
-inline double velMorlDecrement(double d)
-{
-    return d - 1;
-}
+inline double velMorlIncrement(double d) { return d + 1; }
+inline double velMorlDecrement(double d) { return d - 1; }
 
 // What an operator without an evaluation gives: running it is a TypeError.
 struct VelMorlNoOperation
-{
-};
+{};
 // `in` and `instanceof` look into objects, which script values do not expose.
-inline VelMorlNoOperation velMorlIn(const VelMorlValue &, const VelMorlValue &)
-{
-    return {};
-}
-inline VelMorlNoOperation velMorlInstanceof(const VelMorlValue &, const VelMorlValue &)
-{
-    return {};
-}
+inline VelMorlNoOperation velMorlIn(const VelMorlValue &, const VelMorlValue &) { return {}; }
+inline VelMorlNoOperation velMorlInstanceof(const VelMorlValue &, const VelMorlValue &) { return {}; }
 
 // && || ??: whether the left operand is the result (else the right one is evaluated and is).
-inline bool velMorlAndKeepsLeft(const VelMorlValue &left)
-{
-    return !velMorlToBoolean(left);
-}
-inline bool velMorlOrKeepsLeft(const VelMorlValue &left)
-{
-    return velMorlToBoolean(left);
-}
-inline bool velMorlCoalesceKeepsLeft(const VelMorlValue &left)
-{
-    return !left.isNullOrUndefined();
-}
+inline bool velMorlAndKeepsLeft(const VelMorlValue &left) { return !velMorlToBoolean(left); }
+inline bool velMorlOrKeepsLeft(const VelMorlValue &left) { return velMorlToBoolean(left); }
+inline bool velMorlCoalesceKeepsLeft(const VelMorlValue &left) { return !left.isNullOrUndefined(); }

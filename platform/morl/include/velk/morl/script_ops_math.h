@@ -69,10 +69,7 @@ inline double velMorlMathPow(double x, double y)
 }
 
 // -1, +1, or the argument itself for ±0 and NaN.
-inline double velMorlMathSign(double x)
-{
-    return x > 0 ? 1.0 : x < 0 ? -1.0 : x;
-}
+inline double velMorlMathSign(double x) { return x > 0 ? 1.0 : x < 0 ? -1.0 : x; }
 
 // Square root of the sum of squares: +Infinity when any argument is infinite (even beside NaN), 0 for none.
 VEL_EXPORT double velMorlMathHypot(std::span<const double> xs);
@@ -95,26 +92,26 @@ inline double velMorlMathLog(double x) { return std::log(x); }
 // The Math functions, from which the interpreter's built-ins and the document compiler's inline calls are both
 // made: X(name, function, arity), arity 1 or 2 (the first arguments through ToNumber, NaN when missing) or 0
 // for any number (all of them through ToNumber, as a span).
-#define VEL_MORL_MATH_FUNCTIONS(X)                                                                               \
-    X(abs, velMorlMathAbs, 1)                                                                                     \
-    X(acos, velMorlMathAcos, 1)                                                                                   \
-    X(asin, velMorlMathAsin, 1)                                                                                   \
-    X(atan, velMorlMathAtan, 1)                                                                                   \
-    X(atan2, velMorlMathAtan2, 2)                                                                                 \
-    X(ceil, velMorlMathCeil, 1)                                                                                   \
-    X(cos, velMorlMathCos, 1)                                                                                     \
-    X(exp, velMorlMathExp, 1)                                                                                     \
-    X(floor, velMorlMathFloor, 1)                                                                                 \
-    X(hypot, velMorlMathHypot, 0)                                                                                 \
-    X(log, velMorlMathLog, 1)                                                                                     \
-    X(max, velMorlMathMax, 0)                                                                                     \
-    X(min, velMorlMathMin, 0)                                                                                     \
-    X(pow, velMorlMathPow, 2)                                                                                     \
-    X(round, velMorlMathRound, 1)                                                                                 \
-    X(sign, velMorlMathSign, 1)                                                                                   \
-    X(sin, velMorlMathSin, 1)                                                                                     \
-    X(sqrt, velMorlMathSqrt, 1)                                                                                   \
-    X(tan, velMorlMathTan, 1)                                                                                     \
+#define VEL_MORL_MATH_FUNCTIONS(X) \
+    X(abs, velMorlMathAbs, 1)      \
+    X(acos, velMorlMathAcos, 1)    \
+    X(asin, velMorlMathAsin, 1)    \
+    X(atan, velMorlMathAtan, 1)    \
+    X(atan2, velMorlMathAtan2, 2)  \
+    X(ceil, velMorlMathCeil, 1)    \
+    X(cos, velMorlMathCos, 1)      \
+    X(exp, velMorlMathExp, 1)      \
+    X(floor, velMorlMathFloor, 1)  \
+    X(hypot, velMorlMathHypot, 0)  \
+    X(log, velMorlMathLog, 1)      \
+    X(max, velMorlMathMax, 0)      \
+    X(min, velMorlMathMin, 0)      \
+    X(pow, velMorlMathPow, 2)      \
+    X(round, velMorlMathRound, 1)  \
+    X(sign, velMorlMathSign, 1)    \
+    X(sin, velMorlMathSin, 1)      \
+    X(sqrt, velMorlMathSqrt, 1)    \
+    X(tan, velMorlMathTan, 1)      \
     X(trunc, velMorlMathTrunc, 1)
 
 // The interpreter's view of the Math object: its functions as callables (arguments through ToNumber, missing

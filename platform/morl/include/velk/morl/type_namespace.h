@@ -23,9 +23,9 @@ public:
     struct Import
     {
         std::string qualifier;
-        const VelMorlModule *module = nullptr;  // a module import
+        const VelMorlModule *module = nullptr; // a module import
         VelMorlVersion version;
-        std::string directory;  // a directory import: ":/..." or a path on disk
+        std::string directory; // a directory import: ":/..." or a path on disk
         std::shared_ptr<const VelMorlModuleListing> directoryListing;
     };
 

@@ -12,11 +12,11 @@ struct VelMorlTypeRef
     enum class Kind { Native, Document };
 
     Kind kind = Kind::Native;
-    const VelMorlTypeEntry *native = nullptr;  // Native
-    VelUrl document;                           // Document
-    bool documentSingleton = false;            // Document: declared "singleton" in its listing
-    std::string module;                        // the module that answered; empty for a directory
-    VelMorlVersion version;                    // the version of the entry or listing line that was chosen
+    const VelMorlTypeEntry *native = nullptr; // Native
+    VelUrl document;                          // Document
+    bool documentSingleton = false;           // Document: declared "singleton" in its listing
+    std::string module;                       // the module that answered; empty for a directory
+    VelMorlVersion version;                   // the version of the entry or listing line that was chosen
     // Document: where a listing names it (the listing's URL, the line and the column of the file name); an
     // empty URL for a document found by its file name.
     std::string listingUrl;

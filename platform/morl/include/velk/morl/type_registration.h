@@ -30,9 +30,9 @@ namespace VelMorlPrivate {
 struct RegisterTypeAndRevisions
 {
     int structVersion = 3;
-    VelMetaType typeId;  // T*
-    VelMetaType listId;  // VelMorlListProperty<T>
-    int objectSize = 0;  // the bytes that create constructs into
+    VelMetaType typeId; // T*
+    VelMetaType listId; // VelMorlListProperty<T>
+    int objectSize = 0; // the bytes that create constructs into
     // Constructs the object at memory, with no parent. Its VelObject base must lie at the start of the
     // memory (VelObject is the class's first base). Null: not creatable.
     void (*create)(void *memory, void *userdata) = nullptr;

@@ -22,8 +22,8 @@ struct VEL_EXPORT VelMorlTypeEntry
     // Its uri points into module; elementName and noCreationReason are taken into the fields below.
     VelMorlPrivate::RegisterTypeAndRevisions record;
     std::string module;
-    std::string elementName;  // empty: the type has no name in documents
-    VelMorlVersion addedIn;   // imports of this version and later see the type
+    std::string elementName; // empty: the type has no name in documents
+    VelMorlVersion addedIn;  // imports of this version and later see the type
     bool creatable = false;
     std::string noCreationReason;
 
@@ -85,7 +85,7 @@ private:
 
     struct Module
     {
-        std::vector<VelMorlVersion> versions;  // ascending, unique
+        std::vector<VelMorlVersion> versions; // ascending, unique
         std::vector<std::unique_ptr<VelMorlTypeEntry>> types;
     };
     void removeEntry(Module &module, std::size_t index);

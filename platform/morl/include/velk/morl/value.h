@@ -77,7 +77,8 @@ public:
     static VelMorlValue null() noexcept { return VelMorlValue(Type::Null); }
     // Exactly bool: pointers and string literals must not turn into booleans.
     template <std::same_as<bool> B>
-    VelMorlValue(B value) noexcept : m_type(Type::Bool), m_payload{.boolean = value} {}
+    VelMorlValue(B value) noexcept : m_type(Type::Bool), m_payload{.boolean = value}
+    {}
     VelMorlValue(double value) noexcept : m_type(Type::Number), m_payload{.number = double(value)} {}
     VelMorlValue(int value) noexcept : m_type(Type::Number), m_payload{.number = double(value)} {}
     VelMorlValue(unsigned value) noexcept : m_type(Type::Number), m_payload{.number = double(value)} {}
@@ -200,7 +201,8 @@ private:
 
     Type m_type = Type::Undefined;
     // Copied as a whole, whichever member is in use.
-    union Payload {
+    union Payload
+    {
         double number;
         bool boolean;
         VelObject *object;

@@ -10,9 +10,7 @@
 // `Behavior on x { NumberAnimation { } }`: every new value of the property is reached through the animation,
 // from wherever the property is then. Values that arrive while the document is still being built, or while
 // the behaviour is disabled or has no animation, are written at once.
-class VEL_EXPORT VelSkivBehavior : public VelObject,
-                                   public VelMorlPropertyValueInterceptor,
-                                   public VelMorlParserStatus
+class VEL_EXPORT VelSkivBehavior : public VelObject, public VelMorlPropertyValueInterceptor, public VelMorlParserStatus
 {
     VEL_OBJECT(VelSkivBehavior)
 
@@ -34,9 +32,9 @@ public:
 
 private:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_BEHAVIOR_SIGNALS(X)          \
-    X(AnimationChanged, animationChanged)     \
-    X(EnabledChanged, enabledChanged)         \
+#define VEL_SKIV_BEHAVIOR_SIGNALS(X)      \
+    X(AnimationChanged, animationChanged) \
+    X(EnabledChanged, enabledChanged)     \
     X(TargetValueChanged, targetValueChanged)
     enum Signal { VEL_SKIV_BEHAVIOR_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     void writeNow(const VelVariant &value);

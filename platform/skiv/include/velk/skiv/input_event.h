@@ -13,17 +13,16 @@ public:
         HoverEnter = VelEvent::User + 100,
         HoverLeave,
         MousePress,
-        MouseMove,    // the pointer moved while the item holds the press
+        MouseMove, // the pointer moved while the item holds the press
         MouseRelease,
-        MouseUngrab,  // the press ended without a release (the item was disabled or hidden, say)
+        MouseUngrab, // the press ended without a release (the item was disabled or hidden, say)
         FocusIn,
         FocusOut,
     };
 
     VelSkivInputEvent(Kind kind, bool inside, int focusReason = VelSkivNamespace::NoFocusReason)
         : VelEvent(VelEvent::Type(kind)), m_inside(inside), m_focusReason(focusReason)
-    {
-    }
+    {}
     ~VelSkivInputEvent() override;
 
     Kind kind() const { return Kind(type()); }

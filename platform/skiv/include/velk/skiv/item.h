@@ -245,12 +245,12 @@ private:
     double m_implicitHeight = 0;
     double m_opacity = 1;
     double m_scale = 1;
-    unsigned m_userSet = 0;  // geometry set by the user
+    unsigned m_userSet = 0;   // geometry set by the user
     unsigned m_sizeValid = 0; // width/height set (by anyone) rather than following the implicit size
     VelSkivItem *m_parentItem = nullptr;
     std::vector<VelSkivItem *> m_children;
     std::vector<VelSkivItem *> m_childrenInOrder; // of joining
-    std::uint64_t m_order = 0; // among the siblings: the order of joining
+    std::uint64_t m_order = 0;                    // among the siblings: the order of joining
     std::size_t m_polishSlot = 0; // 1 + its index in the queue of pending polishes; 0 when none is pending
     std::vector<VelObject *> m_data;
     std::vector<VelObject *> m_transform;
@@ -260,7 +260,7 @@ private:
     std::string m_state;
     VelPointer<VelSkivTransition> m_runningTransition;
     VelSkivWindow *m_window = nullptr;
-    VelSkivWindow *m_rootOfWindow = nullptr;        // set on a window's content item
+    VelSkivWindow *m_rootOfWindow = nullptr;       // set on a window's content item
     VelPointer<VelSkivItem> m_treeActiveFocusItem; // on a root item without a window
     int m_focusReason = VelSkivNamespace::NoFocusReason;
     signed char m_mirrorSetting = -1;
@@ -278,4 +278,3 @@ private:
     bool m_complete = true; // false between classBegin and componentComplete
     bool m_stateFromWhen = false;
 };
-

@@ -49,9 +49,9 @@ public:
 private:
     friend class VelSkivBorder;
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_RECTANGLE_SIGNALS(X)     \
-    X(ColorChanged, colorChanged)         \
-    X(RadiusChanged, radiusChanged)       \
+#define VEL_SKIV_RECTANGLE_SIGNALS(X) \
+    X(ColorChanged, colorChanged)     \
+    X(RadiusChanged, radiusChanged)   \
     X(HasBorderChanged, hasBorderChanged)
     enum Signal { VEL_SKIV_RECTANGLE_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     void borderChanged();

@@ -38,11 +38,11 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_REPEATER_SIGNALS(X)                                                        \
-    X(ModelChanged, modelChanged)                                                           \
-    X(DelegateChanged, delegateChanged)                                                     \
-    X(CountChanged, countChanged)                                                           \
-    X(ItemAdded, itemAdded, VEL_SIGNAL_PARAMETERS(int, VelSkivItem *), "index", "item")     \
+#define VEL_SKIV_REPEATER_SIGNALS(X)                                                    \
+    X(ModelChanged, modelChanged)                                                       \
+    X(DelegateChanged, delegateChanged)                                                 \
+    X(CountChanged, countChanged)                                                       \
+    X(ItemAdded, itemAdded, VEL_SIGNAL_PARAMETERS(int, VelSkivItem *), "index", "item") \
     X(ItemRemoved, itemRemoved, VEL_SIGNAL_PARAMETERS(int, VelSkivItem *), "index", "item")
     enum Signal { VEL_SKIV_REPEATER_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 

@@ -22,9 +22,9 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_ROW_SIGNALS(X)                                         \
-    X(SpacingChanged, spacingChanged)                                   \
-    X(LayoutDirectionChanged, layoutDirectionChanged)                   \
+#define VEL_SKIV_ROW_SIGNALS(X)                       \
+    X(SpacingChanged, spacingChanged)                 \
+    X(LayoutDirectionChanged, layoutDirectionChanged) \
     X(EffectiveLayoutDirectionChanged, effectiveLayoutDirectionChanged)
     enum Signal { VEL_SKIV_ROW_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 

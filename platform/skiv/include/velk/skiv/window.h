@@ -48,12 +48,12 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_WINDOW_SIGNALS(X)                    \
-    X(WidthChanged, widthChanged)                     \
-    X(HeightChanged, heightChanged)                   \
-    X(VisibleChanged, visibleChanged)                 \
-    X(TitleChanged, titleChanged)                     \
-    X(ColorChanged, colorChanged)                     \
+#define VEL_SKIV_WINDOW_SIGNALS(X)    \
+    X(WidthChanged, widthChanged)     \
+    X(HeightChanged, heightChanged)   \
+    X(VisibleChanged, visibleChanged) \
+    X(TitleChanged, titleChanged)     \
+    X(ColorChanged, colorChanged)     \
     X(ActiveFocusItemChanged, activeFocusItemChanged)
     enum Signal { VEL_SKIV_WINDOW_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
@@ -91,10 +91,10 @@ public:
 
 private:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_WINDOW_ATTACHED_SIGNALS(X)           \
-    X(WindowChanged, windowChanged)                   \
-    X(WidthChanged, widthChanged)                     \
-    X(HeightChanged, heightChanged)                   \
+#define VEL_SKIV_WINDOW_ATTACHED_SIGNALS(X) \
+    X(WindowChanged, windowChanged)         \
+    X(WidthChanged, widthChanged)           \
+    X(HeightChanged, heightChanged)         \
     X(ActiveFocusItemChanged, activeFocusItemChanged)
     enum Signal { VEL_SKIV_WINDOW_ATTACHED_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
     void follow();

@@ -48,8 +48,7 @@ private:
     VelMorlBindingProbe(VelObject *object, const VelMorlObjectLayer *layer, const void *member,
                         const VelMorlPrivate::NativeBindingEntry *native)
         : m_object(object), m_layer(layer), m_member(member), m_native(native)
-    {
-    }
+    {}
 
     VelObject *m_object;
     const VelMorlObjectLayer *m_layer;
