@@ -249,15 +249,24 @@ void VelSkivItem::removeChangeListener(VelSkivItemChangeListener *listener) { st
 void VelSkivItem::insertChild(VelSkivItem *child)
 {
     child->m_order = nextOrder();
-    m_childrenInOrder.push_back(child);
     // Mostly the new child stacks last: no search through its siblings then.
     if (m_children.empty() || !(m_children.back()->m_z > child->m_z)) {
         m_children.push_back(child);
+        if (!m_childrenInOrder.empty())
+            m_childrenInOrder.push_back(child);
         return;
     }
+    keepJoiningOrder();
+    m_childrenInOrder.push_back(child);
     const auto at = std::find_if(m_children.begin(), m_children.end(),
                                  [z = child->m_z](const VelSkivItem *c) { return c->m_z > z; });
     m_children.insert(at, child);
+}
+
+void VelSkivItem::keepJoiningOrder()
+{
+    if (m_childrenInOrder.empty())
+        m_childrenInOrder = m_children;
 }
 
 namespace {
@@ -280,6 +289,7 @@ void VelSkivItem::removeChild(VelSkivItem *child)
 
 void VelSkivItem::sortChild(VelSkivItem *child)
 {
+    keepJoiningOrder();
     eraseFromEnd(m_children, child);
     const auto at = std::find_if(m_children.begin(), m_children.end(), [child](const VelSkivItem *c) {
         return c->m_z > child->m_z || (c->m_z == child->m_z && c->m_order > child->m_order);

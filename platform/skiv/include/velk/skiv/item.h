@@ -102,7 +102,10 @@ public:
     void setParentItem(VelSkivItem *parent);
     const std::vector<VelSkivItem *> &childItems() const { return m_children; }
     // The child items in the order they joined, as layouts place them.
-    const std::vector<VelSkivItem *> &childItemsInOrder() const { return m_childrenInOrder; }
+    const std::vector<VelSkivItem *> &childItemsInOrder() const
+    {
+        return m_childrenInOrder.empty() ? m_children : m_childrenInOrder;
+    }
     VelMorlListProperty<VelSkivItem> children() const;
     VelMorlListProperty<VelObject> data() const;
     // Makes an object part of the item: an item becomes a child item, another object a child object unless it
@@ -233,6 +236,8 @@ private:
     // On a root item: the item of the tree that has active focus becomes item.
     void holdActiveFocus(VelSkivItem *item);
     void notifyListeners(unsigned changed);
+    // Makes m_childrenInOrder hold the joining order before the stacking order departs from it.
+    void keepJoiningOrder();
     void forgetPolish();
     void changeState(const std::string &state);
 
@@ -249,8 +254,10 @@ private:
     unsigned m_sizeValid = 0; // width/height set (by anyone) rather than following the implicit size
     VelSkivItem *m_parentItem = nullptr;
     std::vector<VelSkivItem *> m_children;
-    std::vector<VelSkivItem *> m_childrenInOrder; // of joining
-    std::uint64_t m_order = 0;                    // among the siblings: the order of joining
+    // The children in the order they joined; empty while that is also their stacking order (the common case,
+    // which then needs no second list).
+    std::vector<VelSkivItem *> m_childrenInOrder;
+    std::uint64_t m_order = 0;    // among the siblings: the order of joining
     std::size_t m_polishSlot = 0; // 1 + its index in the queue of pending polishes; 0 when none is pending
     std::vector<VelObject *> m_data;
     std::vector<VelObject *> m_transform;
