@@ -2,13 +2,11 @@
 // colours, the implicit size and the paddings, read through the engine; and in each state every binding
 // of the button evaluated natively and by the interpreter alike.
 
-#include <cstdint>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "estrel_button_look_states.h"

@@ -2,7 +2,6 @@
 // radius, the icon and text colours, the implicit size and the paddings, read through the engine; and in
 // each state every binding of the round button evaluated natively and by the interpreter alike.
 
-#include <cstdint>
 #include <ostream>
 #include <string>
 #include <utility>
