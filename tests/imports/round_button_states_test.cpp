@@ -2,7 +2,6 @@
 // radius, the icon and text colours, the implicit size and the paddings, read through the engine; and in
 // each state every binding of the round button evaluated natively and by the interpreter alike.
 
-#include <cstdint>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -10,16 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "estrel_button_look_states.h"
 #include "estrel_button_states.h"
 
 namespace {
 
-// The palette colours the button shows, the accent and the foreground at full and at 0.2 opacity.
-constexpr std::uint32_t lightLow = 0x33000000, lightMediumLow = 0x66000000;
-constexpr std::uint32_t darkLow = 0x33FFFFFF, darkMediumLow = 0x66FFFFFF;
-constexpr std::uint32_t accent = 0xFF3E65FF;
-constexpr std::uint32_t lightInk = 0xFF000000, lightFaded = 0x33000000;
-constexpr std::uint32_t darkInk = 0xFFFFFFFF, darkFaded = 0x33FFFFFF;
+using namespace estrel_button_colours;
 
 struct RoundButtonState
 {
@@ -36,141 +31,35 @@ struct RoundButtonState
 
 void PrintTo(const RoundButtonState &state, std::ostream *out) { *out << state.name; }
 
-constexpr EstrelButtonLook idle = {true, lightLow, false, lightMediumLow, lightInk, lightInk};
-constexpr EstrelButtonLook hovered = {true, lightLow, true, lightMediumLow, lightInk, lightInk};
-constexpr EstrelButtonLook faded = {true, lightLow, false, lightMediumLow, lightFaded, lightFaded};
 // Icon and text side by side: 36 high with paddings of 8 above and below the icon.
 constexpr EstrelButtonSize iconAndText = {44, true, 36};
 
-const RoundButtonState roundButtonStates[] = {
-    {"Idle",
-     {},
-     {},
-     idle,
-     iconAndText,
-     18,
-     {8, 8, 8, 8},
-     {{"button.useSystemFocusVisuals", "true"},
-      {"button.contentItem.icon === button.icon", "true"},
-      {"button.background.children[0].border.width", "2"}}},
-    {"Hovered", {}, {"hover"}, hovered, iconAndText},
-    {"Down",
-     {"", "hoverEnabled: false"},
-     {"press"},
-     {true, lightMediumLow, false, lightMediumLow, lightInk, lightInk},
-     iconAndText,
-     18,
-     {8, 8, 8, 8},
-     {{"[button.down, button.hovered]", "[true,false]"}}},
-    {"DownAndHovered", {}, {"press"}, {true, lightMediumLow, true, lightMediumLow, lightInk, lightInk}, iconAndText},
-    {"DownWhileChecked",
-     {"", "checkable: true"},
-     {"press", "release", "press"},
-     {true, lightMediumLow, true, lightMediumLow, lightInk, lightInk},
-     iconAndText},
-    {"CheckedByAClick",
-     {"", "checkable: true"},
-     {"press", "release", "unhover"},
-     {true, accent, false, lightMediumLow, lightInk, lightInk},
-     iconAndText,
-     18,
-     {8, 8, 8, 8},
-     {{"[button.checked, button.down]", "[true,false]"}}},
-    {"HighlightedAndHovered",
-     {"", "highlighted: true"},
-     {"hover"},
-     {true, accent, true, lightMediumLow, lightInk, lightInk},
-     iconAndText},
-    {"DisabledHighlightedUnderThePointer",
-     {"", "highlighted: true; enabled: false"},
-     {"hover"},
-     faded,
-     iconAndText,
-     18,
-     {8, 8, 8, 8},
-     {{"button.hovered", "false"}}},
-    {"DisabledByTheApplicationWhileChecked",
-     {"", "checkable: true"},
-     {"press", "release", "app.enabled = false"},
-     faded,
-     iconAndText},
-    {"DisabledAndDown",
-     {"", "down: true; enabled: false"},
-     {},
-     {true, lightMediumLow, false, lightMediumLow, lightFaded, lightFaded},
-     iconAndText},
-    {"Flat", {"", "flat: true"}, {}, {false, lightLow, false, lightMediumLow, lightInk, lightInk}, iconAndText},
-    {"FlatHovered",
-     {"", "flat: true"},
-     {"hover"},
-     {false, lightLow, false, lightMediumLow, lightInk, lightInk},
-     iconAndText,
-     18,
-     {8, 8, 8, 8},
-     {{"button.hovered", "true"}}},
-    {"FlatDownAndHovered",
-     {"", "flat: true"},
-     {"press"},
-     {true, lightMediumLow, true, lightMediumLow, lightInk, lightInk},
-     iconAndText},
-    {"FlatDisabledWhileChecked",
-     {"", "flat: true; checkable: true"},
-     {"press", "release", "app.enabled = false"},
-     faded,
-     iconAndText},
-    {"DarkThemeOnTheApplication",
-     {"Estrel.theme: Estrel.Dark"},
-     {"hover"},
-     {true, darkLow, true, darkMediumLow, darkInk, darkInk},
-     iconAndText},
-    {"DarkThemeDisabled",
-     {"Estrel.theme: Estrel.Dark", "enabled: false"},
-     {},
-     {true, darkLow, false, darkMediumLow, darkFaded, darkFaded},
-     iconAndText},
-    {"DarkThemeChecked",
-     {"Estrel.theme: Estrel.Dark", "checkable: true"},
-     {"press", "release", "unhover"},
-     {true, accent, false, darkMediumLow, darkInk, darkInk},
-     iconAndText},
-    {"RadiusZeroIsSquare", {"", "radius: 0"}, {"hover"}, hovered, iconAndText, 0},
-    {"RadiusOfTheApplication", {"", "radius: 5"}, {"hover"}, hovered, iconAndText, 5},
-    {"RadiusFollowsTheSize", {}, {"button.width = 100", "button.height = 60"}, idle, iconAndText, 30},
-    {"RadiusResetFollowsTheSizeAgain", {"", "radius: 4"}, {"button.radius = undefined"}, idle, iconAndText, 18},
-    {"IconOnly",
-     {"", "text: \"\""},
-     {},
-     idle,
-     {36, false, 36},
-     18,
-     {8, 8, 8, 8},
-     {{"[button.implicitContentWidth, button.implicitContentHeight]", "[20,20]"}}},
-    {"Empty", {"", "text: \"\"; icon.name: \"\""}, {}, idle, {32, false, 32}, 16},
-    {"EmptyWithInsets",
-     {"", "text: \"\"; icon.name: \"\"; leftInset: 3; rightInset: 2; topInset: 5"},
-     {},
-     idle,
-     {37, false, 37},
-     18.5},
-    {"Mirrored",
-     {"", "LayoutMirroring.enabled: true"},
-     {},
-     idle,
-     iconAndText,
-     18,
-     {8, 8, 8, 8},
-     {{"[button.mirrored, button.contentItem.mirrored]", "[true,true]"}}},
-    {"Padding12", {"", "padding: 12"}, {}, idle, {52, true, 44}, 22, {12, 12, 12, 12}},
-    {"ContentItemDisabledAlone",
-     {},
-     {"button.contentItem.enabled = false"},
-     {true, lightLow, false, lightMediumLow, lightInk, lightFaded},
-     iconAndText,
-     18,
-     {8, 8, 8, 8},
-     {{"button.enabled", "true"}}},
-    {"ThroughTheControlSetWithTheStyleSelected", {"", "", "VelkSkiv.Controls"}, {"hover"}, hovered, iconAndText},
-};
+// The states of the shared table with icon and text, then those of the RoundButton's radius, sizes and
+// paddings.
+const std::vector<RoundButtonState> roundButtonStates = estrelButtonStateTable<RoundButtonState>(
+    {"", {}, {}, idle, iconAndText},
+    {
+        {"RadiusZeroIsSquare", {"", "radius: 0"}, {"hover"}, hovered, iconAndText, 0},
+        {"RadiusOfTheApplication", {"", "radius: 5"}, {"hover"}, hovered, iconAndText, 5},
+        {"RadiusFollowsTheSize", {}, {"button.width = 100", "button.height = 60"}, idle, iconAndText, 30},
+        {"RadiusResetFollowsTheSizeAgain", {"", "radius: 4"}, {"button.radius = undefined"}, idle, iconAndText, 18},
+        {"IconOnly",
+         {"", "text: \"\""},
+         {},
+         idle,
+         {36, false, 36},
+         18,
+         {8, 8, 8, 8},
+         {{"[button.implicitContentWidth, button.implicitContentHeight]", "[20,20]"}}},
+        {"Empty", {"", "text: \"\"; icon.name: \"\""}, {}, idle, {32, false, 32}, 16},
+        {"EmptyWithInsets",
+         {"", "text: \"\"; icon.name: \"\"; leftInset: 3; rightInset: 2; topInset: 5"},
+         {},
+         idle,
+         {37, false, 37},
+         18.5},
+        {"Padding12", {"", "padding: 12"}, {}, idle, {52, true, 44}, 22, {12, 12, 12, 12}},
+    });
 
 class EstrelRoundButtonState : public EstrelButtonStates, public testing::WithParamInterface<RoundButtonState>
 {
