@@ -41,6 +41,8 @@ TEST(MorlWarning, LocationThenEachItemFollowedByOneBlank)
          {1e10, std::nan(""), -std::numeric_limits<double>::infinity(), 1e21},
          "10000000000 NaN -Infinity 1e+21 "},
         {&unlocated, {VelVariant(static_cast<VelObject *>(&located))}, "VelObject "},
+        // A list as the script writes it, not by its C++ type.
+        {&unlocated, {VelVariant(VelVariantList{VelVariant(1.0), VelVariant(std::string("a"))})}, "[1,\"a\"] "},
     };
     for (const Case &c : cases) {
         VelLogCapture capture;

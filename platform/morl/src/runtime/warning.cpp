@@ -58,7 +58,8 @@ std::string itemText(const VelVariant &item)
         return text;
     if (const VelObject *object = item.toObject(&ok); ok)
         return object ? velMorlObjectTypeName(*object) : "null";
-    return item.metaType().name();
+    // Lists and the other values as the runner prints them, not by their C++ type.
+    return VelMorlEngine::printForm(VelMorlValue::fromVariant(item));
 }
 
 } // namespace
