@@ -255,7 +255,8 @@ VelSkivAttachedPropertyPropagator::VelSkivAttachedPropertyPropagator(VelObject *
     m_serial = ++created;
 }
 
-VelSkivAttachedPropertyPropagator::SequenceGuard *VelSkivAttachedPropertyPropagator::SequenceGuard::innermost = nullptr;
+thread_local VelSkivAttachedPropertyPropagator::SequenceGuard
+    *VelSkivAttachedPropertyPropagator::SequenceGuard::innermost = nullptr;
 
 VelSkivAttachedPropertyPropagator::~VelSkivAttachedPropertyPropagator()
 {

@@ -12,14 +12,15 @@ namespace {
 
 constexpr int maxPolishRounds = 100;
 
-// Pending items in the order asked; a destroyed one leaves a null behind.
+// Pending items in the order asked; a destroyed one leaves a null behind. Per thread, as the items and the
+// engine that runs them belong to one thread.
 std::vector<VelSkivItem *> &polishQueue()
 {
-    static std::vector<VelSkivItem *> queue;
+    static thread_local std::vector<VelSkivItem *> queue;
     return queue;
 }
 
-bool flushing = false;
+thread_local bool flushing = false;
 
 const bool flushedByTheEngine = (VelMorlEngine::addDeferredWork(&VelSkivItem::flushPolish), true);
 

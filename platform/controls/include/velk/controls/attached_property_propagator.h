@@ -43,7 +43,9 @@ public:
         friend class VelSkivAttachedPropertyPropagator;
         friend struct VelSkivPropagationRegistry;
 
-        static SequenceGuard *innermost; // of the sequences running now
+        // Of the sequences running now on this thread, as an engine and its objects belong to one thread. In the
+        // initial thread-local block (the library loads with the program), so that reading it costs no call.
+        [[gnu::tls_model("initial-exec")]] static thread_local SequenceGuard *innermost;
 
         const VelSkivAttachedPropertyPropagator *m_object;
         SequenceGuard *m_outer;
