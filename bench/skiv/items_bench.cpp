@@ -8,10 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <velk/morl/component.h>
-#include <velk/morl/engine.h>
 #include <velk/skiv/item.h>
 #include <velk/skiv/rectangle.h>
+#include "document_creation.h"
 
 namespace {
 
@@ -32,17 +31,7 @@ std::string rectangleTree()
 
 void BM_CreateRectangleTreeFromDocument(benchmark::State &state)
 {
-    VelMorlEngine engine;
-    VelMorlComponent component(&engine, rectangleTree(), VelUrl("file:///bench/rectangles.morl"));
-    if (component.isError()) {
-        state.SkipWithError(component.errorStrings().front().c_str());
-        return;
-    }
-    for (auto _ : state) {
-        std::unique_ptr<VelObject> root(component.create());
-        benchmark::DoNotOptimize(root.get());
-    }
-    state.SetItemsProcessed(state.iterations() * 1000);
+    velBenchCreateEachIteration(state, rectangleTree(), "file:///bench/rectangles.morl", 1000);
 }
 BENCHMARK(BM_CreateRectangleTreeFromDocument)->Unit(benchmark::kMicrosecond);
 

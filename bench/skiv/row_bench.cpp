@@ -1,13 +1,11 @@
 // Laying out a Row: a document with 1,000 or 4,000 children in a Row against the same children in an Item,
 // each child sized by a binding.
 
-#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
-#include <velk/morl/component.h>
-#include <velk/morl/engine.h>
+#include "document_creation.h"
 
 namespace {
 
@@ -21,17 +19,7 @@ std::string childrenIn(const char *container, long count)
 
 void createChildrenIn(benchmark::State &state, const char *container)
 {
-    VelMorlEngine engine;
-    VelMorlComponent component(&engine, childrenIn(container, state.range(0)), VelUrl("file:///bench/row.morl"));
-    if (component.isError()) {
-        state.SkipWithError(component.errorStrings().front().c_str());
-        return;
-    }
-    for (auto _ : state) {
-        std::unique_ptr<VelObject> root(component.create());
-        benchmark::DoNotOptimize(root.get());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    velBenchCreateEachIteration(state, childrenIn(container, state.range(0)), "file:///bench/row.morl", state.range(0));
 }
 
 void BM_CreateChildrenInItem(benchmark::State &state) { createChildrenIn(state, "Item"); }
