@@ -1,7 +1,9 @@
 // Rectangle, Text, Image and Row: what they draw and how big they are.
 
 #include <limits>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -10,6 +12,8 @@
 #include <velk/font.h>
 #include <velk/log_capture.h>
 #include <velk/url.h>
+#include <velk/morl/component.h>
+#include <velk/morl/engine.h>
 #include <velk/skiv/image.h>
 #include <velk/skiv/row.h>
 #include <velk/skiv/text.h>
@@ -541,6 +545,39 @@ Row {
     advance(100);
     EXPECT_EQ(item("d")->x(), 86);
     EXPECT_EQ(eval("row.implicitWidth"), "96");
+}
+
+// Pending layouts belong to the thread whose engine asked for them: rows laid out on two threads at once each
+// settle on their own values, and neither thread's flush runs the other's items.
+TEST(RowLayoutChanges, RowsOnTwoThreadsSettleApart)
+{
+    constexpr int rounds = 200;
+    std::vector<std::string> seen(2);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < seen.size(); ++t) {
+        threads.emplace_back([&values = seen[t], width = 10 * int(t + 1)] {
+            for (int round = 0; round < rounds; ++round) {
+                VelMorlEngine engine;
+                VelMorlComponent document(
+                    &engine,
+                    "import VelkSkiv\nRow {\n    id: row\n    property int w: " + std::to_string(width) +
+                        "\n    Item { width: row.w }\n    Item { width: row.w }\n"
+                        "    Item { id: last; width: row.w }\n}\n",
+                    VelUrl("file:///skiv-test/threads.morl"));
+                const std::unique_ptr<VelObject> root(document.create());
+                engine.evaluate(root.get(), "w = w + " + std::to_string(round % 3));
+                values += VelMorlEngine::printForm(engine.evaluate(root.get(), "last.x").value) + " ";
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    for (std::size_t t = 0; t < seen.size(); ++t) {
+        std::string expected;
+        for (int round = 0; round < rounds; ++round)
+            expected += std::to_string(2 * (10 * int(t + 1) + round % 3)) + " ";
+        EXPECT_EQ(seen[t], expected) << "thread " << t;
+    }
 }
 
 } // namespace

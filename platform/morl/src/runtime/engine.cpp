@@ -128,7 +128,8 @@ std::vector<VelMorlEngine::DeferredWork> &deferredWork()
     return list;
 }
 
-int operationDepth = 0;
+// Per thread, as the engine and its operations belong to the thread that made it.
+thread_local int operationDepth = 0;
 
 } // namespace
 
