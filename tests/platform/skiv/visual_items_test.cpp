@@ -552,6 +552,12 @@ Row {
 TEST(RowLayoutChanges, RowsOnTwoThreadsSettleApart)
 {
     constexpr int rounds = 200;
+    // The module's types are registered at its first import, into the process's registry: before the threads.
+    {
+        VelMorlEngine engine;
+        VelMorlComponent document(&engine, "import VelkSkiv\nRow {}\n", VelUrl("file:///skiv-test/first.morl"));
+        ASSERT_TRUE(std::unique_ptr<VelObject>(document.create()));
+    }
     std::vector<std::string> seen(2);
     std::vector<std::thread> threads;
     for (std::size_t t = 0; t < seen.size(); ++t) {
