@@ -200,3 +200,18 @@ bool VelSkivInputSimulator::unfocus()
     m_focused = nullptr;
     return true;
 }
+
+// Coordinate input is not driven yet: each action says so and changes nothing.
+namespace {
+bool notYet(const char *action)
+{
+    velWarning(std::string("cannot ") + action + ": not available in this build");
+    return false;
+}
+} // namespace
+
+bool VelSkivInputSimulator::pointer(VelObject *, double, double) { return notYet("move the pointer"); }
+bool VelSkivInputSimulator::wheel(VelObject *, double, double) { return notYet("turn the wheel"); }
+bool VelSkivInputSimulator::key(const std::string &) { return notYet("press a key"); }
+bool VelSkivInputSimulator::type(const std::string &) { return notYet("type"); }
+bool VelSkivInputSimulator::preedit(const std::string &) { return notYet("compose text"); }

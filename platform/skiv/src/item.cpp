@@ -445,6 +445,11 @@ bool VelSkivItem::event(VelEvent *event)
     case VelSkivInputEvent::MouseUngrab: mouseUngrabEvent(input()); return true;
     case VelSkivInputEvent::FocusIn: focusInEvent(input()); return true;
     case VelSkivInputEvent::FocusOut: focusOutEvent(input()); return true;
+    case VelSkivInputEvent::HoverMove: hoverMoveEvent(input()); return true;
+    case VelSkivInputEvent::Wheel: wheelEvent(static_cast<VelSkivWheelEvent *>(event)); return true;
+    case VelSkivInputEvent::KeyPress: keyPressEvent(static_cast<VelSkivKeyEvent *>(event)); return true;
+    case VelSkivInputEvent::KeyRelease: keyReleaseEvent(static_cast<VelSkivKeyEvent *>(event)); return true;
+    case VelSkivInputEvent::InputMethod: inputMethodEvent(static_cast<VelSkivInputMethodEvent *>(event)); return true;
     default: return VelObject::event(event);
     }
 }
@@ -457,3 +462,8 @@ void VelSkivItem::mouseReleaseEvent(VelSkivInputEvent *event) { event->ignore();
 void VelSkivItem::mouseUngrabEvent(VelSkivInputEvent *) {}
 void VelSkivItem::focusInEvent(VelSkivInputEvent *) {}
 void VelSkivItem::focusOutEvent(VelSkivInputEvent *) {}
+void VelSkivItem::hoverMoveEvent(VelSkivInputEvent *event) { event->ignore(); }
+void VelSkivItem::wheelEvent(VelSkivWheelEvent *event) { event->ignore(); }
+void VelSkivItem::keyPressEvent(VelSkivKeyEvent *event) { event->ignore(); }
+void VelSkivItem::keyReleaseEvent(VelSkivKeyEvent *event) { event->ignore(); }
+void VelSkivItem::inputMethodEvent(VelSkivInputMethodEvent *event) { event->ignore(); }

@@ -32,6 +32,11 @@ public:
     bool focus(VelObject *object) override;
     // Takes active focus away from the item that gained it last.
     bool unfocus() override;
+    bool pointer(VelObject *object, double x, double y) override;
+    bool wheel(VelObject *object, double dx, double dy) override;
+    bool key(const std::string &name) override;
+    bool type(const std::string &text) override;
+    bool preedit(const std::string &text) override;
 
     VelSkivItem *pressedItem() const { return m_pressed; }
     // The item stopped taking input (it was hidden or disabled): a press it holds ends without a release.

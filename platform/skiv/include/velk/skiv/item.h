@@ -9,8 +9,12 @@
 #include <velk/morl/parser_status.h>
 #include <velk/skiv/list_types.h>
 #include <velk/skiv/namespace.h>
+#include <velk/skiv/point.h>
 
 class VelSkivInputEvent;
+class VelSkivInputMethodEvent;
+class VelSkivKeyEvent;
+class VelSkivWheelEvent;
 class VelSkivItem;
 class VelSkivState;
 class VelSkivTransition;
@@ -125,6 +129,19 @@ public:
     void setClip(bool clip);
     VelMorlListProperty<VelObject> transform() const;
 
+    // Coordinates: a point of this item in its parent's coordinates goes through the `transform` entries in
+    // list order, then the scale about the item's centre, then the offset by x and y. The scene is the
+    // coordinate space of the root item (a window's content item).
+    VelSkivPoint mapToParent(VelSkivPoint point) const;
+    VelSkivPoint mapFromParent(VelSkivPoint point) const;
+    VelSkivPoint mapToScene(VelSkivPoint point) const;
+    VelSkivPoint mapFromScene(VelSkivPoint point) const;
+    // A point of this item in the coordinates of other (the scene's when other is null), and back.
+    VelSkivPoint mapToItem(const VelSkivItem *other, VelSkivPoint point) const;
+    VelSkivPoint mapFromItem(const VelSkivItem *other, VelSkivPoint point) const;
+    // Whether a point of the item's own coordinates lies on it: within 0..width and 0..height.
+    virtual bool contains(VelSkivPoint point) const;
+
     // The effective layout mirroring (notified by the signal mirroredChanged).
     bool isMirrored() const { return m_effectiveMirror; }
     // LayoutMirroring of this item: unset (follow the inherited value) or enabled; childrenInherit passes the
@@ -214,6 +231,11 @@ protected:
     virtual void mouseMoveEvent(VelSkivInputEvent *event);
     virtual void mouseReleaseEvent(VelSkivInputEvent *event);
     virtual void mouseUngrabEvent(VelSkivInputEvent *event);
+    virtual void hoverMoveEvent(VelSkivInputEvent *event);
+    virtual void wheelEvent(VelSkivWheelEvent *event);
+    virtual void keyPressEvent(VelSkivKeyEvent *event);
+    virtual void keyReleaseEvent(VelSkivKeyEvent *event);
+    virtual void inputMethodEvent(VelSkivInputMethodEvent *event);
     virtual void focusInEvent(VelSkivInputEvent *event);
     virtual void focusOutEvent(VelSkivInputEvent *event);
 

@@ -42,6 +42,26 @@ public:
     };
     enum TextElideMode : int { ElideLeft, ElideRight, ElideMiddle, ElideNone };
     enum MouseButton : int { NoButton = 0, LeftButton = 0x1, RightButton = 0x2, MiddleButton = 0x4 };
+    // Keys: a printable character is its Unicode code point (a letter's upper-case one); the keys that type
+    // nothing lie above every code point.
+    enum Key : int {
+        Key_Space = 0x20,
+        Key_Escape = 0x200000,
+        Key_Tab,
+        Key_Backtab,
+        Key_Backspace,
+        Key_Return,
+        Key_Enter,
+        Key_Delete,
+        Key_Home,
+        Key_End,
+        Key_Left,
+        Key_Up,
+        Key_Right,
+        Key_Down,
+        Key_PageUp,
+        Key_PageDown,
+    };
 
     // The horizontal part of an alignment with left and right swapped, as a mirrored layout reads it.
     static int mirroredHorizontalAlignment(int alignment);
