@@ -90,12 +90,16 @@ protected:
     }
 
     // One step towards a state: "hover", "unhover", "press" and "release" move the simulated pointer on the
-    // button, as the runner's actions do; anything else is script run in the application's context.
+    // button, as the runner's actions do, and "pointer X,Y" moves it to (X, Y) in the button's coordinates (a
+    // drag while pressed); anything else is script run in the application's context.
     void act(std::string_view step)
     {
         VelMorlInputSimulator *input = VelMorlInputSimulator::instance();
         ASSERT_NE(input, nullptr);
-        if (step == "hover")
+        double x = 0, y = 0;
+        if (std::sscanf(std::string(step).c_str(), "pointer %lf,%lf", &x, &y) == 2)
+            EXPECT_TRUE(input->pointer(button(), x, y)) << step;
+        else if (step == "hover")
             EXPECT_TRUE(input->hover(button()));
         else if (step == "unhover")
             EXPECT_TRUE(input->unhover(button()));
