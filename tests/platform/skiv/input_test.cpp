@@ -570,4 +570,23 @@ TEST(Window, HoldsTheActiveFocusItemOfItsContentAndFollowsItsAttachedObjects)
     EXPECT_EQ(window.activeFocusItem(), nullptr);
 }
 
+TEST(Window, StandsForItsContentItemUnderThePointer)
+{
+    VelSkivWindow window;
+    window.setWidth(300);
+    window.setHeight(200);
+    auto *item = new VelSkivItem;
+    item->setParent(&window);
+    item->setX(100);
+    item->setWidth(50);
+    item->setHeight(50);
+    VelMorlInputSimulator *simulator = VelMorlInputSimulator::instance();
+    ASSERT_TRUE(simulator->pointer(&window, 120, 10));
+    EXPECT_TRUE(item->isUnderPointer());
+    ASSERT_TRUE(simulator->pointer(&window, 20, 10));
+    EXPECT_FALSE(item->isUnderPointer());
+    EXPECT_TRUE(window.contentItem()->isUnderPointer());
+    simulator->unhover(&window);
+}
+
 } // namespace
