@@ -98,6 +98,7 @@ BENCHMARK_CAPTURE(fromCompiledDocument, DelayButton, "DelayButton");
 BENCHMARK_CAPTURE(fromCompiledDocument, CheckBox, "CheckBox");
 BENCHMARK_CAPTURE(fromCompiledDocument, RadioButton, "RadioButton");
 BENCHMARK_CAPTURE(fromCompiledDocument, Switch, "Switch");
+BENCHMARK_CAPTURE(fromCompiledDocument, Dial, "Dial");
 BENCHMARK_CAPTURE(fromCompiledDocument, ProgressBar, "ProgressBar");
 BENCHMARK_CAPTURE(fromCompiledDocument, BusyIndicator, "BusyIndicator");
 

@@ -3,12 +3,13 @@
 // in each state every binding of the document evaluated natively and by the interpreter alike.
 
 #include <string>
+#include <vector>
 
 #include "estrel_control_states.h"
 
 namespace {
 
-const EstrelControlState busyIndicatorStates[] = {
+const std::vector<EstrelControlState> busyIndicatorStates = {
     {"RunningAtItsImplicitSize",
      "",
      "",
@@ -102,14 +103,16 @@ const EstrelControlState busyIndicatorStates[] = {
      "VelkSkiv.Controls"},
 };
 
-class EstrelBusyIndicatorState : public EstrelControlStates
+class EstrelBusyIndicatorState : public EstrelControlStates,
+                                 public testing::WithParamInterface<EstrelThemed<EstrelControlState>>
 {};
 
-TEST_P(EstrelBusyIndicatorState, ShowsItsLook) { expectState("BusyIndicator"); }
+TEST_P(EstrelBusyIndicatorState, ShowsItsLook)
+{
+    expectState("BusyIndicator", std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
 
-INSTANTIATE_TEST_SUITE_P(Estrel, EstrelBusyIndicatorState,
-                         testing::Combine(testing::ValuesIn(busyIndicatorStates),
-                                          testing::Values(EstrelTheme::Light, EstrelTheme::Dark)),
-                         estrelControlStateName);
+INSTANTIATE_TEST_SUITE_P(Estrel, EstrelBusyIndicatorState, estrelInBothThemes(busyIndicatorStates),
+                         estrelThemedName<EstrelControlState>);
 
 } // namespace

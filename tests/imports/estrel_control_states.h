@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -42,14 +43,33 @@ inline void PrintTo(const EstrelControlState &state, std::ostream *out) { *out <
 
 enum class EstrelTheme { Light, Dark };
 
-// Each state runs in both themes, given to the application, whose control inherits it.
-class EstrelControlStates : public EstrelApplication,
-                            public testing::WithParamInterface<std::tuple<EstrelControlState, EstrelTheme>>
+// A table's parameter: each state runs in both themes, given to the application, whose control inherits it.
+template <class State>
+using EstrelThemed = std::tuple<State, EstrelTheme>;
+
+inline const char *estrelStateName(const EstrelControlState &state) { return state.name; }
+
+template <class State>
+std::string estrelThemedName(const testing::TestParamInfo<EstrelThemed<State>> &info)
+{
+    return std::string(estrelStateName(std::get<0>(info.param))) +
+           (std::get<1>(info.param) == EstrelTheme::Dark ? "InTheDarkTheme" : "InTheLightTheme");
+}
+
+template <class State>
+auto estrelInBothThemes(const std::vector<State> &states)
+{
+    return testing::Combine(testing::ValuesIn(states), testing::Values(EstrelTheme::Light, EstrelTheme::Dark));
+}
+
+class EstrelControlStates : public EstrelApplication
 {
 protected:
-    void expectState(const char *type)
+    // Creates the application with a control of the type, takes the state's steps, and checks what shows;
+    // alsoCheck, when given, looks further before the bindings are checked.
+    void expectState(const char *type, const EstrelControlState &state, EstrelTheme theme,
+                     const std::function<void()> &alsoCheck = {})
     {
-        const auto &[state, theme] = GetParam();
         const bool dark = theme == EstrelTheme::Dark;
         const std::string source =
             std::string("import VelkSkiv\nimport ") + state.import +
@@ -69,6 +89,8 @@ protected:
         }
         for (const auto &[expression, expected] : state.shows)
             EXPECT_EQ(eval(expression), inTheme(expected, dark)) << expression;
+        if (alsoCheck)
+            alsoCheck();
 
         const VelMorlNativeBindingCheck check = velMorlCheckNativeBindings(root.get());
         EXPECT_GT(check.checked, 0);
@@ -100,10 +122,3 @@ protected:
         return text;
     }
 };
-
-inline std::string
-estrelControlStateName(const testing::TestParamInfo<std::tuple<EstrelControlState, EstrelTheme>> &info)
-{
-    return std::string(std::get<0>(info.param).name) +
-           (std::get<1>(info.param) == EstrelTheme::Dark ? "InTheDarkTheme" : "InTheLightTheme");
-}

@@ -3,12 +3,13 @@
 // in each state every binding of the document evaluated natively and by the interpreter alike.
 
 #include <string>
+#include <vector>
 
 #include "estrel_control_states.h"
 
 namespace {
 
-const EstrelControlState progressBarStates[] = {
+const std::vector<EstrelControlState> progressBarStates = {
     {"DeterminateFillsItsPosition",
      "",
      "width: 200; height: 30; to: 200; value: 50",
@@ -154,14 +155,16 @@ const EstrelControlState progressBarStates[] = {
      "VelkSkiv.Controls"},
 };
 
-class EstrelProgressBarState : public EstrelControlStates
+class EstrelProgressBarState : public EstrelControlStates,
+                               public testing::WithParamInterface<EstrelThemed<EstrelControlState>>
 {};
 
-TEST_P(EstrelProgressBarState, ShowsItsLook) { expectState("ProgressBar"); }
+TEST_P(EstrelProgressBarState, ShowsItsLook)
+{
+    expectState("ProgressBar", std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
 
-INSTANTIATE_TEST_SUITE_P(Estrel, EstrelProgressBarState,
-                         testing::Combine(testing::ValuesIn(progressBarStates),
-                                          testing::Values(EstrelTheme::Light, EstrelTheme::Dark)),
-                         estrelControlStateName);
+INSTANTIATE_TEST_SUITE_P(Estrel, EstrelProgressBarState, estrelInBothThemes(progressBarStates),
+                         estrelThemedName<EstrelControlState>);
 
 } // namespace

@@ -91,6 +91,8 @@ const FallbackCase fallbackCases[] = {
      &VelSkivSwitch::staticMetaObject, estrelModule, "[null,Text]"},
     {"NoStyleGivesTaborsDial", "", std::nullopt, "VelkSkiv.Controls", "", "Dial", &VelSkivDial::staticMetaObject,
      taborModule, plain},
+    {"DialThroughEstrelIsItsDocumentWithoutContent", "", std::nullopt, estrelModule, "6.0", "Dial",
+     &VelSkivDial::staticMetaObject, estrelModule, "[Rectangle,null]"},
     {"NoStyleGivesTaborsProgressBar", "", std::nullopt, "VelkSkiv.Controls", "", "ProgressBar",
      &VelSkivProgressBar::staticMetaObject, taborModule, plain},
     {"ProgressBarThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ProgressBar",
