@@ -2,6 +2,7 @@
 // indeterminate, scale, colour) and shows, the track's place and look, the implicit size, in both themes; and
 // in each state every binding of the document evaluated natively and by the interpreter alike.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -166,5 +167,37 @@ TEST_P(EstrelProgressBarState, ShowsItsLook)
 
 INSTANTIATE_TEST_SUITE_P(Estrel, EstrelProgressBarState, estrelInBothThemes(progressBarStates),
                          estrelThemedName<EstrelControlState>);
+
+// The filled part runs from the bar's left edge in its own coordinates; its scale of -1 turns it about its
+// centre, so that a mirrored bar fills from the control's right end.
+struct FillCase
+{
+    const char *name;
+    bool mirrored;
+    double start, end; // of the filled part, in the control's coordinates
+};
+
+void PrintTo(const FillCase &c, std::ostream *out) { *out << c.name; }
+
+class EstrelProgressBarFill : public EstrelControlStates, public testing::WithParamInterface<FillCase>
+{};
+
+TEST_P(EstrelProgressBarFill, FillsFromTheLeadingEnd)
+{
+    const FillCase &c = GetParam();
+    const std::string lines =
+        std::string("width: 200; height: 30; value: 0.25; LayoutMirroring.enabled: ") + (c.mirrored ? "true" : "false");
+    expectState("ProgressBar", {c.name, "", lines.c_str()}, EstrelTheme::Light, [&] {
+        const VelSkivItem *bar = control()->contentItem();
+        ASSERT_NE(bar, nullptr);
+        const double filled = bar->property("filledWidth").toDouble();
+        EXPECT_EQ(bar->mapToItem(control(), {0, 0}).x, c.start);
+        EXPECT_EQ(bar->mapToItem(control(), {filled, 0}).x, c.end);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Estrel, EstrelProgressBarFill,
+                         testing::Values(FillCase{"LeftToRight", false, 0, 50}, FillCase{"Mirrored", true, 200, 150}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
