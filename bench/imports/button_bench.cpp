@@ -98,6 +98,9 @@ BENCHMARK_CAPTURE(fromCompiledDocument, DelayButton, "DelayButton");
 BENCHMARK_CAPTURE(fromCompiledDocument, CheckBox, "CheckBox");
 BENCHMARK_CAPTURE(fromCompiledDocument, RadioButton, "RadioButton");
 BENCHMARK_CAPTURE(fromCompiledDocument, Switch, "Switch");
+BENCHMARK_CAPTURE(fromCompiledDocument, Dial, "Dial");
+BENCHMARK_CAPTURE(fromCompiledDocument, ProgressBar, "ProgressBar");
+BENCHMARK_CAPTURE(fromCompiledDocument, BusyIndicator, "BusyIndicator");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

@@ -10,10 +10,13 @@
 
 #include <velk/morl/type_registry.h>
 #include <velk/controls/abstract_button.h>
+#include <velk/controls/busy_indicator.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
+#include <velk/controls/dial.h>
+#include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/switch.h>
@@ -86,6 +89,18 @@ const FallbackCase fallbackCases[] = {
      &VelSkivRadioButton::staticMetaObject, estrelModule, "[null,Text]"},
     {"SwitchThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "Switch",
      &VelSkivSwitch::staticMetaObject, estrelModule, "[null,Text]"},
+    {"NoStyleGivesTaborsDial", "", std::nullopt, "VelkSkiv.Controls", "", "Dial", &VelSkivDial::staticMetaObject,
+     taborModule, plain},
+    {"DialThroughEstrelIsItsDocumentWithoutContent", "", std::nullopt, estrelModule, "6.0", "Dial",
+     &VelSkivDial::staticMetaObject, estrelModule, "[Rectangle,null]"},
+    {"NoStyleGivesTaborsProgressBar", "", std::nullopt, "VelkSkiv.Controls", "", "ProgressBar",
+     &VelSkivProgressBar::staticMetaObject, taborModule, plain},
+    {"ProgressBarThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ProgressBar",
+     &VelSkivProgressBar::staticMetaObject, estrelModule, "[Rectangle,ProgressBarImpl]"},
+    {"NoStyleGivesTaborsBusyIndicator", "", std::nullopt, "VelkSkiv.Controls", "6.6", "BusyIndicator",
+     &VelSkivBusyIndicator::staticMetaObject, taborModule, plain},
+    {"BusyIndicatorThroughEstrelIsItsDocument", "Estrel", std::nullopt, "VelkSkiv.Controls", "", "BusyIndicator",
+     &VelSkivBusyIndicator::staticMetaObject, estrelModule, "[null,BusyIndicatorImpl]"},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -5,12 +5,15 @@
 #include <velk/morl/type_registration.h>
 #include <velk/skiv/module_versions.h>
 #include <velk/controls/abstract_button.h>
+#include <velk/controls/busy_indicator.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
 #include <velk/controls/color_helper.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
+#include <velk/controls/dial.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/switch.h>
@@ -33,6 +36,9 @@ void registerTemplates()
     morlRegisterType<VelSkivCheckBox>(uri, 2, 0, "CheckBox");
     morlRegisterType<VelSkivRadioButton>(uri, 2, 0, "RadioButton");
     morlRegisterType<VelSkivSwitch>(uri, 2, 0, "Switch");
+    morlRegisterType<VelSkivDial>(uri, 2, 0, "Dial");
+    morlRegisterType<VelSkivProgressBar>(uri, 2, 0, "ProgressBar");
+    morlRegisterType<VelSkivBusyIndicator>(uri, 2, 0, "BusyIndicator");
 }
 
 void registerCompanionItems()

@@ -4,7 +4,9 @@
 #include <velk/morl/module_registration.h>
 #include <velk/morl/type_registration.h>
 #include <velk/skiv/module_versions.h>
+#include <velk/controls/estrel_busy_indicator_impl.h>
 #include <velk/controls/estrel_indicators.h>
+#include <velk/controls/estrel_progress_bar_impl.h>
 
 namespace {
 
@@ -15,6 +17,8 @@ void registerEstrelCompanionItems()
     morlRegisterType<VelSkivCheckIndicator>(uri, 2, 0, "CheckIndicator");
     morlRegisterType<VelSkivRadioIndicator>(uri, 2, 0, "RadioIndicator");
     morlRegisterType<VelSkivSwitchIndicator>(uri, 2, 0, "SwitchIndicator");
+    morlRegisterType<VelSkivEstrelBusyIndicatorImpl>(uri, 2, 0, "BusyIndicatorImpl");
+    morlRegisterType<VelSkivEstrelProgressBarImpl>(uri, 2, 0, "ProgressBarImpl");
 }
 
 const VelMorlModuleRegistration estrelCompanionModule("VelkSkiv.Controls.Estrel.impl", &registerEstrelCompanionItems);

@@ -8,13 +8,18 @@
 
 #include <velk/log_capture.h>
 #include <velk/controls/abstract_button.h>
+#include <velk/controls/busy_indicator.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
+#include <velk/controls/dial.h>
+#include <velk/controls/estrel_busy_indicator_impl.h>
 #include <velk/controls/estrel_indicators.h>
+#include <velk/controls/estrel_progress_bar_impl.h>
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/switch.h>
@@ -41,6 +46,11 @@ const VelTestObjectKind kinds[] = {
     {"CheckIndicator", velTestMake<VelSkivCheckIndicator>},
     {"RadioIndicator", velTestMake<VelSkivRadioIndicator>},
     {"SwitchIndicator", velTestMake<VelSkivSwitchIndicator>},
+    {"Dial", velTestMake<VelSkivDial>},
+    {"ProgressBar", velTestMake<VelSkivProgressBar>},
+    {"BusyIndicator", velTestMake<VelSkivBusyIndicator>},
+    {"ProgressBarImpl", velTestMake<VelSkivEstrelProgressBarImpl>},
+    {"BusyIndicatorImpl", velTestMake<VelSkivEstrelBusyIndicatorImpl>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName) { velTestExpectEachNotifies(kinds); }

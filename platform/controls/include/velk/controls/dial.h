@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+
+#include <velk/controls/control.h>
+#include <velk/controls/range_model.h>
+
+// The dial template (`Dial`): a value between `from` and `to` (VelSkivRangeModel) set by turning a knob.
+//
+// `angle` is where the value stands on the dial in degrees, 0 straight up and growing clockwise: from lies at
+// -140 and to at 140. The 80 degrees left at the bottom belong to no value, so that the two ends sit apart as
+// the stops of a knob do, rather than meeting in one direction where the least and the greatest value could
+// not be told apart. A press on the dial holds it (`pressed`) and sets the value from the direction of the
+// pointer seen from the dial's centre, and so does each move of the pointer while the press lasts; a
+// direction in the gap counts as the nearer end, and one taken at the very centre, which has none, leaves
+// the value as it is. The release, or a press that ends otherwise, ends `pressed`. `handle` is the knob item,
+// a part of the control.
+class VEL_EXPORT VelSkivDial : public VelSkivControl
+{
+    VEL_OBJECT(VelSkivDial)
+
+public:
+    // The two ends of the dial in degrees from straight up.
+    static constexpr double startAngle = -140;
+    static constexpr double endAngle = 140;
+
+    explicit VelSkivDial(VelSkivItem *parent = nullptr);
+    ~VelSkivDial() override;
+
+    double from() const { return m_range.from(); }
+    void setFrom(double from);
+    double to() const { return m_range.to(); }
+    void setTo(double to);
+    double value() const { return m_range.value(); }
+    void setValue(double value);
+    double stepSize() const { return m_range.stepSize(); }
+    void setStepSize(double stepSize);
+    double position() const { return m_range.position(); }
+    double angle() const;
+    bool isPressed() const { return m_pressed; }
+
+    VelSkivItem *handle() const { return m_handle; }
+    void setHandle(VelSkivItem *handle);
+
+    void classBegin() override;
+    void componentComplete() override;
+
+protected:
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_DIAL_SIGNALS(X)        \
+    X(FromChanged, fromChanged)         \
+    X(ToChanged, toChanged)             \
+    X(ValueChanged, valueChanged)       \
+    X(StepSizeChanged, stepSizeChanged) \
+    X(PositionChanged, positionChanged) \
+    X(AngleChanged, angleChanged)       \
+    X(PressedChanged, pressedChanged)   \
+    X(HandleChanged, handleChanged)
+    enum Signal { VEL_SKIV_DIAL_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
+
+    void mousePressEvent(VelSkivInputEvent *event) override;
+    void mouseMoveEvent(VelSkivInputEvent *event) override;
+    void mouseReleaseEvent(VelSkivInputEvent *event) override;
+    void mouseUngrabEvent(VelSkivInputEvent *event) override;
+    void itemDestroyed(VelSkivItem *item) override;
+
+private:
+    void notify(unsigned changed);
+    void setPressed(bool pressed);
+    // The angle of a point of the dial's own coordinates, seen from its centre and brought onto the dial's
+    // span; none at the centre itself.
+    std::optional<double> angleAt(VelSkivPoint point) const;
+    void turnTowards(VelSkivPoint point);
+
+    VelSkivRangeModel m_range{this};
+    VelSkivItem *m_handle = nullptr;
+    bool m_pressed = false;
+};
