@@ -368,7 +368,7 @@ VelMorlResolvedName VelMorlNameResolver::lookup(const std::string &name, VelMorl
         resolved.callable = callable;
         return found(Kind::Callable);
     }
-    // Inside a component, a view may hand the name to the delegate.
+    // Inside a component, a context name (velk/morl/context_names.h), found at run time.
     for (int scope = node.scope; scope >= 0; scope = m_type.scopes()[std::size_t(scope)].parent)
         if (m_type.scopes()[std::size_t(scope)].parent >= 0)
             return found(Kind::ContextProperty);

@@ -38,7 +38,7 @@ struct VelMorlResolvedName
         ConsoleObject,
         ConsoleFunction, // index: the message type
         Undefined,
-        ContextProperty, // a name a view hands to delegates, looked up at run time
+        ContextProperty, // a context name (offered to the component, or handed by a view), looked up at run time
         AttachedMember,  // type: on an object without a property of that name, its attached object
     };
 

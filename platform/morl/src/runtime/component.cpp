@@ -78,6 +78,9 @@ VelObject *VelMorlComponent::create(VelObject *parent, const VelMorlPropertyValu
         VelMorlInstantiation::newContext(*m_engine, m_document.get(), m_document->node(m_node).scope, m_context);
     if (!m_document->isBound())
         context->properties = contextProperties;
+    context->names.reserve(m_offeredNames.size());
+    for (const auto &[name, initial] : m_offeredNames)
+        context->names.push_back(std::make_unique<VelMorlContextName>(name, initial));
     VelObject *object = instantiation.create(m_document.get(), m_node, context, parent);
     const bool ok = object && instantiation.finish(object, initialProperties);
     if (!ok) {

@@ -8,6 +8,8 @@
 #include <velk/object.h>
 #include <velk/variant.h>
 
+#include "runtime/context_name.h"
+
 class VelMorlEngine;
 class VelMorlDocumentType;
 
@@ -26,6 +28,9 @@ struct VelMorlContext
     VelPointer<VelObject> root;
     // Names a view hands to its delegates (model, index); empty for bound documents.
     std::vector<std::pair<std::string, VelVariant>> properties;
+    // The names the component offers to the objects it makes, in the context its create() made; unlike the
+    // properties above, the contexts of components declared inside do not see them.
+    std::vector<std::unique_ptr<VelMorlContextName>> names;
 
     VelObject *idObject(int depth, int slot) const
     {
@@ -33,6 +38,13 @@ struct VelMorlContext
         for (; depth > 0 && c; --depth)
             c = c->parent.get();
         return c && slot < int(c->ids.size()) ? c->ids[std::size_t(slot)].data() : nullptr;
+    }
+    VelMorlContextName *offeredName(std::string_view name) const
+    {
+        for (const auto &entry : names)
+            if (entry->name() == name)
+                return entry.get();
+        return nullptr;
     }
     const VelVariant *contextProperty(std::string_view name) const
     {

@@ -73,6 +73,20 @@ int VelMorlBindingContext::propertyIndex(const VelObject *object, std::string_vi
     return object ? object->effectiveMetaObject()->indexOfProperty(name) : -1;
 }
 
+VelMorlValue VelMorlBindingContext::contextName(std::string_view name)
+{
+    if (m_context) {
+        if (VelMorlContextName *offered = m_context->offeredName(name)) {
+            addDependency(offered, VelMorlContextName::changedSignal());
+            return VelMorlValue::fromVariant(offered->value());
+        }
+        if (const VelVariant *handed = m_context->contextProperty(name))
+            return VelMorlValue::fromVariant(*handed);
+    }
+    setError("ReferenceError: " + std::string(name) + " is not defined");
+    return {};
+}
+
 const VelMorlTypeEntry *VelMorlBindingContext::type(std::string_view qualifier, std::string_view name) const
 {
     if (!m_document)

@@ -335,13 +335,7 @@ VelMorlValue VelMorlInterpreter::identifier(VelMorlNodeId id)
         return functionValue(*data, r.document, std::uint32_t(r.index), object,
                              layerContext(object, r.document, r.node), nullptr);
     }
-    case Kind::ContextProperty: {
-        const std::string_view name = m_ast.string(m_ast.expr(id).str);
-        const VelVariant *value = m_ctx.context() ? m_ctx.context()->contextProperty(name) : nullptr;
-        if (!value)
-            return scriptError("ReferenceError: " + std::string(name) + " is not defined");
-        return VelMorlValue::fromVariant(*value);
-    }
+    case Kind::ContextProperty: return m_ctx.contextName(m_ast.string(m_ast.expr(id).str));
     case Kind::ScopeMethod:
     case Kind::RootMethod:
     case Kind::Type:

@@ -46,6 +46,10 @@ VelMorlValue velMorlNativeName(VelMorlBindingContext &ctx, VelMorlNodeId expr)
     case Kind::Singleton: return VelMorlValue::fromObject(ctx.singleton(r.type));
     case Kind::Constant: return VelMorlValue(r.number);
     case Kind::Undefined: return {};
+    case Kind::ContextProperty: {
+        const VelMorlDocument &ast = ctx.document()->ast();
+        return ctx.contextName(ast.string(ast.expr(expr).str));
+    }
     default: break;
     }
     return velMorlNativeEvaluate(ctx, expr);

@@ -75,6 +75,10 @@ public:
             m_capture->add(object, signalIndex);
     }
 
+    // The value of a context name (velk/morl/context_names.h) for the binding's object, a read of it recorded
+    // when the name was offered to its component; when there is no such name, the ReferenceError.
+    VelMorlValue contextName(std::string_view name);
+
     // Types of the document's namespace: qualifier "" or an import's "as" name.
     const VelMorlTypeEntry *type(std::string_view qualifier, std::string_view name) const;
     // The object's attached object of the type, created on first use as the object's child; null (and the

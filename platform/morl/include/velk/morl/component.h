@@ -10,6 +10,7 @@
 #include <velk/object.h>
 #include <velk/url.h>
 #include <velk/variant.h>
+#include <velk/morl/context_names.h>
 #include <velk/morl/located_error.h>
 
 class VelMorlEngine;
@@ -19,7 +20,8 @@ struct VelMorlContext;
 // Values handed to a component's new object: initial properties (set on the root before any binding is
 // evaluated, replacing the document's own binding of the property; how views fill required properties) and
 // context properties (names that the component's scripts see when nothing else answers them, such as a
-// view's `model` and `index`; ignored for documents with `pragma ComponentBehavior: Bound`).
+// view's `model` and `index`; ignored for documents with `pragma ComponentBehavior: Bound`). Names that
+// change per object are offered to the component instead (velk/morl/context_names.h).
 using VelMorlPropertyValues = std::vector<std::pair<std::string, VelVariant>>;
 
 // Something that can be instantiated: a document (loaded from a URL, or compiled from source text given
@@ -57,10 +59,14 @@ public:
                       const VelMorlPropertyValues &contextProperties = {});
 
 private:
+    friend void velMorlOfferContextName(VelMorlComponent *component, const std::string &name,
+                                        const VelVariant &initial);
+
     VelMorlEngine *m_engine;
     VelUrl m_url;
     std::shared_ptr<VelMorlDocumentType> m_document;
     int m_node = 0;
     std::shared_ptr<VelMorlContext> m_context;
     std::vector<VelMorlLocatedError> m_errors;
+    VelMorlPropertyValues m_offeredNames; // with their initial values
 };
