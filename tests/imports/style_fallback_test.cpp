@@ -14,6 +14,7 @@
 #include <velk/controls/check_box.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
+#include <velk/controls/page_indicator.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/switch.h>
@@ -86,6 +87,8 @@ const FallbackCase fallbackCases[] = {
      &VelSkivRadioButton::staticMetaObject, estrelModule, "[null,Text]"},
     {"SwitchThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "Switch",
      &VelSkivSwitch::staticMetaObject, estrelModule, "[null,Text]"},
+    {"NoStyleGivesTaborsPageIndicator", "", std::nullopt, "VelkSkiv.Controls", "", "PageIndicator",
+     &VelSkivPageIndicator::staticMetaObject, taborModule, plain},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

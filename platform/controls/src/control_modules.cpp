@@ -11,6 +11,7 @@
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/page_indicator.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/switch.h>
@@ -33,6 +34,7 @@ void registerTemplates()
     morlRegisterType<VelSkivCheckBox>(uri, 2, 0, "CheckBox");
     morlRegisterType<VelSkivRadioButton>(uri, 2, 0, "RadioButton");
     morlRegisterType<VelSkivSwitch>(uri, 2, 0, "Switch");
+    morlRegisterType<VelSkivPageIndicator>(uri, 2, 0, "PageIndicator");
 }
 
 void registerCompanionItems()
