@@ -89,6 +89,8 @@ const FallbackCase fallbackCases[] = {
      &VelSkivSwitch::staticMetaObject, estrelModule, "[null,Text]"},
     {"NoStyleGivesTaborsPageIndicator", "", std::nullopt, "VelkSkiv.Controls", "", "PageIndicator",
      &VelSkivPageIndicator::staticMetaObject, taborModule, plain},
+    {"PageIndicatorThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "PageIndicator",
+     &VelSkivPageIndicator::staticMetaObject, estrelModule, "[null,Row]"},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };
