@@ -107,10 +107,12 @@ void VelSkivPageIndicator::pressDelegate(VelSkivItem *item)
     if (item == before)
         return;
     m_pressedDelegate = item;
+    // The bindings that run on the first change may take the other item away.
+    const VelPointer<VelSkivItem> next(item);
     if (before)
         velMorlSetContextName(before, pressedName, VelVariant(false));
-    if (item)
-        velMorlSetContextName(item, pressedName, VelVariant(true));
+    if (next)
+        velMorlSetContextName(next.data(), pressedName, VelVariant(true));
 }
 
 void VelSkivPageIndicator::mousePressEvent(VelSkivInputEvent *event)
