@@ -224,7 +224,8 @@ TEST_F(EstrelPageIndicatorStates, APressReEvaluatesThePressedDotAlone)
     ASSERT_EQ(dots->count(), 5);
     std::vector<std::unique_ptr<SignalCounter>> recoloured;
     for (int i = 0; i < 5; ++i)
-        recoloured.push_back(std::make_unique<SignalCounter>(dots->itemAt(i), std::initializer_list{"colorChanged"}));
+        recoloured.push_back(
+            std::make_unique<SignalCounter>(dots->itemAt(i), std::initializer_list<const char *>{"colorChanged"}));
     const auto recolourings = [&recoloured] {
         std::vector<std::size_t> counts;
         for (const auto &counter : recoloured) {
