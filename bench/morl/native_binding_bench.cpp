@@ -16,6 +16,7 @@
 #include <velk/morl/compiled_document_entry.h>
 #include <velk/morl/compiled_unit.h>
 #include <velk/morl/component.h>
+#include <velk/morl/context_names.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/parser.h>
 #include <velk/morl/registration.h>
@@ -80,17 +81,18 @@ struct Instance
     std::unique_ptr<VelObject> root;
 };
 
-// One evaluation of the binding of `r`, by its native function or by the interpreter.
-void evaluate(benchmark::State &state, const char *file, bool native)
+// The native binding of `r` among the object's, or null.
+const VelMorlBindingProbe *bindingOfR(const std::vector<VelMorlBindingProbe> &probes)
 {
-    Instance instance(entryOf(file), true);
-    const VelMorlBindingProbe *probe = nullptr;
-    std::vector<VelMorlBindingProbe> probes;
-    if (instance.root)
-        probes = VelMorlBindingProbe::bindingsOf(instance.root.get());
     for (const VelMorlBindingProbe &p : probes)
         if (p.name() == "r" && p.hasNative())
-            probe = &p;
+            return &p;
+    return nullptr;
+}
+
+// Evaluations of the probe's binding, by its native function or by the interpreter.
+void run(benchmark::State &state, const VelMorlBindingProbe *probe, bool native)
+{
     if (!probe) {
         state.SkipWithError("no native binding of r");
         return;
@@ -103,6 +105,16 @@ void evaluate(benchmark::State &state, const char *file, bool native)
             probe->runInterpreted(outcome);
         benchmark::DoNotOptimize(outcome.value);
     }
+}
+
+// One evaluation of the binding of `r`, by its native function or by the interpreter.
+void evaluate(benchmark::State &state, const char *file, bool native)
+{
+    Instance instance(entryOf(file), true);
+    std::vector<VelMorlBindingProbe> probes;
+    if (instance.root)
+        probes = VelMorlBindingProbe::bindingsOf(instance.root.get());
+    run(state, bindingOfR(probes), native);
 }
 
 // A write of `a` and the re-evaluation of `r` that it triggers, as in binding_bench.cpp.
@@ -130,6 +142,53 @@ BENCHMARK(BM_Evaluate_Ternary_Native);
 BENCHMARK(BM_Evaluate_Ternary_Interpreted);
 BENCHMARK(BM_Evaluate_MaxOfFourSums_Native);
 BENCHMARK(BM_Evaluate_MaxOfFourSums_Interpreted);
+
+// A binding of an object made from a component that offers the name it reads: its evaluation, and the
+// re-evaluation that setting the name on the object triggers.
+struct OfferedNameInstance : Instance
+{
+    OfferedNameInstance() : Instance(entryOf("ContextName.morl"), true)
+    {
+        VelMorlComponent *dot = nullptr;
+        if (root)
+            dot = velobject_cast<VelMorlComponent>(root->property("dot").toObject());
+        if (!dot)
+            return;
+        velMorlOfferContextName(dot, "pressed", VelVariant(false));
+        made.reset(dot->create(root.get()));
+    }
+    ~OfferedNameInstance() { made.reset(); }
+
+    std::unique_ptr<VelObject> made;
+};
+
+void evaluateOfferedName(benchmark::State &state, bool native)
+{
+    OfferedNameInstance instance;
+    std::vector<VelMorlBindingProbe> probes;
+    if (instance.made)
+        probes = VelMorlBindingProbe::bindingsOf(instance.made.get());
+    run(state, bindingOfR(probes), native);
+}
+void BM_Evaluate_OfferedName_Native(benchmark::State &state) { evaluateOfferedName(state, true); }
+void BM_Evaluate_OfferedName_Interpreted(benchmark::State &state) { evaluateOfferedName(state, false); }
+BENCHMARK(BM_Evaluate_OfferedName_Native);
+BENCHMARK(BM_Evaluate_OfferedName_Interpreted);
+
+void BM_Write_OfferedName(benchmark::State &state)
+{
+    OfferedNameInstance instance;
+    if (!instance.made) {
+        state.SkipWithError("document failed");
+        return;
+    }
+    bool pressed = false;
+    for (auto _ : state) {
+        pressed = !pressed;
+        velMorlSetContextName(instance.made.get(), "pressed", VelVariant(pressed));
+    }
+}
+BENCHMARK(BM_Write_OfferedName);
 
 void BM_Write_Sum_Native(benchmark::State &state) { writeA(state, "Sum.morl", true); }
 void BM_Write_Sum_Interpreted(benchmark::State &state) { writeA(state, "Sum.morl", false); }

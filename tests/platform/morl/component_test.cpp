@@ -1,13 +1,14 @@
 // Components: types defined by documents (a using document's binding replaces the type's binding on that
 // instance only), components declared in a document and created elsewhere (they see the declaring
 // document's ids), inline components, and what a view hands to delegates with and without
-// `pragma ComponentBehavior: Bound`.
+// `pragma ComponentBehavior: Bound` (names offered to components: context_names_test.cpp).
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <velk/morl/context_names.h>
 #include <velk/morl/warning.h>
 
 #include "runtime_fixture.h"
@@ -192,6 +193,25 @@ Item {
     EXPECT_EQ(eval("loader.item.label"), "\"\"");
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_EQ(warnings()[0], "DIR/main.morl:8:68: ReferenceError: modelData is not defined");
+}
+
+// Unlike what a view hands over, names offered to the component reach bound delegates as well.
+TEST_F(MorlRuntime, BoundDelegatesReadTheNamesOfferedToTheirComponent)
+{
+    ASSERT_TRUE(load(R"(pragma ComponentBehavior: Bound
+import MorlTest
+Loader {
+    delegate: Component {
+        Item { required property int index; label: pressed ? "down " + index : "up " + index }
+    }
+})")) << ::testing::PrintToString(errors());
+    auto *loader = static_cast<VelRuntimeTestLoader *>(root.get());
+    velMorlOfferContextName(loader->delegate(), "pressed", VelVariant(false));
+    loader->load(2);
+    EXPECT_EQ(eval("item.label"), "\"up 2\"");
+    EXPECT_TRUE(velMorlSetContextName(loader->item(), "pressed", VelVariant(true)));
+    EXPECT_EQ(eval("item.label"), "\"down 2\"");
+    EXPECT_TRUE(warnings().empty()) << ::testing::PrintToString(warnings());
 }
 
 TEST_F(MorlRuntime, InlineComponentsAreTypesOfTheirDocument)

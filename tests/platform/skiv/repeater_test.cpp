@@ -5,10 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <velk/morl/context_names.h>
 #include <velk/skiv/repeater.h>
 #include <velk/skiv/row.h>
 
 #include "document_fixture.h"
+#include "signal_counter.h"
 
 namespace {
 
@@ -90,6 +92,42 @@ Row {
     Repeater { id: repeater; model: 2; delegate: Item { width: 5; height: 5 } }
 })")) << testing::PrintToString(errors());
     EXPECT_EQ(eval("[repeater.itemAt(0).x, repeater.itemAt(1).x, row.implicitWidth]"), "[12,24,29]");
+}
+
+// A page indicator's dots: the template offers `pressed` to the delegate, each dot's colour reads it (and logs
+// each run), and pressing the second dot runs the second's binding only.
+TEST_F(SkivDocument, RepeaterDelegatesReadANameOfferedToTheirComponentEachItsOwn)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+Row {
+    id: control
+    property int pages: 0
+    property int currentIndex: 0
+    property Component delegate: Rectangle {
+        required property int index
+        width: 5; height: 5
+        color: (console.warn("dot", index), index === control.currentIndex ? "#000000" : pressed ? "#808080" : "#ffffff")
+    }
+    Repeater { id: repeater; model: control.pages; delegate: control.delegate }
+})")) << testing::PrintToString(errors());
+    auto *repeater = velobject_cast<VelSkivRepeater>(object("repeater"));
+    ASSERT_TRUE(repeater && repeater->delegate());
+    velMorlOfferContextName(repeater->delegate(), "pressed", VelVariant(false));
+    eval("pages = 3");
+    ASSERT_EQ(repeater->count(), 3);
+    const auto colors = [&] {
+        return eval("[repeater.itemAt(0).color, repeater.itemAt(1).color, repeater.itemAt(2).color]");
+    };
+    EXPECT_EQ(colors(), "[#FF000000,#FFFFFFFF,#FFFFFFFF]");
+    EXPECT_THAT(log.messages(), testing::ElementsAre(testing::HasSubstr("dot 0"), testing::HasSubstr("dot 1"),
+                                                     testing::HasSubstr("dot 2")));
+    log.clear();
+    const SignalCounter first(repeater->itemAt(0), {"colorChanged"}), third(repeater->itemAt(2), {"colorChanged"});
+    ASSERT_TRUE(velMorlSetContextName(repeater->itemAt(1), "pressed", VelVariant(true)));
+    EXPECT_EQ(colors(), "[#FF000000,#FF808080,#FFFFFFFF]");
+    EXPECT_THAT(log.messages(), testing::ElementsAre(testing::HasSubstr("dot 1")));
+    EXPECT_TRUE(first.fired().empty());
+    EXPECT_TRUE(third.fired().empty());
 }
 
 struct ChangeWhileCreatingCase
