@@ -17,6 +17,7 @@
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
 #include <velk/controls/progress_bar.h>
+#include <velk/controls/page_indicator.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/switch.h>
@@ -101,6 +102,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivBusyIndicator::staticMetaObject, taborModule, plain},
     {"BusyIndicatorThroughEstrelIsItsDocument", "Estrel", std::nullopt, "VelkSkiv.Controls", "", "BusyIndicator",
      &VelSkivBusyIndicator::staticMetaObject, estrelModule, "[null,BusyIndicatorImpl]"},
+    {"NoStyleGivesTaborsPageIndicator", "", std::nullopt, "VelkSkiv.Controls", "", "PageIndicator",
+     &VelSkivPageIndicator::staticMetaObject, taborModule, plain},
+    {"PageIndicatorThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "PageIndicator",
+     &VelSkivPageIndicator::staticMetaObject, estrelModule, "[null,Row]"},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <velk/metaobject_builder.h>
+#include <velk/skiv/repeater.h>
 
 const VelMetaObject VelSkivRow::staticMetaObject =
     VelMetaObjectBuilder<VelSkivRow>("VelSkivRow", &VelSkivItem::staticMetaObject)
@@ -93,7 +94,8 @@ void VelSkivRow::updatePolish()
     const std::vector<VelSkivItem *> &children = childItemsInOrder();
     for (std::size_t i = 0; i < children.size(); ++i) {
         VelSkivItem *child = children[i];
-        if (!child->isVisible())
+        // A repeater only makes the row's items; it is not one of them and takes no place.
+        if (!child->isVisible() || velobject_cast<VelSkivRepeater>(child))
             continue;
         if (!first)
             offset += m_spacing;

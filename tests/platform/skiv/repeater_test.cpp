@@ -82,6 +82,18 @@ Item {
     EXPECT_EQ(static_cast<VelSkivItem *>(root.get())->childItems().size(), 1u);
 }
 
+TEST_F(SkivDocument, ARepeaterInARowTakesNoPlaceBetweenItsItems)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+Row {
+    id: row
+    spacing: 7
+    Item { id: first; width: 5; height: 5 }
+    Repeater { id: repeater; model: 2; delegate: Item { width: 5; height: 5 } }
+})")) << testing::PrintToString(errors());
+    EXPECT_EQ(eval("[repeater.itemAt(0).x, repeater.itemAt(1).x, row.implicitWidth]"), "[12,24,29]");
+}
+
 // A page indicator's dots: the template offers `pressed` to the delegate, each dot's colour reads it (and logs
 // each run), and pressing the second dot runs the second's binding only.
 TEST_F(SkivDocument, RepeaterDelegatesReadANameOfferedToTheirComponentEachItsOwn)

@@ -5,7 +5,7 @@
 
 // Places its visible child items side by side, `spacing` apart: left to right, or from its right edge to
 // the left when its layout direction is right to left (a mirrored layout swaps the two). Its implicit size
-// holds them all. It lays them out once per batch of changes, as a polish (VelSkivItem::polish()).
+// holds them all. A Repeater among them takes no place; its items do. It lays them out once per batch of changes, as a polish (VelSkivItem::polish()).
 class VEL_EXPORT VelSkivRow : public VelSkivItem, private VelSkivItemChangeListener
 {
     VEL_OBJECT(VelSkivRow)
