@@ -16,8 +16,8 @@
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
-#include <velk/controls/progress_bar.h>
 #include <velk/controls/page_indicator.h>
+#include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/switch.h>

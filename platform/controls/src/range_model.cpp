@@ -54,8 +54,8 @@ unsigned VelSkivRangeModel::changeValue(double value, double oldPosition)
 unsigned VelSkivRangeModel::setFrom(double from)
 {
     if (!std::isfinite(from)) {
-        velMorlObjectWarning(m_owner, "from: " + numberText(from) + " is not a finite number; it stays " +
-                                          numberText(m_from));
+        velMorlObjectWarning(m_owner,
+                             "from: " + numberText(from) + " is not a finite number; it stays " + numberText(m_from));
         return 0;
     }
     if (from == m_from)
@@ -68,8 +68,8 @@ unsigned VelSkivRangeModel::setFrom(double from)
 unsigned VelSkivRangeModel::setTo(double to)
 {
     if (!std::isfinite(to)) {
-        velMorlObjectWarning(m_owner, "to: " + numberText(to) + " is not a finite number; it stays " +
-                                          numberText(m_to));
+        velMorlObjectWarning(m_owner,
+                             "to: " + numberText(to) + " is not a finite number; it stays " + numberText(m_to));
         return 0;
     }
     if (to == m_to)

@@ -42,16 +42,13 @@ TEST_P(RangeBounds, KeepsTheValueBetweenThemAndPlacesIt)
     EXPECT_DOUBLE_EQ(model.position(), c.position);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RangeBounds,
-                         ::testing::Values(Bounds{"Inside", 0, 10, 2.5, 2.5, 0.25},
-                                           Bounds{"AboveTo", 0, 10, 12, 10, 1},
-                                           Bounds{"BelowFrom", -5, 5, -9, -5, 0},
-                                           Bounds{"FromAboveTo", 10, 0, 2.5, 2.5, 0.75},
-                                           Bounds{"FromAboveToValueOutside", 10, 0, 20, 10, 0},
-                                           Bounds{"EmptyRange", 3, 3, 7, 3, 0},
-                                           Bounds{"InfiniteValue", 0, 10, inf, 10, 1},
-                                           Bounds{"NegativeInfiniteValue", 0, 10, -inf, 0, 0}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RangeBounds,
+    ::testing::Values(Bounds{"Inside", 0, 10, 2.5, 2.5, 0.25}, Bounds{"AboveTo", 0, 10, 12, 10, 1},
+                      Bounds{"BelowFrom", -5, 5, -9, -5, 0}, Bounds{"FromAboveTo", 10, 0, 2.5, 2.5, 0.75},
+                      Bounds{"FromAboveToValueOutside", 10, 0, 20, 10, 0}, Bounds{"EmptyRange", 3, 3, 7, 3, 0},
+                      Bounds{"InfiniteValue", 0, 10, inf, 10, 1}, Bounds{"NegativeInfiniteValue", 0, 10, -inf, 0, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RangeModel, ABoundChangeBringsTheValueIntoTheRangeAndSaysWhatChanged)
 {
@@ -77,7 +74,7 @@ TEST(RangeModel, RefusesWhatIsNotANumberWithAWarningAndKeepsItsState)
     const Case cases[] = {
         {"NaN value", &Model::setValue, nan},        {"NaN from", &Model::setFrom, nan},
         {"infinite from", &Model::setFrom, -inf},    {"infinite to", &Model::setTo, inf},
-        {"negative step", &Model::setStepSize, -1}, {"NaN step", &Model::setStepSize, nan},
+        {"negative step", &Model::setStepSize, -1},  {"NaN step", &Model::setStepSize, nan},
         {"infinite step", &Model::setStepSize, inf},
     };
     for (const Case &c : cases) {
@@ -102,9 +99,9 @@ TEST(RangeModel, ValueAtAPositionSnapsToTheStepFromTheStartOfTheRange)
         double from, to, step, position, value;
     };
     const Case cases[] = {
-        {0, 100, 0, 0.333, 33.3}, {0, 100, 10, 0.333, 30}, {0, 100, 10, 0.36, 40}, {5, 105, 10, 0.5, 55},
-        {0, 10, 3, 1, 9},         {10, 0, 3, 0.5, 4},      {0, 10, 1, -2, 0},       {0, 10, 1, 7, 10},
-        {0, 10, 1, nan, 0},
+        {0, 100, 0, 0.333, 33.3}, {0, 100, 10, 0.333, 30}, {0, 100, 10, 0.36, 40},
+        {5, 105, 10, 0.5, 55},    {0, 10, 3, 1, 9},        {10, 0, 3, 0.5, 4},
+        {0, 10, 1, -2, 0},        {0, 10, 1, 7, 10},       {0, 10, 1, nan, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << ".." << c.to << " step " << c.step << " at " << c.position);
