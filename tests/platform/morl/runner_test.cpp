@@ -10,6 +10,7 @@
 #include <velk/url.h>
 
 #include "../../support/runner_process.h"
+#include "runner_options.h"
 
 namespace {
 
@@ -70,6 +71,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, MorlRunnerEval,
                              // With nothing due the clock jumps to the end instead of stepping through 6e10 frames.
                              {{"--advance", "1e12", "--eval", "a"}, {"1"}},
                              {{"--set", "root.a=(1, 4)", "--eval", "a"}, {"4"}},
+                             // --run evaluates for the effect, in order with the other actions; a comma
+                             // runs both sides, as the script does.
+                             {{"--run", "bump(2)", "--run", "bump(3)", "--eval", "[a, b]"}, {"[6,12]"}},
+                             {{"--run", "root.a = 4, child.on = false", "--eval", "[b, child.on]"}, {"[8,false]"}},
+                             {{"--run", "timer.start()", "--advance", "100", "--eval", "a"}, {"5"}},
+                             {{"--set", "root.b=7", "--run", "bump(1)", "--eval", "b"}, {"7"}},
                          }));
 
 TEST(MorlRunner, TimerRestartedFromItsHandlerWithZeroIntervalLetsTheAdvanceEnd)
@@ -102,7 +109,10 @@ TEST_P(MorlRunnerFailure, ExitsWithItsStatus)
         first = "DATA" + first.substr(dataDir.size());
     EXPECT_EQ(first, GetParam().firstError);
     if (GetParam().status == 2) {
-        EXPECT_TRUE(r.err.back().starts_with("ACTION: ")) << "the usage ends the message";
+        const std::vector<std::string> usage = velTestLines(velMorlRunnerUsage);
+        ASSERT_GT(r.err.size(), usage.size());
+        EXPECT_EQ(std::vector<std::string>(r.err.end() - usage.size(), r.err.end()), usage)
+            << "the usage ends the message";
     }
 }
 
@@ -120,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         {{"--eval", "a +", "tree.morl"}, 2, "morl: --eval \"a +\": column 4: Unexpected end of input"},
         {{"--eval", "a +\n  )", "tree.morl"}, 2, "morl: --eval \"a +\\n  )\": line 2, column 3: Unexpected token `)`"},
         {{"--eval", "missing", "tree.morl"}, 1, "morl: --eval \"missing\": missing is not defined"},
+        {{"--run", "bump(", "tree.morl"}, 2, "morl: --run \"bump(\": column 6: Unexpected end of input"},
+        {{"--run", "nobody()", "tree.morl"}, 1, "morl: --run \"nobody()\": nobody is not defined"},
+        {{"--run", "root.a = 1", "--pixel-ratio", "0", "tree.morl"},
+         2,
+         "morl: --pixel-ratio needs a finite number above 0, not \"0\""},
         // The value of --set is one expression: text that closes it early is not run as a second assignment.
         {{"--set", "root.a=1), (root.b = 99", "--eval", "b", "tree.morl"},
          2,
