@@ -46,3 +46,8 @@ endif()
 if(TARGET test-morl)
   target_link_libraries(test-morl PRIVATE velk-morl-runner-options)
 endif()
+
+# The runner tests write pictures for the device pixel ratio.
+if(TARGET test-morl)
+  target_link_libraries(test-morl PRIVATE PNG::PNG)
+endif()

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <velk/url.h>
 
+#include "../../support/png_fixture.h"
 #include "../../support/runner_process.h"
 #include "runner_options.h"
 
@@ -179,6 +180,49 @@ TEST(MorlRunner, EscapesBytesThatWouldBreakTheOutput)
     EXPECT_EQ(tree.status, 0) << ::testing::PrintToString(tree.err);
     EXPECT_EQ(tree.out, std::vector<std::string>{"Object text=\"a\\u0000b\\ufffdc\" link=velres:/a%00b%0Ac%FF"});
     EXPECT_EQ(values.out, std::vector<std::string>{"[\"a\\u0000b\\ufffdc\",velres:/a%00b%0Ac%FF]"});
+}
+
+// Windows, and items without one, take the ratio; an image shows the variant that suits it. Each variant here
+// is one pixel taller than twice the base, so that the implicit height tells which file is shown.
+TEST(MorlRunner, PixelRatioIsTheWindowsAndImagesFollowIt)
+{
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("velk-morl-ratio-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(directory);
+    ASSERT_TRUE(velTestWritePng((directory / "dot.png").string(), 8, 8));
+    ASSERT_TRUE(velTestWritePng((directory / "dot@2x.png").string(), 16, 18));
+    std::ofstream(directory / "window.morl") << "import VelkSkiv\nimport VelkSkiv.Window\n"
+                                                "Window { id: win; Image { id: dot; source: \"dot.png\" } }\n";
+    std::ofstream(directory / "item.morl") << "import VelkSkiv\nItem { Image { id: dot; source: \"dot.png\" } }\n";
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--eval", "[win.devicePixelRatio, dot.implicitHeight]", "window.morl"}, "[1,8]"},
+        {{"--pixel-ratio", "2", "--eval", "[win.devicePixelRatio, dot.implicitHeight, dot.sourceSize.width]",
+          "window.morl"},
+         "[2,9,8]"},
+        {{"--set", "dot.visible=false", "--pixel-ratio", "1.5", "--eval", "[win.devicePixelRatio, dot.implicitHeight]",
+          "window.morl"},
+         "[1.5,9]"},
+        {{"--pixel-ratio", "0.5", "--eval", "dot.implicitHeight", "window.morl"}, "8"},
+        {{"--pixel-ratio", "3", "--eval", "dot.implicitHeight", "item.morl"}, "9"},
+    };
+    std::vector<VelTestRunnerOutput> runs;
+    for (const auto &c : cases)
+        runs.push_back(velTestRunMorl(directory.string(), "", c.args));
+    const VelTestRunnerOutput readOnly =
+        velTestRunMorl(directory.string(), "", {"--run", "win.devicePixelRatio = 2", "window.morl"});
+    std::filesystem::remove_all(directory);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(::testing::PrintToString(cases[i].args));
+        EXPECT_EQ(runs[i].status, 0) << ::testing::PrintToString(runs[i].err);
+        EXPECT_EQ(runs[i].out, std::vector<std::string>{cases[i].out});
+    }
+    EXPECT_EQ(readOnly.status, 1);
+    EXPECT_EQ(readOnly.err, std::vector<std::string>{"morl: --run \"win.devicePixelRatio = 2\": TypeError: Cannot "
+                                                     "assign to read-only property 'devicePixelRatio'"});
 }
 
 TEST(MorlRunner, HelpDescribesTheLineFormat)

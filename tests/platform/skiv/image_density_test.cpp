@@ -1,6 +1,5 @@
 // The device pixel ratio of windows and the density variant (NAME@2x.png, @3x, @4x) that an Image picks for it.
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -10,7 +9,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <velk/log_capture.h>
@@ -18,6 +16,7 @@
 #include <velk/skiv/image.h>
 #include <velk/skiv/window.h>
 
+#include "../../support/png_fixture.h"
 #include "document_fixture.h"
 
 using testing::ElementsAre;
@@ -75,14 +74,7 @@ private:
     }
     void write(const std::string &file, int width, int height) const
     {
-        png_image image;
-        std::memset(&image, 0, sizeof image);
-        image.version = PNG_IMAGE_VERSION;
-        image.width = png_uint_32(width);
-        image.height = png_uint_32(height);
-        image.format = PNG_FORMAT_GRAY;
-        const std::vector<png_byte> pixels(std::size_t(width) * std::size_t(height), 0x80);
-        ASSERT_TRUE(png_image_write_to_file(&image, (m_path / file).c_str(), 0, pixels.data(), 0, nullptr)) << file;
+        ASSERT_TRUE(velTestWritePng((m_path / file).string(), width, height)) << file;
     }
 
     std::filesystem::path m_path;
