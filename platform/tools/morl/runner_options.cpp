@@ -120,6 +120,18 @@ std::string keyList()
 // Text from the command line in JSON quotes, so that quotes and control characters in it stay readable.
 std::string shown(const std::string &text) { return velMorlPrintForm(VelMorlValue(text)); }
 
+// What follows the option, as a message for a missing value names it.
+std::string operandsNeeded(const ActionOption &option)
+{
+    switch (option.operands) {
+    case Operands::Id: return "an id";
+    case Operands::IdAndPair: return std::string("an id and ") + option.pairName;
+    case Operands::None:
+    case Operands::Text: break;
+    }
+    return "a value";
+}
+
 // Checks the operands of an action and reads its numbers; the reason when they are not usable.
 std::string completeAction(const ActionOption &option, VelMorlRunnerAction &action)
 {
@@ -213,11 +225,7 @@ VelMorlRunnerParse velMorlParseRunnerOptions(const std::vector<std::string> &arg
                 const std::string *v = value();
                 const std::string *pair = v && named->operands == Operands::IdAndPair ? value() : nullptr;
                 if (!v || (named->operands == Operands::IdAndPair && !pair))
-                    return fail("option " + arg +
-                                (named->operands == Operands::Text ? std::string(" needs a value")
-                                 : named->operands == Operands::Id
-                                     ? std::string(" needs an id")
-                                     : std::string(" needs an id and ") + named->pairName));
+                    return fail("option " + arg + " needs " + operandsNeeded(*named));
                 action.argument = *v;
                 if (pair)
                     action.pair = *pair;
