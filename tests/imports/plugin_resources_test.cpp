@@ -7,7 +7,10 @@
 #include <vector>
 
 #include <velk/resource.h>
+#include <velk/url.h>
 #include <velk/morl/plugin_loader.h>
+#include <velk/skiv/image.h>
+#include <velk/skiv/window.h>
 
 #include "../style/estrel_plugin.h"
 
@@ -49,6 +52,37 @@ TEST(EstrelPluginResources, ModuleFilesReadableUnpackedWhileTheLibraryIsLoaded)
     loader.unloadAll();
     for (const std::string &file : carriedFiles())
         EXPECT_FALSE(VelResource::exists(estrelResource(file))) << file;
+}
+
+// The style's pictures come in four densities; an image on a window picks the one for the window's ratio from
+// the resources, and shows it at the base picture's size (the 3x checkmark is 59 pixels wide).
+TEST(EstrelPluginResources, ImagesShowTheDensityForTheWindowsRatio)
+{
+    VelMorlPluginLoader loader;
+    ASSERT_TRUE(loader.load(estrelPluginPath, estrelModule));
+    const std::string images = "velres:" VELK_ESTREL_RESOURCE_DIR "/images/";
+    const struct
+    {
+        double ratio;
+        const char *file;
+        int pixelWidth;
+    } cases[] = {{1, "checkmark.png", 20},
+                 {1.5, "checkmark@2x.png", 40},
+                 {3, "checkmark@3x.png", 59},
+                 {8, "checkmark@4x.png", 80}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ratio);
+        VelSkivWindow window;
+        window.setDevicePixelRatio(c.ratio);
+        auto *image = new VelSkivImage(window.contentItem());
+        image->setSource(VelUrl(images + "checkmark.png"));
+        ASSERT_TRUE(image->file());
+        EXPECT_EQ(image->file()->url.toString(), images + c.file);
+        EXPECT_EQ(image->file()->size.width, c.pixelWidth);
+        EXPECT_EQ(image->implicitWidth(), 20);
+        EXPECT_EQ(image->implicitHeight(), 20);
+    }
+    loader.unloadAll();
 }
 
 TEST(EstrelPluginResources, BuildLaysOutTheImportDirectory)

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <velk/metaobject_builder.h>
+#include <velk/skiv/window.h>
 
 const VelMetaObject VelSkivImageSourceSize::staticMetaObject =
     VelMetaObjectBuilder<VelSkivImageSourceSize>("VelSkivImageSourceSize", &VelObject::staticMetaObject)
@@ -30,26 +31,31 @@ int scaled(int side, int other, int base)
     return int(std::lround(std::min(exact, double(std::numeric_limits<int>::max()))));
 }
 
+// A side of the picture as shown: the file's pixels over its factor.
+int pictureSide(int pixels, int factor) { return int(std::lround(double(pixels) / factor)); }
+
 } // namespace
 
 int VelSkivImageSourceSize::width() const
 {
     if (m_width >= 0)
         return m_width;
-    const auto natural = m_image ? m_image->naturalSize() : std::nullopt;
-    if (!natural)
+    const VelSkivImageFile *file = m_image && m_image->file() ? &*m_image->file() : nullptr;
+    if (!file)
         return 0;
-    return m_height >= 0 ? scaled(m_height, natural->width, natural->height) : natural->width;
+    return m_height >= 0 ? scaled(m_height, file->size.width, file->size.height)
+                         : pictureSide(file->size.width, file->factor);
 }
 
 int VelSkivImageSourceSize::height() const
 {
     if (m_height >= 0)
         return m_height;
-    const auto natural = m_image ? m_image->naturalSize() : std::nullopt;
-    if (!natural)
+    const VelSkivImageFile *file = m_image && m_image->file() ? &*m_image->file() : nullptr;
+    if (!file)
         return 0;
-    return m_width >= 0 ? scaled(m_width, natural->height, natural->width) : natural->height;
+    return m_width >= 0 ? scaled(m_width, file->size.height, file->size.width)
+                        : pictureSide(file->size.height, file->factor);
 }
 
 void VelSkivImageSourceSize::changed()
@@ -111,7 +117,11 @@ const VelMetaObject VelSkivImage::staticMetaObject =
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivImage, VelSkivItem)
 
-VelSkivImage::VelSkivImage(VelSkivItem *parent) : VelSkivItem(parent), m_sourceSize(new VelSkivImageSourceSize(this)) {}
+// An image made inside a window got its window before it was an image: it watches from here.
+VelSkivImage::VelSkivImage(VelSkivItem *parent) : VelSkivItem(parent), m_sourceSize(new VelSkivImageSourceSize(this))
+{
+    watchWindow();
+}
 
 VelSkivImage::~VelSkivImage() = default;
 
@@ -120,16 +130,57 @@ void VelSkivImage::setSource(const VelUrl &source)
     if (source == m_source)
         return;
     m_source = source;
-    m_natural = source.isEmpty() ? std::nullopt : velSkivImageSize(source, this);
-    const Status status = source.isEmpty() ? Null : m_natural ? Ready : Error;
-    velEmit(this, SourceChanged);
+    load(true);
+}
+
+double VelSkivImage::pixelRatio() const
+{
+    return window() ? window()->devicePixelRatio() : VelSkivWindow::defaultDevicePixelRatio();
+}
+
+void VelSkivImage::load(bool sourceChanged)
+{
+    m_loadedRatio = pixelRatio();
+    std::optional<VelSkivImageFile> file =
+        m_source.isEmpty() ? std::nullopt : velSkivImageFileForRatio(m_source, m_loadedRatio, this);
+    const bool fileChanged = file != m_file;
+    m_file = std::move(file);
+    const Status status = m_source.isEmpty() ? Null : m_file ? Ready : Error;
+    if (sourceChanged)
+        velEmit(this, SourceChanged);
     if (status != m_status) {
         m_status = status;
         velEmit(this, StatusChanged);
     }
-    velEmit(m_sourceSize, VelSkivImageSourceSize::WidthChanged);
-    velEmit(m_sourceSize, VelSkivImageSourceSize::HeightChanged);
-    updateImplicitSize();
+    if (sourceChanged || fileChanged) {
+        velEmit(m_sourceSize, VelSkivImageSourceSize::WidthChanged);
+        velEmit(m_sourceSize, VelSkivImageSourceSize::HeightChanged);
+        updateImplicitSize();
+    }
+}
+
+void VelSkivImage::followPixelRatio()
+{
+    if (!m_source.isEmpty() && pixelRatio() != m_loadedRatio)
+        load(false);
+}
+
+void VelSkivImage::itemChange(Change change, VelSkivItem *other)
+{
+    VelSkivItem::itemChange(change, other);
+    if (change != Change::WindowHasChanged)
+        return;
+    watchWindow();
+    followPixelRatio();
+}
+
+void VelSkivImage::watchWindow()
+{
+    VelObject::disconnect(m_windowRatio);
+    if (VelSkivWindow *window = this->window()) {
+        static const int ratioChanged = VelSkivWindow::staticMetaObject.indexOfSignal("devicePixelRatioChanged");
+        m_windowRatio = VelObject::connect(window, ratioChanged, this, [this](void **) { followPixelRatio(); });
+    }
 }
 
 void VelSkivImage::updateImplicitSize() { setImplicitSize(m_sourceSize->width(), m_sourceSize->height()); }

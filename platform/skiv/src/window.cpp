@@ -1,7 +1,12 @@
 #include <velk/skiv/window.h>
 
+#include <atomic>
+#include <cmath>
+
+#include <velk/log.h>
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
+#include <velk/morl/script_ops.h>
 #include <velk/skiv/item.h>
 
 const VelMetaObject VelSkivWindow::staticMetaObject =
@@ -13,6 +18,7 @@ const VelMetaObject VelSkivWindow::staticMetaObject =
         .property("visible", &VelSkivWindow::isVisible, &VelSkivWindow::setVisible, "visibleChanged")
         .property("title", &VelSkivWindow::title, &VelSkivWindow::setTitle, "titleChanged")
         .property("color", &VelSkivWindow::color, &VelSkivWindow::setColor, "colorChanged")
+        .readOnlyProperty("devicePixelRatio", &VelSkivWindow::devicePixelRatio, "devicePixelRatioChanged")
         .readOnlyProperty("contentItem", &VelSkivWindow::contentItem, nullptr, VelMetaProperty::Constant)
         .readOnlyProperty("activeFocusItem", &VelSkivWindow::activeFocusItem, "activeFocusItemChanged")
         .readOnlyProperty("data", &VelSkivWindow::data)
@@ -20,7 +26,30 @@ const VelMetaObject VelSkivWindow::staticMetaObject =
 
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivWindow, VelObject, VelMorlParserStatus)
 
-VelSkivWindow::VelSkivWindow(VelObject *parent) : VelObject(parent)
+namespace {
+
+std::atomic<double> defaultRatio{1.0};
+
+// A ratio a window can have: finite and above 0. Warns of any other.
+bool isPixelRatio(double ratio)
+{
+    if (std::isfinite(ratio) && ratio > 0)
+        return true;
+    velWarning("Window: a device pixel ratio is a finite number above 0, not " + velMorlNumberToString(ratio));
+    return false;
+}
+
+} // namespace
+
+double VelSkivWindow::defaultDevicePixelRatio() { return defaultRatio.load(std::memory_order_relaxed); }
+
+void VelSkivWindow::setDefaultDevicePixelRatio(double ratio)
+{
+    if (isPixelRatio(ratio))
+        defaultRatio.store(ratio, std::memory_order_relaxed);
+}
+
+VelSkivWindow::VelSkivWindow(VelObject *parent) : VelObject(parent), m_devicePixelRatio(defaultDevicePixelRatio())
 {
     m_contentItem = new VelSkivItem;
     m_contentItem->setObjectName("contentItem");
@@ -74,6 +103,12 @@ void VelSkivWindow::setVisible(bool visible) { velUpdateProperty(this, VisibleCh
 void VelSkivWindow::setTitle(const std::string &title) { velUpdateProperty(this, TitleChanged, m_title, title); }
 
 void VelSkivWindow::setColor(VelColor color) { velUpdateProperty(this, ColorChanged, m_color, color); }
+
+void VelSkivWindow::setDevicePixelRatio(double ratio)
+{
+    if (isPixelRatio(ratio))
+        velUpdateProperty(this, DevicePixelRatioChanged, m_devicePixelRatio, ratio);
+}
 
 VelMorlListProperty<VelObject> VelSkivWindow::data() const
 {

@@ -13,6 +13,7 @@
 #include <velk/morl/component.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/input_simulator.h>
+#include <velk/skiv/window.h>
 #include <velk/controls/style_selection.h>
 
 #include "runner_options.h"
@@ -69,27 +70,51 @@ std::optional<int> failed(const std::string &option, const std::string &text, co
     return DocumentError;
 }
 
-bool perform(VelMorlInputSimulator &input, VelMorlRunnerAction::Kind kind, VelObject *object)
+using Kind = VelMorlRunnerAction::Kind;
+
+// Whether the action drives the object with the id it names (the others act on the item with active focus).
+bool targetsObject(Kind kind)
 {
-    using Kind = VelMorlRunnerAction::Kind;
-    switch (kind) {
+    return kind == Kind::Hover || kind == Kind::Unhover || kind == Kind::Pointer || kind == Kind::Press ||
+           kind == Kind::Release || kind == Kind::Wheel || kind == Kind::Focus;
+}
+
+bool perform(VelMorlInputSimulator &input, const VelMorlRunnerAction &action, VelObject *object)
+{
+    switch (action.kind) {
     case Kind::Hover: return input.hover(object);
     case Kind::Unhover: return input.unhover(object);
+    case Kind::Pointer: return input.pointer(object, action.x, action.y);
     case Kind::Press: return input.press(object);
     case Kind::Release: return input.release(object);
+    case Kind::Wheel: return input.wheel(object, action.x, action.y);
     case Kind::Focus: return input.focus(object);
     case Kind::Unfocus: return input.unfocus();
+    case Kind::Key: return input.key(action.argument);
+    case Kind::Type: return input.type(action.argument);
+    case Kind::Preedit: return input.preedit(action.argument);
     case Kind::Set:
+    case Kind::Run:
     case Kind::Advance: break;
     }
     return false;
 }
 
+// The option and its operands as messages name them: --pointer "knob" "10,5".
+std::string written(const VelMorlRunnerAction &action)
+{
+    std::string text = action.option;
+    if (action.kind != Kind::Unfocus)
+        text += ' ' + quoted(action.argument);
+    if (action.kind == Kind::Pointer || action.kind == Kind::Wheel)
+        text += ' ' + quoted(action.pair);
+    return text;
+}
+
 int simulate(VelMorlEngine &engine, VelObject *root, const VelMorlRunnerAction &action)
 {
-    using Kind = VelMorlRunnerAction::Kind;
     VelObject *object = nullptr;
-    if (action.kind != Kind::Unfocus) {
+    if (targetsObject(action.kind)) {
         object = engine.objectById(root, action.argument);
         if (!object)
             return usage("no object with the id " + quoted(action.argument));
@@ -104,7 +129,7 @@ int simulate(VelMorlEngine &engine, VelObject *root, const VelMorlRunnerAction &
     bool ok = false;
     {
         const VelLogCapture capture;
-        ok = perform(*input, action.kind, object);
+        ok = perform(*input, action, object);
         warnings = capture.entries();
     }
     if (ok) {
@@ -112,12 +137,10 @@ int simulate(VelMorlEngine &engine, VelObject *root, const VelMorlRunnerAction &
             velMessage(warning.type, warning.category, warning.text);
         return Success;
     }
-    const std::string option =
-        action.kind == Kind::Unfocus ? action.option : action.option + ' ' + quoted(action.argument);
     if (warnings.empty())
         warnings.push_back({VelMsgType::Warning, {}, "the object cannot take this input"});
     for (const VelLogCapture::Entry &warning : warnings)
-        std::cerr << "morl: " << option << ": " << warning.text << '\n';
+        std::cerr << "morl: " << written(action) << ": " << warning.text << '\n';
     std::cerr << velMorlRunnerUsage;
     return Usage;
 }
@@ -134,6 +157,10 @@ int run(const VelMorlRunnerOptions &options)
             return usage("--style " + quoted(*options.style) + ": " + style.error.message);
     }
 
+    // Windows take the ratio when the document creates them.
+    if (options.pixelRatio)
+        VelSkivWindow::setDefaultDevicePixelRatio(*options.pixelRatio);
+
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::absolute(options.file, ec);
     if (ec || !std::filesystem::exists(path, ec))
@@ -148,7 +175,6 @@ int run(const VelMorlRunnerOptions &options)
         return documentErrors(component.errors());
 
     for (const VelMorlRunnerAction &action : options.actions) {
-        using Kind = VelMorlRunnerAction::Kind;
         if (action.kind == Kind::Advance) {
             engine.clock().advance(action.milliseconds);
         } else if (action.kind == Kind::Set) {
@@ -158,6 +184,9 @@ int run(const VelMorlRunnerOptions &options)
                 !engine.objectById(root.get(), target.substr(0, target.find('.'))))
                 return usage("--set needs ID.PROP=EXPR with an id of the document, not " + quoted(action.argument));
             if (auto status = failed(action.option, action.argument, engine.assign(root.get(), action.argument)))
+                return *status;
+        } else if (action.kind == Kind::Run) {
+            if (auto status = failed(action.option, action.argument, engine.evaluate(root.get(), action.argument)))
                 return *status;
         } else if (const int status = simulate(engine, root.get(), action); status != Success) {
             return status;

@@ -1,12 +1,17 @@
 #include "runner_options.h"
 
-#include <charconv>
 #include <cmath>
+#include <string_view>
+
+#include <velk/utf8.h>
+#include <velk/morl/script_ops.h>
+#include <velk/morl/value_print_form.h>
 
 const char velMorlRunnerUsage[] =
-    "usage: morl [-I DIR]... [--style NAME] [ACTION]... [--eval EXPR]... FILE.morl\n"
-    "ACTION: --set ID.PROP=EXPR | --advance MS | --hover ID | --unhover ID | --press ID | --release ID |"
-    " --focus ID | --unfocus\n";
+    "usage: morl [-I DIR]... [--style NAME] [--pixel-ratio R] [ACTION]... [--eval EXPR]... FILE.morl\n"
+    "ACTION: --set ID.PROP=EXPR | --run EXPR | --advance MS\n"
+    "      | --hover ID | --unhover ID | --pointer ID X,Y | --press ID | --release ID | --wheel ID DX,DY\n"
+    "      | --focus ID | --unfocus | --key NAME | --type TEXT | --preedit TEXT\n";
 
 const char velMorlRunnerHelp[] =
     "Loads a document, instantiates it and prints its object tree (or the values of --eval).\n"
@@ -14,12 +19,27 @@ const char velMorlRunnerHelp[] =
     "  -I DIR            add an import path, searched before the built-in one\n"
     "  --style NAME      the style that `import VelkSkiv.Controls` stands for (default: the environment\n"
     "                    variable VELK_SKIV_CONTROLS_STYLE, else Tabor)\n"
+    "  --pixel-ratio R   the windows' device pixel ratio (default 1), from which images pick their\n"
+    "                    NAME@2x.png, @3x or @4x variant\n"
+    "The actions, in the order given:\n"
     "  --set ID.PROP=EXPR  assign EXPR as a script assignment would (ID.PROP, ID.Attached.PROP,\n"
     "                    ID.PROP.SUB), replacing the property's binding\n"
+    "  --run EXPR        evaluate EXPR for its effect, in the root's context\n"
     "  --advance MS      move the clock on, running timers and animations\n"
-    "  --hover ID, --unhover ID, --press ID, --release ID, --focus ID, --unfocus\n"
+    "  --hover ID, --unhover ID, --focus ID, --unfocus\n"
     "                    simulated input on the object with the id\n"
+    "  --pointer ID X,Y  move the pointer to (X, Y) in the object's coordinates (with a press held: a drag)\n"
+    "  --press ID, --release ID\n"
+    "                    press or release at the pointer when it is over the object, else at its centre\n"
+    "                    (a release over the pressed object is a click)\n"
+    "  --wheel ID DX,DY  turn the wheel over the object, 120 a notch\n"
+    "  --key NAME        press and release a key for the item with active focus: Tab, Backtab, Escape,\n"
+    "                    Return, Enter, Space, Up, Down, Left, Right, Home, End, PageUp, PageDown,\n"
+    "                    Backspace, Delete, or one printable character\n"
+    "  --type TEXT       commit text input to the item with active focus\n"
+    "  --preedit TEXT    set its input-method composition text (empty: clear it)\n"
     "  --eval EXPR       after the actions, print EXPR's value, evaluated in the root's context\n"
+    "Numbers are written as the script writes them, and must be finite.\n"
     "\n"
     "The tree: one object per line, indented two spaces per level:\n"
     "  TYPE[#ID] NAME=VALUE NAME=VALUE ...\n"
@@ -31,17 +51,126 @@ const char velMorlRunnerHelp[] =
 
 namespace {
 
-struct Named
+using Kind = VelMorlRunnerAction::Kind;
+
+// What follows an action's option on the command line.
+enum class Operands { None, Id, IdAndPair, Text };
+
+struct ActionOption
 {
     const char *option;
-    VelMorlRunnerAction::Kind kind;
+    Kind kind;
+    Operands operands;
+    const char *pairName = nullptr; // how the usage names the pair of numbers
 };
 
-constexpr Named idActions[] = {
-    {"--hover", VelMorlRunnerAction::Kind::Hover}, {"--unhover", VelMorlRunnerAction::Kind::Unhover},
-    {"--press", VelMorlRunnerAction::Kind::Press}, {"--release", VelMorlRunnerAction::Kind::Release},
-    {"--focus", VelMorlRunnerAction::Kind::Focus},
+constexpr ActionOption actionOptions[] = {
+    {"--set", Kind::Set, Operands::Text},
+    {"--run", Kind::Run, Operands::Text},
+    {"--advance", Kind::Advance, Operands::Text},
+    {"--hover", Kind::Hover, Operands::Id},
+    {"--unhover", Kind::Unhover, Operands::Id},
+    {"--pointer", Kind::Pointer, Operands::IdAndPair, "X,Y"},
+    {"--press", Kind::Press, Operands::Id},
+    {"--release", Kind::Release, Operands::Id},
+    {"--wheel", Kind::Wheel, Operands::IdAndPair, "DX,DY"},
+    {"--focus", Kind::Focus, Operands::Id},
+    {"--unfocus", Kind::Unfocus, Operands::None},
+    {"--key", Kind::Key, Operands::Text},
+    {"--type", Kind::Type, Operands::Text},
+    {"--preedit", Kind::Preedit, Operands::Text},
 };
+
+constexpr std::string_view keyNames[] = {"Tab",    "Backtab",  "Escape",    "Return", "Enter", "Space",
+                                         "Up",     "Down",     "Left",      "Right",  "Home",  "End",
+                                         "PageUp", "PageDown", "Backspace", "Delete"};
+
+// A finite number as the script reads one from text (decimal, 0x/0o/0b, white space around it), or none.
+std::optional<double> finiteNumber(std::string_view text)
+{
+    // Blank text reads as 0 in the script; every number written out has a digit.
+    if (text.find_first_of("0123456789") == std::string_view::npos)
+        return std::nullopt;
+    const double number = velMorlStringToNumber(text);
+    return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+}
+
+bool isKey(std::string_view name)
+{
+    for (std::string_view key : keyNames)
+        if (name == key)
+            return true;
+    if (name.empty())
+        return false;
+    std::size_t at = 0;
+    bool broken = false;
+    const char32_t c = velUtf8NextCodePoint(name, at, &broken);
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    return at == name.size() && !broken && !control;
+}
+
+std::string keyList()
+{
+    std::string list;
+    for (std::string_view key : keyNames)
+        list += std::string(list.empty() ? "" : ", ") + std::string(key);
+    return list;
+}
+
+// Text from the command line in JSON quotes, so that quotes and control characters in it stay readable.
+std::string shown(const std::string &text) { return velMorlPrintForm(VelMorlValue(text)); }
+
+// What follows the option, as a message for a missing value names it.
+std::string operandsNeeded(const ActionOption &option)
+{
+    switch (option.operands) {
+    case Operands::Id: return "an id";
+    case Operands::IdAndPair: return std::string("an id and ") + option.pairName;
+    case Operands::None:
+    case Operands::Text: break;
+    }
+    return "a value";
+}
+
+// Checks the operands of an action and reads its numbers; the reason when they are not usable.
+std::string completeAction(const ActionOption &option, VelMorlRunnerAction &action)
+{
+    switch (action.kind) {
+    case Kind::Set:
+        if (action.argument.find('=') == std::string::npos)
+            return "--set needs ID.PROP=EXPR, not " + shown(action.argument);
+        break;
+    case Kind::Advance: {
+        const std::optional<double> ms = finiteNumber(action.argument);
+        if (!ms || !(*ms >= 0))
+            return "--advance needs a number of milliseconds, not " + shown(action.argument);
+        action.milliseconds = *ms;
+        break;
+    }
+    case Kind::Pointer:
+    case Kind::Wheel: {
+        const std::string_view pair = action.pair;
+        const std::size_t comma = pair.find(',');
+        const std::optional<double> first = comma == pair.npos ? std::nullopt : finiteNumber(pair.substr(0, comma));
+        const std::optional<double> second = comma == pair.npos ? std::nullopt : finiteNumber(pair.substr(comma + 1));
+        if (!first || !second)
+            return action.option + " needs " + option.pairName + ", two finite numbers, not " + shown(action.pair);
+        action.x = *first;
+        action.y = *second;
+        break;
+    }
+    case Kind::Key:
+        if (!isKey(action.argument))
+            return "--key needs one of " + keyList() + ", or one printable character, not " + shown(action.argument);
+        break;
+    case Kind::Type:
+        if (action.argument.empty())
+            return "--type needs the text to commit";
+        break;
+    default: break;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -64,7 +193,7 @@ VelMorlRunnerParse velMorlParseRunnerOptions(const std::vector<std::string> &arg
             o.importPaths.push_back(arg.substr(2));
             continue;
         }
-        if (arg == "-I" || arg == "--style" || arg == "--set" || arg == "--advance" || arg == "--eval") {
+        if (arg == "-I" || arg == "--style" || arg == "--pixel-ratio" || arg == "--eval") {
             const std::string *v = value();
             if (!v)
                 return fail("option " + arg + " needs a value");
@@ -74,37 +203,38 @@ VelMorlRunnerParse velMorlParseRunnerOptions(const std::vector<std::string> &arg
                 if (v->empty())
                     return fail("--style needs the name of a style");
                 o.style = *v;
-            } else if (arg == "--eval") {
-                o.evaluations.push_back(*v);
-            } else if (arg == "--set") {
-                if (v->find('=') == std::string::npos)
-                    return fail("--set needs ID.PROP=EXPR, not \"" + *v + '"');
-                o.actions.push_back({VelMorlRunnerAction::Kind::Set, arg, *v});
+            } else if (arg == "--pixel-ratio") {
+                const std::optional<double> ratio = finiteNumber(*v);
+                if (!ratio || !(*ratio > 0))
+                    return fail("--pixel-ratio needs a finite number above 0, not " + shown(*v));
+                if (o.pixelRatio)
+                    return fail("--pixel-ratio can be given only once");
+                o.pixelRatio = *ratio;
             } else {
-                double ms = 0;
-                const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), ms);
-                if (ec != std::errc() || end != v->data() + v->size() || !(ms >= 0) || !std::isfinite(ms))
-                    return fail("--advance needs a number of milliseconds, not \"" + *v + '"');
-                o.actions.push_back({VelMorlRunnerAction::Kind::Advance, arg, *v, ms});
+                o.evaluations.push_back(*v);
             }
             continue;
         }
-        if (arg == "--unfocus") {
-            o.actions.push_back({VelMorlRunnerAction::Kind::Unfocus, arg, {}});
-            continue;
-        }
-        bool matched = false;
-        for (const Named &named : idActions) {
-            if (arg == named.option) {
+        const ActionOption *named = nullptr;
+        for (const ActionOption &candidate : actionOptions)
+            if (arg == candidate.option)
+                named = &candidate;
+        if (named) {
+            VelMorlRunnerAction action{named->kind, arg, {}, {}};
+            if (named->operands != Operands::None) {
                 const std::string *v = value();
-                if (!v)
-                    return fail("option " + arg + " needs an id");
-                o.actions.push_back({named.kind, arg, *v});
-                matched = true;
+                const std::string *pair = v && named->operands == Operands::IdAndPair ? value() : nullptr;
+                if (!v || (named->operands == Operands::IdAndPair && !pair))
+                    return fail("option " + arg + " needs " + operandsNeeded(*named));
+                action.argument = *v;
+                if (pair)
+                    action.pair = *pair;
             }
-        }
-        if (matched)
+            if (std::string problem = completeAction(*named, action); !problem.empty())
+                return fail(std::move(problem));
+            o.actions.push_back(std::move(action));
             continue;
+        }
         if (arg.starts_with("-") && arg.size() > 1)
             return fail("unknown option " + arg);
         if (!o.file.empty())

@@ -5,22 +5,42 @@
 #include <vector>
 
 // The runner's command line:
-//   morl [-I DIR]... [--style NAME] [ACTION]... [--eval EXPR]... FILE.morl
-//   ACTION: --set ID.PROP=EXPR | --advance MS | --hover ID | --unhover ID | --press ID | --release ID |
-//           --focus ID | --unfocus
+//   morl [-I DIR]... [--style NAME] [--pixel-ratio R] [ACTION]... [--eval EXPR]... FILE.morl
+//   ACTION: --set ID.PROP=EXPR | --run EXPR | --advance MS
+//         | --hover ID | --unhover ID | --pointer ID X,Y | --press ID | --release ID | --wheel ID DX,DY
+//         | --focus ID | --unfocus | --key NAME | --type TEXT | --preedit TEXT
 struct VelMorlRunnerAction
 {
-    enum class Kind { Set, Advance, Hover, Unhover, Press, Release, Focus, Unfocus };
+    enum class Kind {
+        Set,
+        Run,
+        Advance,
+        Hover,
+        Unhover,
+        Pointer,
+        Press,
+        Release,
+        Wheel,
+        Focus,
+        Unfocus,
+        Key,
+        Type,
+        Preedit
+    };
     Kind kind;
     std::string option;   // as written: "--set", "--press", ...
-    std::string argument; // the id, the assignment "ID.PROP=EXPR", or the milliseconds
+    std::string argument; // the id, "ID.PROP=EXPR", the expression, the milliseconds, the key name or the text
+    std::string pair;     // --pointer X,Y and --wheel DX,DY as written
     double milliseconds = 0;
+    double x = 0; // --pointer: the point; --wheel: the turn
+    double y = 0;
 };
 
 struct VelMorlRunnerOptions
 {
     std::vector<std::string> importPaths;
     std::optional<std::string> style;
+    std::optional<double> pixelRatio;
     std::vector<VelMorlRunnerAction> actions;
     std::vector<std::string> evaluations;
     std::string file;

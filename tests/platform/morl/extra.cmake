@@ -41,3 +41,13 @@ endif()
 if(TARGET test-morl AND TARGET morl)
   add_dependencies(test-morl morl)
 endif()
+
+# The runner's command-line parser, on its own.
+if(TARGET test-morl)
+  target_link_libraries(test-morl PRIVATE velk-morl-runner-options)
+endif()
+
+# The runner tests write pictures for the device pixel ratio.
+if(TARGET test-morl)
+  target_link_libraries(test-morl PRIVATE PNG::PNG)
+endif()

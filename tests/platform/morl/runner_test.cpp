@@ -9,7 +9,9 @@
 #include <unistd.h>
 #include <velk/url.h>
 
+#include "../../support/png_fixture.h"
 #include "../../support/runner_process.h"
+#include "runner_options.h"
 
 namespace {
 
@@ -70,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, MorlRunnerEval,
                              // With nothing due the clock jumps to the end instead of stepping through 6e10 frames.
                              {{"--advance", "1e12", "--eval", "a"}, {"1"}},
                              {{"--set", "root.a=(1, 4)", "--eval", "a"}, {"4"}},
+                             // --run evaluates for the effect, in order with the other actions; a comma
+                             // runs both sides, as the script does.
+                             {{"--run", "bump(2)", "--run", "bump(3)", "--eval", "[a, b]"}, {"[6,12]"}},
+                             {{"--run", "root.a = 4, child.on = false", "--eval", "[b, child.on]"}, {"[8,false]"}},
+                             {{"--run", "timer.start()", "--advance", "100", "--eval", "a"}, {"5"}},
+                             {{"--set", "root.b=7", "--run", "bump(1)", "--eval", "b"}, {"7"}},
                          }));
 
 TEST(MorlRunner, TimerRestartedFromItsHandlerWithZeroIntervalLetsTheAdvanceEnd)
@@ -102,7 +110,10 @@ TEST_P(MorlRunnerFailure, ExitsWithItsStatus)
         first = "DATA" + first.substr(dataDir.size());
     EXPECT_EQ(first, GetParam().firstError);
     if (GetParam().status == 2) {
-        EXPECT_TRUE(r.err.back().starts_with("ACTION: ")) << "the usage ends the message";
+        const std::vector<std::string> usage = velTestLines(velMorlRunnerUsage);
+        ASSERT_GT(r.err.size(), usage.size());
+        EXPECT_EQ(std::vector<std::string>(r.err.end() - usage.size(), r.err.end()), usage)
+            << "the usage ends the message";
     }
 }
 
@@ -120,6 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
         {{"--eval", "a +", "tree.morl"}, 2, "morl: --eval \"a +\": column 4: Unexpected end of input"},
         {{"--eval", "a +\n  )", "tree.morl"}, 2, "morl: --eval \"a +\\n  )\": line 2, column 3: Unexpected token `)`"},
         {{"--eval", "missing", "tree.morl"}, 1, "morl: --eval \"missing\": missing is not defined"},
+        {{"--run", "bump(", "tree.morl"}, 2, "morl: --run \"bump(\": column 6: Unexpected end of input"},
+        {{"--run", "nobody()", "tree.morl"}, 1, "morl: --run \"nobody()\": nobody is not defined"},
+        {{"--run", "root.a = 1", "--pixel-ratio", "0", "tree.morl"},
+         2,
+         "morl: --pixel-ratio needs a finite number above 0, not \"0\""},
         // The value of --set is one expression: text that closes it early is not run as a second assignment.
         {{"--set", "root.a=1), (root.b = 99", "--eval", "b", "tree.morl"},
          2,
@@ -164,6 +180,49 @@ TEST(MorlRunner, EscapesBytesThatWouldBreakTheOutput)
     EXPECT_EQ(tree.status, 0) << ::testing::PrintToString(tree.err);
     EXPECT_EQ(tree.out, std::vector<std::string>{"Object text=\"a\\u0000b\\ufffdc\" link=velres:/a%00b%0Ac%FF"});
     EXPECT_EQ(values.out, std::vector<std::string>{"[\"a\\u0000b\\ufffdc\",velres:/a%00b%0Ac%FF]"});
+}
+
+// Windows, and items without one, take the ratio; an image shows the variant that suits it. Each variant here
+// is one pixel taller than twice the base, so that the implicit height tells which file is shown.
+TEST(MorlRunner, PixelRatioIsTheWindowsAndImagesFollowIt)
+{
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("velk-morl-ratio-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(directory);
+    ASSERT_TRUE(velTestWritePng((directory / "dot.png").string(), 8, 8));
+    ASSERT_TRUE(velTestWritePng((directory / "dot@2x.png").string(), 16, 18));
+    std::ofstream(directory / "window.morl") << "import VelkSkiv\nimport VelkSkiv.Window\n"
+                                                "Window { id: win; Image { id: dot; source: \"dot.png\" } }\n";
+    std::ofstream(directory / "item.morl") << "import VelkSkiv\nItem { Image { id: dot; source: \"dot.png\" } }\n";
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--eval", "[win.devicePixelRatio, dot.implicitHeight]", "window.morl"}, "[1,8]"},
+        {{"--pixel-ratio", "2", "--eval", "[win.devicePixelRatio, dot.implicitHeight, dot.sourceSize.width]",
+          "window.morl"},
+         "[2,9,8]"},
+        {{"--set", "dot.visible=false", "--pixel-ratio", "1.5", "--eval", "[win.devicePixelRatio, dot.implicitHeight]",
+          "window.morl"},
+         "[1.5,9]"},
+        {{"--pixel-ratio", "0.5", "--eval", "dot.implicitHeight", "window.morl"}, "8"},
+        {{"--pixel-ratio", "3", "--eval", "dot.implicitHeight", "item.morl"}, "9"},
+    };
+    std::vector<VelTestRunnerOutput> runs;
+    for (const auto &c : cases)
+        runs.push_back(velTestRunMorl(directory.string(), "", c.args));
+    const VelTestRunnerOutput readOnly =
+        velTestRunMorl(directory.string(), "", {"--run", "win.devicePixelRatio = 2", "window.morl"});
+    std::filesystem::remove_all(directory);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(::testing::PrintToString(cases[i].args));
+        EXPECT_EQ(runs[i].status, 0) << ::testing::PrintToString(runs[i].err);
+        EXPECT_EQ(runs[i].out, std::vector<std::string>{cases[i].out});
+    }
+    EXPECT_EQ(readOnly.status, 1);
+    EXPECT_EQ(readOnly.err, std::vector<std::string>{"morl: --run \"win.devicePixelRatio = 2\": TypeError: Cannot "
+                                                     "assign to read-only property 'devicePixelRatio'"});
 }
 
 TEST(MorlRunner, HelpDescribesTheLineFormat)

@@ -4,3 +4,6 @@ endif()
 
 # Pictures read back through "velres:" URLs by the image tests.
 velk_add_resources(test-skiv NAME skiv_test_images MANIFEST ${CMAKE_CURRENT_LIST_DIR}/data/images.manifest)
+
+# The image density tests write their pictures.
+target_link_libraries(test-skiv PRIVATE PNG::PNG)

@@ -39,7 +39,9 @@ private:
 };
 
 // A picture from a URL ("velres:" resources or files): PNG images, whose size is read from their header.
-// The implicit size is the source size.
+// For a NAME.png it shows the density variant (NAME@2x.png, @3x, @4x) that suits the device pixel ratio of its
+// window (or the default ratio, without a window), following changes of both; a variant keeps the picture's
+// size, its pixel size divided by its factor. The implicit size is the source size.
 class VEL_EXPORT VelSkivImage : public VelSkivItem
 {
     VEL_OBJECT(VelSkivImage)
@@ -55,8 +57,8 @@ public:
     void setSource(const VelUrl &source);
     Status status() const { return m_status; }
     VelSkivImageSourceSize *sourceSize() const { return m_sourceSize; }
-    // The picture's own size (none until one was read).
-    std::optional<VelSkivImageSize> naturalSize() const { return m_natural; }
+    // The file shown, the source or one of its variants, with its size in pixels (none until one was read).
+    const std::optional<VelSkivImageFile> &file() const { return m_file; }
     FillMode fillMode() const { return m_fillMode; }
     void setFillMode(FillMode mode);
     bool mirror() const { return m_mirror; }
@@ -71,11 +73,21 @@ private:
     X(FillModeChanged, fillModeChanged) \
     X(MirrorChanged, mirrorChanged)
     enum Signal { VEL_SKIV_IMAGE_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
+    void itemChange(Change change, VelSkivItem *other) override;
     void updateImplicitSize();
+    double pixelRatio() const;
+    // Picks the file for the source at the current ratio and takes its size. sourceChanged: the source is new.
+    void load(bool sourceChanged);
+    // Loads again when the ratio is not the one the file was picked for.
+    void followPixelRatio();
+    // Follows the ratio of the window the image is in now.
+    void watchWindow();
 
     VelUrl m_source;
     Status m_status = Null;
-    std::optional<VelSkivImageSize> m_natural;
+    std::optional<VelSkivImageFile> m_file;
+    double m_loadedRatio = 0; // the ratio m_file was picked for
+    VelConnection m_windowRatio;
     VelSkivImageSourceSize *m_sourceSize;
     FillMode m_fillMode = Stretch;
     bool m_mirror = false;

@@ -16,9 +16,24 @@ struct VelSkivImageSize
     bool operator==(const VelSkivImageSize &) const = default;
 };
 
+// The file that shows an image source: the source itself (factor 1) or its density variant, NAME@2x.png, @3x
+// or @4x beside a NAME.png (factor 2, 3, 4), drawn that many times larger.
+struct VelSkivImageFile
+{
+    VelUrl url;
+    int factor = 1;
+    VelSkivImageSize size; // in pixels
+    bool operator==(const VelSkivImageFile &) const = default;
+};
+
 // None when the bytes are not a PNG image.
 VEL_EXPORT std::optional<VelSkivImageSize> velSkivPngSize(std::string_view bytes);
 // The image at a URL: "velres:" from the resources, "file:" and relative references from disk. None, with a
 // warning that names the URL (after the document location of the item that shows it, when given), when it
 // cannot be read or is not a PNG image.
 VEL_EXPORT std::optional<VelSkivImageSize> velSkivImageSize(const VelUrl &url, const VelObject *shownBy = nullptr);
+// The file that suits a device pixel ratio: of the source and its variants, the one with the smallest factor
+// at or above the ratio, else the largest below it, that can be read. None, warned of as velSkivImageSize
+// does (the source named when no file can be read, the file when it is not a PNG image), when there is none.
+VEL_EXPORT std::optional<VelSkivImageFile> velSkivImageFileForRatio(const VelUrl &source, double ratio,
+                                                                    const VelObject *shownBy = nullptr);

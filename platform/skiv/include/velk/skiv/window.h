@@ -38,6 +38,13 @@ public:
     void setTitle(const std::string &title);
     VelColor color() const { return m_color; }
     void setColor(VelColor color);
+    // Device pixels per logical pixel, from which images pick their density variant. Documents read it; the
+    // platform sets it (a finite number above 0, else a warning and no change).
+    double devicePixelRatio() const { return m_devicePixelRatio; }
+    void setDevicePixelRatio(double ratio);
+    // The ratio that windows take when they are created, and that items without a window use (default 1).
+    static double defaultDevicePixelRatio();
+    static void setDefaultDevicePixelRatio(double ratio);
 
     VelSkivItem *contentItem() const { return m_contentItem; }
     VelSkivItem *activeFocusItem() const { return m_activeFocusItem; }
@@ -48,12 +55,13 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_WINDOW_SIGNALS(X)    \
-    X(WidthChanged, widthChanged)     \
-    X(HeightChanged, heightChanged)   \
-    X(VisibleChanged, visibleChanged) \
-    X(TitleChanged, titleChanged)     \
-    X(ColorChanged, colorChanged)     \
+#define VEL_SKIV_WINDOW_SIGNALS(X)                      \
+    X(WidthChanged, widthChanged)                       \
+    X(HeightChanged, heightChanged)                     \
+    X(VisibleChanged, visibleChanged)                   \
+    X(TitleChanged, titleChanged)                       \
+    X(ColorChanged, colorChanged)                       \
+    X(DevicePixelRatioChanged, devicePixelRatioChanged) \
     X(ActiveFocusItemChanged, activeFocusItemChanged)
     enum Signal { VEL_SKIV_WINDOW_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
@@ -69,6 +77,7 @@ private:
     bool m_visible = true;
     std::string m_title;
     VelColor m_color = VelColor(0xFFFFFFFF);
+    double m_devicePixelRatio;
     VelSkivItem *m_contentItem = nullptr;
     VelPointer<VelSkivItem> m_activeFocusItem;
     std::vector<VelObject *> m_data;

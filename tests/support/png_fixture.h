@@ -1,0 +1,22 @@
+#pragma once
+
+// Writes small PNG pictures for tests that need files of given pixel sizes.
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <png.h>
+
+// A grey picture of width x height pixels at path; false when it cannot be written.
+inline bool velTestWritePng(const std::string &path, int width, int height)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = PNG_FORMAT_GRAY;
+    const std::vector<png_byte> pixels(std::size_t(width) * std::size_t(height), 0x80);
+    return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+}
