@@ -294,8 +294,7 @@ const RunnerFailureCase runnerFailureCases[] = {
     {"KeyThatIsNoKey",
      {"--focus", "first", "--key", "F1", "InputApplication.morl"},
      2,
-     "morl: --key needs one of Tab, Backtab, Escape, Return, Enter, Space, Up, Down, Left, Right, Home, End, "
-     "PageUp, PageDown, Backspace, Delete, or one printable character, not \"F1\""},
+     "morl: --key \"F1\": cannot press the key \"F1\": there is no such key"},
     {"TypeWithoutFocus",
      {"--type", "abc", "InputApplication.morl"},
      2,

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string_view>
 
-#include <velk/utf8.h>
 #include <velk/morl/script_ops.h>
 #include <velk/morl/value_print_form.h>
 
@@ -81,10 +80,6 @@ constexpr ActionOption actionOptions[] = {
     {"--preedit", Kind::Preedit, Operands::Text},
 };
 
-constexpr std::string_view keyNames[] = {"Tab",    "Backtab",  "Escape",    "Return", "Enter", "Space",
-                                         "Up",     "Down",     "Left",      "Right",  "Home",  "End",
-                                         "PageUp", "PageDown", "Backspace", "Delete"};
-
 // A finite number as the script reads one from text (decimal, 0x/0o/0b, white space around it), or none.
 std::optional<double> finiteNumber(std::string_view text)
 {
@@ -93,28 +88,6 @@ std::optional<double> finiteNumber(std::string_view text)
         return std::nullopt;
     const double number = velMorlStringToNumber(text);
     return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
-}
-
-bool isKey(std::string_view name)
-{
-    for (std::string_view key : keyNames)
-        if (name == key)
-            return true;
-    if (name.empty())
-        return false;
-    std::size_t at = 0;
-    bool broken = false;
-    const char32_t c = velUtf8NextCodePoint(name, at, &broken);
-    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-    return at == name.size() && !broken && !control;
-}
-
-std::string keyList()
-{
-    std::string list;
-    for (std::string_view key : keyNames)
-        list += std::string(list.empty() ? "" : ", ") + std::string(key);
-    return list;
 }
 
 // Text from the command line in JSON quotes, so that quotes and control characters in it stay readable.
@@ -159,10 +132,6 @@ std::string completeAction(const ActionOption &option, VelMorlRunnerAction &acti
         action.y = *second;
         break;
     }
-    case Kind::Key:
-        if (!isKey(action.argument))
-            return "--key needs one of " + keyList() + ", or one printable character, not " + shown(action.argument);
-        break;
     case Kind::Type:
         if (action.argument.empty())
             return "--type needs the text to commit";

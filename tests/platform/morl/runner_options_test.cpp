@@ -113,9 +113,6 @@ TEST_P(RunnerOptionsBad, NamesTheOptionAndTheText)
     EXPECT_EQ(velMorlParseRunnerOptions(GetParam().args).error, GetParam().error);
 }
 
-const std::string keyNames = "Tab, Backtab, Escape, Return, Enter, Space, Up, Down, Left, Right, Home, End, PageUp, "
-                             "PageDown, Backspace, Delete";
-
 INSTANTIATE_TEST_SUITE_P(
     Forms, RunnerOptionsBad,
     ::testing::ValuesIn(std::vector<BadCase>{
@@ -131,13 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
         {{"--wheel", "list", "0,Infinity", "doc.morl"}, "--wheel needs DX,DY, two finite numbers, not \"0,Infinity\""},
         {{"--wheel", "list", "0,1e400", "doc.morl"}, "--wheel needs DX,DY, two finite numbers, not \"0,1e400\""},
         {{"--wheel", "list", " , ", "doc.morl"}, "--wheel needs DX,DY, two finite numbers, not \" , \""},
-        {{"--key", "F1", "doc.morl"}, "--key needs one of " + keyNames + ", or one printable character, not \"F1\""},
-        {{"--key", "tab", "doc.morl"}, "--key needs one of " + keyNames + ", or one printable character, not \"tab\""},
-        {{"--key", "", "doc.morl"}, "--key needs one of " + keyNames + ", or one printable character, not \"\""},
-        {{"--key", "ab", "doc.morl"}, "--key needs one of " + keyNames + ", or one printable character, not \"ab\""},
-        {{"--key", "\n", "doc.morl"}, "--key needs one of " + keyNames + ", or one printable character, not \"\\n\""},
-        {{"--key", "\xC3", "doc.morl"},
-         "--key needs one of " + keyNames + ", or one printable character, not \"\\ufffd\""},
         {{"--type", "", "doc.morl"}, "--type needs the text to commit"},
         {{"--pixel-ratio", "0", "doc.morl"}, "--pixel-ratio needs a finite number above 0, not \"0\""},
         {{"--pixel-ratio", "-2", "doc.morl"}, "--pixel-ratio needs a finite number above 0, not \"-2\""},
