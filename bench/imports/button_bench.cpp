@@ -98,6 +98,8 @@ BENCHMARK_CAPTURE(fromCompiledDocument, DelayButton, "DelayButton");
 BENCHMARK_CAPTURE(fromCompiledDocument, CheckBox, "CheckBox");
 BENCHMARK_CAPTURE(fromCompiledDocument, RadioButton, "RadioButton");
 BENCHMARK_CAPTURE(fromCompiledDocument, Switch, "Switch");
+BENCHMARK_CAPTURE(fromCompiledDocument, Slider, "Slider");
+BENCHMARK_CAPTURE(fromCompiledDocument, RangeSlider, "RangeSlider");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

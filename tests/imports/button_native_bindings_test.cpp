@@ -32,7 +32,7 @@ TEST_P(EstrelButtonNativeBindings, EveryBindingHasANativeFunction)
 
 INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                          testing::Values("Button", "ToolButton", "RoundButton", "TabButton", "DelayButton", "CheckBox",
-                                         "RadioButton", "Switch"),
+                                         "RadioButton", "Switch", "Slider", "RangeSlider"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

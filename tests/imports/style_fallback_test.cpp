@@ -15,7 +15,9 @@
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/radio_button.h>
+#include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/slider.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
@@ -86,6 +88,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivRadioButton::staticMetaObject, estrelModule, "[null,Text]"},
     {"SwitchThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "Switch",
      &VelSkivSwitch::staticMetaObject, estrelModule, "[null,Text]"},
+    {"NoStyleGivesTaborsSlider", "", std::nullopt, "VelkSkiv.Controls", "", "Slider", &VelSkivSlider::staticMetaObject,
+     taborModule, plain},
+    {"NoStyleGivesTaborsRangeSlider", "", std::nullopt, "VelkSkiv.Controls", "2.0", "RangeSlider",
+     &VelSkivRangeSlider::staticMetaObject, taborModule, plain},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

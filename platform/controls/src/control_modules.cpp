@@ -12,7 +12,9 @@
 #include <velk/controls/delay_button.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/radio_button.h>
+#include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/slider.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
@@ -33,6 +35,8 @@ void registerTemplates()
     morlRegisterType<VelSkivCheckBox>(uri, 2, 0, "CheckBox");
     morlRegisterType<VelSkivRadioButton>(uri, 2, 0, "RadioButton");
     morlRegisterType<VelSkivSwitch>(uri, 2, 0, "Switch");
+    morlRegisterType<VelSkivSlider>(uri, 2, 0, "Slider");
+    morlRegisterType<VelSkivRangeSlider>(uri, 2, 0, "RangeSlider");
 }
 
 void registerCompanionItems()
