@@ -429,6 +429,11 @@ void VelSkivControl::updateVisualFocus()
 
 void VelSkivControl::setFocusPolicy(int policy) { velUpdateProperty(this, FocusPolicyChanged, m_focusPolicy, policy); }
 
+bool VelSkivControl::isTabStop() const
+{
+    return VelSkivItem::isTabStop() || (m_focusPolicy & VelSkivNamespace::TabFocus);
+}
+
 void VelSkivControl::itemChange(Change change, VelSkivItem *other)
 {
     VelSkivItem::itemChange(change, other);

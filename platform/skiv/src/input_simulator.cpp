@@ -4,10 +4,15 @@
 #include <string>
 
 #include <velk/log.h>
+#include <velk/utf8.h>
 #include <velk/morl/engine.h>
+#include <velk/morl/value.h>
+#include <velk/morl/value_print_form.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/item.h>
 #include <velk/skiv/window.h>
+
+#include "key_name.h"
 
 namespace {
 
@@ -15,6 +20,20 @@ std::string label(const VelObject &object)
 {
     const VelMorlObjectLabel l = VelMorlEngine::objectLabel(object);
     return l.id.empty() ? l.typeName : l.typeName + '#' + l.id;
+}
+
+// Text as a warning shows it: quoted, with controls escaped.
+std::string quoted(const std::string &text) { return velMorlPrintForm(VelMorlValue(text)); }
+
+bool isValidUtf8(const std::string &text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        bool broken = false;
+        velUtf8NextCodePoint(text, at, &broken);
+        if (broken)
+            return false;
+    }
+    return true;
 }
 
 // The item that takes the input for object, or null after a warning.
@@ -42,6 +61,48 @@ VelSkivItem *inputItem(const char *action, VelObject *object, bool needsEnabled)
     return item;
 }
 
+VelSkivPoint centreInScene(const VelSkivItem *item)
+{
+    return item->mapToScene({item->width() / 2, item->height() / 2});
+}
+
+void sendAt(VelSkivItem *item, VelSkivInputEvent::Kind kind, bool inside, VelSkivPoint scenePosition)
+{
+    VelSkivInputEvent event(kind, inside, item->mapFromScene(scenePosition), scenePosition);
+    item->event(&event);
+}
+
+// Sends the event to the item and then up its ancestors, past those that take no input (hidden or disabled),
+// until one takes it: that one, or null. A pointer event moves into each receiver's coordinates.
+VelSkivItem *sendUp(VelSkivItem *item, VelSkivInputEvent &event, bool atPointer)
+{
+    VelPointer<VelSkivItem> at(item);
+    while (VelSkivItem *receiver = at.data()) {
+        if (receiver->isVisible() && receiver->isEnabled()) {
+            if (atPointer)
+                event.setPosition(receiver->mapFromScene(event.scenePosition()));
+            event.accept();
+            receiver->event(&event);
+            if (!at)
+                return nullptr;
+            if (event.isAccepted())
+                return receiver;
+        }
+        at = receiver->parentItem();
+    }
+    return nullptr;
+}
+
+// The visible items of the tree in tree order: depth first, each item before its children, in paint order.
+void collectVisible(VelSkivItem *item, std::vector<VelSkivItem *> &items)
+{
+    if (!item->isVisible())
+        return;
+    items.push_back(item);
+    for (VelSkivItem *child : item->childItems())
+        collectVisible(child, items);
+}
+
 // The simulator is the engine's hook while this library is loaded.
 struct Installation
 {
@@ -67,7 +128,15 @@ bool VelSkivInputSimulator::isUnderPointer(const VelSkivItem *item) const
                        [item](const VelPointer<VelSkivItem> &p) { return p.data() == item; });
 }
 
-void VelSkivInputSimulator::movePointerTo(VelSkivItem *target)
+VelSkivItem *VelSkivInputSimulator::innermostUnderPointer() const
+{
+    for (const VelPointer<VelSkivItem> &item : m_underPointer)
+        if (item)
+            return item.data();
+    return nullptr;
+}
+
+void VelSkivInputSimulator::movePointer(VelSkivItem *target, VelSkivPoint scenePosition)
 {
     std::vector<VelSkivItem *> chain;
     for (VelSkivItem *item = target; item; item = item->parentItem())
@@ -75,32 +144,42 @@ void VelSkivInputSimulator::movePointerTo(VelSkivItem *target)
     const bool same = chain.size() == m_underPointer.size() &&
                       std::equal(chain.begin(), chain.end(), m_underPointer.begin(),
                                  [](const VelSkivItem *a, const VelPointer<VelSkivItem> &b) { return a == b.data(); });
-    if (same)
+    if (same && scenePosition == m_position)
         return;
-    std::vector<VelPointer<VelSkivItem>> old;
-    old.swap(m_underPointer);
-    m_underPointer.assign(chain.begin(), chain.end());
-
-    for (const VelPointer<VelSkivItem> &left : old) {
-        VelSkivItem *item = left.data();
-        if (!item || std::find(chain.begin(), chain.end(), item) != chain.end())
-            continue;
-        item->m_underPointer = false;
-        VelSkivInputEvent event(VelSkivInputEvent::HoverLeave, false);
-        item->event(&event);
-    }
-    for (std::size_t i = m_underPointer.size(); i-- > 0;) {
-        VelSkivItem *item = m_underPointer[i].data();
-        if (!item || item->m_underPointer)
-            continue;
-        item->m_underPointer = true;
-        VelSkivInputEvent event(VelSkivInputEvent::HoverEnter, true);
-        item->event(&event);
+    m_position = scenePosition;
+    if (!same) {
+        std::vector<VelPointer<VelSkivItem>> old;
+        old.swap(m_underPointer);
+        m_underPointer.assign(chain.begin(), chain.end());
+        for (const VelPointer<VelSkivItem> &left : old) {
+            VelSkivItem *item = left.data();
+            if (!item || std::find(chain.begin(), chain.end(), item) != chain.end())
+                continue;
+            item->m_underPointer = false;
+            sendAt(item, VelSkivInputEvent::HoverLeave, false, scenePosition);
+        }
+        for (std::size_t i = m_underPointer.size(); i-- > 0;) {
+            VelSkivItem *item = m_underPointer[i].data();
+            if (!item || item->m_underPointer)
+                continue;
+            item->m_underPointer = true;
+            sendAt(item, VelSkivInputEvent::HoverEnter, true, scenePosition);
+        }
     }
     if (VelSkivItem *pressed = m_pressed.data()) {
-        VelSkivInputEvent event(VelSkivInputEvent::MouseMove, isUnderPointer(pressed));
-        pressed->event(&event);
+        sendAt(pressed, VelSkivInputEvent::MouseMove, isUnderPointer(pressed), scenePosition);
+        return;
     }
+    const std::vector<VelPointer<VelSkivItem>> under(m_underPointer);
+    for (const VelPointer<VelSkivItem> &item : under)
+        if (item)
+            sendAt(item.data(), VelSkivInputEvent::HoverMove, true, scenePosition);
+}
+
+void VelSkivInputSimulator::pointAt(VelSkivItem *item)
+{
+    if (!isUnderPointer(item))
+        movePointer(item, centreInScene(item));
 }
 
 bool VelSkivInputSimulator::hover(VelObject *object)
@@ -109,7 +188,7 @@ bool VelSkivInputSimulator::hover(VelObject *object)
     VelSkivItem *item = inputItem("hover", object, false);
     if (!item)
         return false;
-    movePointerTo(item);
+    movePointer(item, centreInScene(item));
     return true;
 }
 
@@ -120,7 +199,19 @@ bool VelSkivInputSimulator::unhover(VelObject *object)
     if (!item)
         return false;
     if (isUnderPointer(item))
-        movePointerTo(item->parentItem());
+        movePointer(item->parentItem(), m_position);
+    return true;
+}
+
+bool VelSkivInputSimulator::pointer(VelObject *object, double x, double y)
+{
+    const VelMorlEngine::OperationScope operation;
+    VelSkivItem *item = inputItem("move the pointer over", object, false);
+    if (!item)
+        return false;
+    const VelSkivPoint scenePosition = item->mapToScene({x, y});
+    VelSkivItem *root = item->rootItem();
+    movePointer(root->itemAt(root->mapFromScene(scenePosition)), scenePosition);
     return true;
 }
 
@@ -134,17 +225,11 @@ bool VelSkivInputSimulator::press(VelObject *object)
         velWarning("cannot press " + label(*object) + ": " + label(*pressed) + " is pressed already");
         return false;
     }
-    movePointerTo(item);
-    for (VelSkivItem *taker = item; taker; taker = taker->parentItem()) {
-        VelSkivInputEvent event(VelSkivInputEvent::MousePress, true);
-        VelPointer<VelSkivItem> guard(taker);
-        taker->event(&event);
-        if (event.isAccepted() && guard) {
-            m_pressed = taker;
-            return true;
-        }
-        if (!guard)
-            break;
+    pointAt(item);
+    VelSkivInputEvent event(VelSkivInputEvent::MousePress, true, {}, m_position);
+    if (VelSkivItem *taker = sendUp(innermostUnderPointer(), event, true)) {
+        m_pressed = taker;
+        return true;
     }
     velWarning("cannot press " + label(*object) + ": nothing there takes a press");
     return false;
@@ -160,13 +245,24 @@ bool VelSkivInputSimulator::release(VelObject *object)
         velWarning("cannot release " + label(*object) + ": nothing is pressed");
         return false;
     }
-    movePointerTo(item);
+    pointAt(item);
     VelSkivItem *pressed = m_pressed.data();
     if (!pressed)
         return true;
     m_pressed = nullptr;
-    VelSkivInputEvent event(VelSkivInputEvent::MouseRelease, isUnderPointer(pressed));
-    pressed->event(&event);
+    sendAt(pressed, VelSkivInputEvent::MouseRelease, isUnderPointer(pressed), m_position);
+    return true;
+}
+
+bool VelSkivInputSimulator::wheel(VelObject *object, double dx, double dy)
+{
+    const VelMorlEngine::OperationScope operation;
+    VelSkivItem *item = inputItem("turn the wheel over", object, true);
+    if (!item)
+        return false;
+    pointAt(item);
+    VelSkivWheelEvent event({dx, dy}, {}, m_position);
+    sendUp(innermostUnderPointer(), event, true);
     return true;
 }
 
@@ -201,17 +297,75 @@ bool VelSkivInputSimulator::unfocus()
     return true;
 }
 
-// Coordinate input is not driven yet: each action says so and changes nothing.
-namespace {
-bool notYet(const char *action)
+VelSkivItem *VelSkivInputSimulator::activeFocusItem() const
 {
-    velWarning(std::string("cannot ") + action + ": not available in this build");
-    return false;
+    VelSkivItem *item = m_focused.data();
+    return item && item->hasActiveFocus() ? item : nullptr;
 }
-} // namespace
 
-bool VelSkivInputSimulator::pointer(VelObject *, double, double) { return notYet("move the pointer"); }
-bool VelSkivInputSimulator::wheel(VelObject *, double, double) { return notYet("turn the wheel"); }
-bool VelSkivInputSimulator::key(const std::string &) { return notYet("press a key"); }
-bool VelSkivInputSimulator::type(const std::string &) { return notYet("type"); }
-bool VelSkivInputSimulator::preedit(const std::string &) { return notYet("compose text"); }
+VelSkivItem *VelSkivInputSimulator::focusedFor(const std::string &action) const
+{
+    VelSkivItem *item = activeFocusItem();
+    if (!item)
+        velWarning("cannot " + action + ": no item has active focus");
+    return item;
+}
+
+void VelSkivInputSimulator::moveTabFocus(VelSkivItem *from, bool forward)
+{
+    std::vector<VelSkivItem *> order;
+    collectVisible(from->rootItem(), order);
+    const std::size_t count = order.size();
+    const std::size_t at = std::size_t(std::find(order.begin(), order.end(), from) - order.begin());
+    for (std::size_t step = 1; step < count; ++step) {
+        VelSkivItem *candidate = order[forward ? (at + step) % count : (at + count - step) % count];
+        if (candidate != from && candidate->isEnabled() && candidate->isTabStop()) {
+            candidate->forceActiveFocus(forward ? VelSkivNamespace::TabFocusReason
+                                                : VelSkivNamespace::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+bool VelSkivInputSimulator::key(const std::string &name)
+{
+    const VelMorlEngine::OperationScope operation;
+    const std::optional<VelSkivNamedKey> key = velSkivKeyFromName(name);
+    if (!key) {
+        velWarning("cannot press the key " + quoted(name) + ": there is no such key");
+        return false;
+    }
+    VelSkivItem *focused = focusedFor("press the key " + quoted(name));
+    if (!focused)
+        return false;
+    VelSkivKeyEvent press(VelSkivInputEvent::KeyPress, key->key, key->text);
+    const bool taken = sendUp(focused, press, false);
+    if (!taken && (key->key == VelSkivNamespace::Key_Tab || key->key == VelSkivNamespace::Key_Backtab))
+        if (VelSkivItem *from = activeFocusItem())
+            moveTabFocus(from, key->key == VelSkivNamespace::Key_Tab);
+    // The release goes to whichever item has active focus by then, as a real keyboard's would.
+    if (VelSkivItem *now = activeFocusItem()) {
+        VelSkivKeyEvent release(VelSkivInputEvent::KeyRelease, key->key, key->text);
+        sendUp(now, release, false);
+    }
+    return true;
+}
+
+bool VelSkivInputSimulator::type(const std::string &text) { return inputText("type", text, true); }
+
+bool VelSkivInputSimulator::preedit(const std::string &text) { return inputText("compose", text, false); }
+
+bool VelSkivInputSimulator::inputText(const char *action, const std::string &text, bool commit)
+{
+    const VelMorlEngine::OperationScope operation;
+    if (!isValidUtf8(text)) {
+        velWarning(std::string("cannot ") + action + ' ' + quoted(text) + ": the text is not valid UTF-8");
+        return false;
+    }
+    VelSkivItem *focused = focusedFor(action + (' ' + quoted(text)));
+    if (!focused)
+        return false;
+    VelSkivInputMethodEvent event(commit ? text : std::string(), commit ? std::string() : text);
+    sendUp(focused, event, false);
+    return true;
+}

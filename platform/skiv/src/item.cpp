@@ -41,6 +41,8 @@ const VelMetaObject VelSkivItem::staticMetaObject =
         .readOnlyProperty("transform", &VelSkivItem::transform)
         .property("focus", &VelSkivItem::hasFocus, &VelSkivItem::setFocus, "focusChanged")
         .readOnlyProperty("activeFocus", &VelSkivItem::hasActiveFocus, "activeFocusChanged")
+        .property("activeFocusOnTab", &VelSkivItem::activeFocusOnTab, &VelSkivItem::setActiveFocusOnTab,
+                  "activeFocusOnTabChanged")
         .property("state", &VelSkivItem::state, &VelSkivItem::setState, "stateChanged")
         .readOnlyProperty("states", &VelSkivItem::states)
         .readOnlyProperty("transitions", &VelSkivItem::transitions)

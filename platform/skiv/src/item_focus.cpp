@@ -1,5 +1,6 @@
 #include <velk/skiv/item.h>
 
+#include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/input_simulator.h>
 #include <velk/skiv/window.h>
@@ -78,4 +79,9 @@ void VelSkivItem::setFocus(bool focus)
         m_focus = focus;
         velEmit(this, FocusChanged);
     }
+}
+
+void VelSkivItem::setActiveFocusOnTab(bool active)
+{
+    velUpdateProperty(this, ActiveFocusOnTabChanged, m_activeFocusOnTab, active);
 }

@@ -1,4 +1,4 @@
-// Mapping points between an item, its parent, other items and the scene.
+// Mapping points between an item, its parent, other items and the scene, and finding the item at a point.
 
 #include <velk/skiv/item.h>
 #include <velk/skiv/item_transform.h>
@@ -58,4 +58,17 @@ VelSkivPoint VelSkivItem::mapFromItem(const VelSkivItem *other, VelSkivPoint poi
 bool VelSkivItem::contains(VelSkivPoint point) const
 {
     return point.x >= 0 && point.y >= 0 && point.x <= m_width && point.y <= m_height;
+}
+
+VelSkivItem *VelSkivItem::itemAt(VelSkivPoint point) const
+{
+    if (!m_effectiveVisible)
+        return nullptr;
+    const bool inside = contains(point);
+    if (m_clip && !inside)
+        return nullptr;
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+        if (VelSkivItem *hit = (*it)->itemAt((*it)->mapFromParent(point)))
+            return hit;
+    return inside ? const_cast<VelSkivItem *>(this) : nullptr;
 }

@@ -15,10 +15,12 @@
 #include <velk/skiv/property_animation.h>
 #include <velk/skiv/rectangle.h>
 #include <velk/skiv/repeater.h>
+#include <velk/skiv/rotation.h>
 #include <velk/skiv/row.h>
 #include <velk/skiv/state.h>
 #include <velk/skiv/text.h>
 #include <velk/skiv/transition.h>
+#include <velk/skiv/translate.h>
 #include <velk/skiv/window.h>
 
 namespace {
@@ -33,6 +35,8 @@ void registerItems()
     morlRegisterType<VelSkivImage>(uri, 2, 0, "Image");
     morlRegisterType<VelSkivRow>(uri, 2, 0, "Row");
     morlRegisterType<VelSkivRepeater>(uri, 2, 0, "Repeater");
+    morlRegisterType<VelSkivTranslate>(uri, 2, 0, "Translate");
+    morlRegisterType<VelSkivRotation>(uri, 2, 0, "Rotation");
     morlRegisterType<VelSkivState>(uri, 2, 0, "State");
     morlRegisterType<VelSkivTransition>(uri, 2, 0, "Transition");
     morlRegisterUncreatableType<VelSkivAbstractAnimation>(uri, 2, 0, "Animation", "Animation is an abstract type");

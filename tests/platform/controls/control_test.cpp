@@ -348,4 +348,17 @@ TEST_F(ControlInput, VisualFocusOnlyFromTheKeyboard)
     EXPECT_TRUE(control->hasVisualFocus());
 }
 
+TEST_F(ControlInput, TheTabKeyStopsAtControlsWhoseFocusPolicyTakesTabFocus)
+{
+    auto *plain = new VelSkivControl(&root); // no focus policy
+    auto *next = new VelSkivButton(&root);
+    ASSERT_TRUE(simulator->focus(control));
+    ASSERT_TRUE(simulator->key("Tab"));
+    EXPECT_TRUE(next->hasActiveFocus());
+    EXPECT_TRUE(next->hasVisualFocus());
+    plain->setFocusPolicy(VelSkivNamespace::TabFocus);
+    ASSERT_TRUE(simulator->key("Backtab"));
+    EXPECT_TRUE(plain->hasActiveFocus());
+}
+
 } // namespace

@@ -1,7 +1,9 @@
-// Simulated input through the engine's hook: the pointer's way in and out of items, presses and releases,
-// keyboard focus, and the window that holds the active focus item.
+// Simulated input through the engine's hook: the pointer's way in and out of items, hit testing at
+// coordinates, presses, drags and releases, the wheel, keys, text, keyboard focus and the Tab chain, and the
+// window that holds the active focus item.
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Logs what it receives as "NAME:EVENT"; takes presses when told to.
+// Logs what it receives as "NAME:EVENT", pointer events with their position ("@X,Y") once told to; takes
+// presses, wheel turns, keys and text when told to.
 class Recorder : public VelSkivItem
 {
 public:
@@ -31,28 +34,70 @@ public:
     {
         setObjectName(name);
     }
+    bool logsPositions = false;
     bool takesPresses = false;
+    bool takesWheel = false;
+    bool takesKeys = false;
+    bool takesText = false;
 
 protected:
-    void hoverEnterEvent(VelSkivInputEvent *) override { record("enter"); }
-    void hoverLeaveEvent(VelSkivInputEvent *) override { record("leave"); }
+    void hoverEnterEvent(VelSkivInputEvent *event) override { record("enter", event); }
+    void hoverLeaveEvent(VelSkivInputEvent *event) override { record("leave", event); }
+    void hoverMoveEvent(VelSkivInputEvent *event) override
+    {
+        if (logsPositions)
+            record("hover", event);
+    }
     void mousePressEvent(VelSkivInputEvent *event) override
     {
-        record("press");
+        record("press", event);
         if (!takesPresses)
             event->ignore();
     }
-    void mouseMoveEvent(VelSkivInputEvent *event) override { record(event->isInside() ? "move in" : "move out"); }
+    void mouseMoveEvent(VelSkivInputEvent *event) override
+    {
+        record(event->isInside() ? "move in" : "move out", event);
+    }
     void mouseReleaseEvent(VelSkivInputEvent *event) override
     {
-        record(event->isInside() ? "release in" : "release out");
+        record(event->isInside() ? "release in" : "release out", event);
     }
     void mouseUngrabEvent(VelSkivInputEvent *) override { record("ungrab"); }
+    void wheelEvent(VelSkivWheelEvent *event) override
+    {
+        std::ostringstream what;
+        what << "wheel " << event->angleDelta().x << ',' << event->angleDelta().y;
+        record(what.str(), event);
+        if (!takesWheel)
+            event->ignore();
+    }
+    void keyPressEvent(VelSkivKeyEvent *event) override { recordKey("key press", event); }
+    void keyReleaseEvent(VelSkivKeyEvent *event) override { recordKey("key release", event); }
+    void inputMethodEvent(VelSkivInputMethodEvent *event) override
+    {
+        record("commit \"" + event->commitString() + "\" preedit \"" + event->preeditString() + '"');
+        if (!takesText)
+            event->ignore();
+    }
     void focusInEvent(VelSkivInputEvent *event) override { record("focus in " + std::to_string(event->focusReason())); }
     void focusOutEvent(VelSkivInputEvent *) override { record("focus out"); }
 
 private:
     void record(const std::string &what) { m_log->push_back(m_name + ":" + what); }
+    void record(const std::string &what, const VelSkivInputEvent *event)
+    {
+        if (!logsPositions)
+            return record(what);
+        std::ostringstream at;
+        at << what << " @" << event->position().x << ',' << event->position().y;
+        record(at.str());
+    }
+    void recordKey(const char *what, VelSkivKeyEvent *event)
+    {
+        record(std::string(what) + ' ' + std::to_string(event->key()) + " \"" + event->text() + '"');
+        if (!takesKeys)
+            event->ignore();
+    }
     std::string m_name;
     std::vector<std::string> *m_log;
 };
@@ -154,6 +199,34 @@ const RefusalCase refusalCases[] = {
      [](VelSkivItem *item) { item->setEnabled(false); }, "cannot focus VelSkivItem: it is disabled"},
     {"ReleaseWithNothingPressed", [](VelMorlInputSimulator *s, VelObject *o) { return s->release(o); },
      [](VelSkivItem *) {}, "cannot release VelSkivItem: nothing is pressed"},
+    {"PointerOverAHiddenItem", [](VelMorlInputSimulator *s, VelObject *o) { return s->pointer(o, 1, 1); },
+     [](VelSkivItem *item) { item->setVisible(false); }, "cannot move the pointer over VelSkivItem: it is not visible"},
+    {"WheelOverADisabledItem", [](VelMorlInputSimulator *s, VelObject *o) { return s->wheel(o, 0, 120); },
+     [](VelSkivItem *item) { item->setEnabled(false); }, "cannot turn the wheel over VelSkivItem: it is disabled"},
+    {"WheelOverAHiddenItem", [](VelMorlInputSimulator *s, VelObject *o) { return s->wheel(o, 0, 120); },
+     [](VelSkivItem *item) { item->setVisible(false); }, "cannot turn the wheel over VelSkivItem: it is not visible"},
+    {"UnknownKey", [](VelMorlInputSimulator *s, VelObject *) { return s->key("Tabulator"); },
+     [](VelSkivItem *item) { item->forceActiveFocus(); }, "cannot press the key \"Tabulator\": there is no such key"},
+    {"TwoCharacters", [](VelMorlInputSimulator *s, VelObject *) { return s->key("ab"); },
+     [](VelSkivItem *item) { item->forceActiveFocus(); }, "cannot press the key \"ab\": there is no such key"},
+    {"ControlCharacter", [](VelMorlInputSimulator *s, VelObject *) { return s->key("\t"); },
+     [](VelSkivItem *item) { item->forceActiveFocus(); }, "cannot press the key \"\\t\": there is no such key"},
+    {"KeyWithoutFocus", [](VelMorlInputSimulator *s, VelObject *) { return s->key("Tab"); }, [](VelSkivItem *) {},
+     "cannot press the key \"Tab\": no item has active focus"},
+    {"KeyAfterTheFocusItemWasHidden", [](VelMorlInputSimulator *s, VelObject *) { return s->key("a"); },
+     [](VelSkivItem *item) {
+         item->forceActiveFocus();
+         item->setVisible(false);
+     },
+     "cannot press the key \"a\": no item has active focus"},
+    {"TypeWithoutFocus", [](VelMorlInputSimulator *s, VelObject *) { return s->type("x"); }, [](VelSkivItem *) {},
+     "cannot type \"x\": no item has active focus"},
+    {"TypeBrokenUtf8", [](VelMorlInputSimulator *s, VelObject *) { return s->type("a\xC3("); },
+     [](VelSkivItem *item) { item->forceActiveFocus(); }, "cannot type \"a\\ufffd(\": the text is not valid UTF-8"},
+    {"PreeditWithoutFocus", [](VelMorlInputSimulator *s, VelObject *) { return s->preedit("x"); }, [](VelSkivItem *) {},
+     "cannot compose \"x\": no item has active focus"},
+    {"PreeditBrokenUtf8", [](VelMorlInputSimulator *s, VelObject *) { return s->preedit("\xFF"); },
+     [](VelSkivItem *item) { item->forceActiveFocus(); }, "cannot compose \"\\ufffd\": the text is not valid UTF-8"},
 };
 
 TEST_P(InputRefusal, GivesFalseAndAWarning)
@@ -225,6 +298,245 @@ TEST_F(Input, AnInvisibleItemGetsNoFocus)
     c->forceActiveFocus();
     EXPECT_FALSE(c->hasActiveFocus());
 }
+
+// root (0,0 100x100) > a (10,10 40x40) > b (50,0 20x10, outside a), root > c (30,30 40x40, over a) > d (10,10 10x10)
+class PointerInput : public Input
+{
+protected:
+    PointerInput()
+    {
+        place(root.get(), 0, 0, 100, 100);
+        place(a, 10, 10, 40, 40);
+        place(b, 50, 0, 20, 10);
+        place(c, 30, 30, 40, 40);
+        place(d, 10, 10, 10, 10);
+    }
+
+    static void place(Recorder *item, double x, double y, double width, double height)
+    {
+        item->setX(x);
+        item->setY(y);
+        item->setWidth(width);
+        item->setHeight(height);
+        item->logsPositions = true;
+    }
+    std::string underPointer() const
+    {
+        std::string names;
+        for (const Recorder *item : {root.get(), a, b, c, d})
+            if (item->isUnderPointer())
+                names += (names.empty() ? "" : " ") + item->objectName();
+        return names;
+    }
+
+    Recorder *d = new Recorder("d", &log, c);
+};
+
+struct HitCase
+{
+    const char *name;
+    void (*prepare)(VelSkivItem *a, VelSkivItem *c);
+    VelSkivPoint scenePoint;
+    const char *underPointer;
+};
+
+void PrintTo(const HitCase &c, std::ostream *out) { *out << c.name; }
+
+class PointerHit : public PointerInput, public ::testing::WithParamInterface<HitCase>
+{};
+
+const HitCase hitCases[] = {
+    {"Item", [](VelSkivItem *, VelSkivItem *) {}, {20, 20}, "root a"},
+    {"ChildOverItsParent", [](VelSkivItem *, VelSkivItem *) {}, {45, 45}, "root c d"},
+    {"LaterPaintedSiblingOnTop", [](VelSkivItem *, VelSkivItem *) {}, {38, 38}, "root c"},
+    {"HigherZOnTop", [](VelSkivItem *a, VelSkivItem *) { a->setZ(1); }, {40, 40}, "root a"},
+    {"ChildOutsideItsParent", [](VelSkivItem *, VelSkivItem *) {}, {65, 15}, "root a b"},
+    {"ClipHidesChildOutside", [](VelSkivItem *a, VelSkivItem *) { a->setClip(true); }, {65, 15}, "root"},
+    {"HiddenItemIsNotHit", [](VelSkivItem *, VelSkivItem *c) { c->setVisible(false); }, {40, 40}, "root a"},
+    {"ScaledItemWhereItIsDrawn", [](VelSkivItem *, VelSkivItem *c) { c->setScale(0.5); }, {35, 35}, "root a"},
+    {"ScaledChildWhereItIsDrawn", [](VelSkivItem *, VelSkivItem *c) { c->setScale(0.5); }, {47, 47}, "root c d"},
+    {"OutsideEveryItem", [](VelSkivItem *, VelSkivItem *) {}, {150, 50}, ""},
+};
+
+TEST_P(PointerHit, PutsTheTopmostItemThereAndItsAncestorsUnderThePointer)
+{
+    GetParam().prepare(a, c);
+    ASSERT_TRUE(simulator->pointer(root.get(), GetParam().scenePoint.x, GetParam().scenePoint.y));
+    EXPECT_EQ(underPointer(), GetParam().underPointer);
+    EXPECT_EQ(VelSkivInputSimulator::instance().pointerPosition(), GetParam().scenePoint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, PointerHit, ::testing::ValuesIn(hitCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PointerInput, ThePointerEntersLeavesAndMovesOverItemsInTheirCoordinates)
+{
+    ASSERT_TRUE(simulator->pointer(c, -10, -10)); // (20, 20) in the scene
+    EXPECT_THAT(log, ElementsAre("root:enter @20,20", "a:enter @10,10", "a:hover @10,10", "root:hover @20,20"));
+    log.clear();
+    ASSERT_TRUE(simulator->pointer(root.get(), 45, 45));
+    EXPECT_THAT(log, ElementsAre("a:leave @35,35", "c:enter @15,15", "d:enter @5,5", "d:hover @5,5", "c:hover @15,15",
+                                 "root:hover @45,45"));
+    log.clear();
+    ASSERT_TRUE(simulator->pointer(root.get(), 46, 45));
+    EXPECT_THAT(log, ElementsAre("d:hover @6,5", "c:hover @16,15", "root:hover @46,45"));
+    log.clear();
+    ASSERT_TRUE(simulator->pointer(root.get(), 46, 45));
+    EXPECT_THAT(log, IsEmpty());
+    ASSERT_TRUE(simulator->pointer(c, 100, 100));
+    EXPECT_THAT(log, ElementsAre("d:leave @90,90", "c:leave @100,100", "root:leave @130,130"));
+    EXPECT_EQ(underPointer(), "");
+}
+
+TEST_F(PointerInput, ADragFollowsThePressedItemAndAReleaseOutsideIsNoClick)
+{
+    c->takesPresses = true;
+    ASSERT_TRUE(simulator->pointer(root.get(), 45, 45));
+    log.clear();
+    ASSERT_TRUE(simulator->press(c)); // at the pointer, over d: d first, then c takes it
+    EXPECT_THAT(log, ElementsAre("d:press @5,5", "c:press @15,15"));
+    log.clear();
+    ASSERT_TRUE(simulator->pointer(root.get(), 60, 60));
+    ASSERT_TRUE(simulator->pointer(root.get(), 90, 90));
+    ASSERT_TRUE(simulator->release(root.get())); // root is under the pointer: released there
+    EXPECT_THAT(log, ElementsAre("d:leave @20,20", "c:move in @30,30", "c:leave @60,60", "c:move out @60,60",
+                                 "c:release out @60,60"));
+    EXPECT_EQ(VelSkivInputSimulator::instance().pressedItem(), nullptr);
+}
+
+TEST_F(PointerInput, APressAwayFromThePointerMovesItToTheItemsCentre)
+{
+    a->takesPresses = true;
+    c->takesPresses = true;
+    ASSERT_TRUE(simulator->pointer(root.get(), 32, 34));
+    log.clear();
+    ASSERT_TRUE(simulator->press(c));
+    ASSERT_TRUE(simulator->release(c));
+    EXPECT_THAT(log, ElementsAre("c:press @2,4", "c:release in @2,4"));
+    log.clear();
+    ASSERT_TRUE(simulator->press(a)); // a's centre lies under c, but a is pressed
+    EXPECT_THAT(log,
+                ElementsAre("c:leave @0,0", "a:enter @20,20", "a:hover @20,20", "root:hover @30,30", "a:press @20,20"));
+    EXPECT_EQ(VelSkivInputSimulator::instance().pointerPosition(), (VelSkivPoint{30, 30}));
+}
+
+TEST_F(PointerInput, TheWheelGoesUpFromTheItemUnderThePointerUntilTaken)
+{
+    ASSERT_TRUE(simulator->pointer(root.get(), 45, 45));
+    log.clear();
+    ASSERT_TRUE(simulator->wheel(c, 0, -120)); // nothing takes it: no error
+    EXPECT_THAT(log, ElementsAre("d:wheel 0,-120 @5,5", "c:wheel 0,-120 @15,15", "root:wheel 0,-120 @45,45"));
+    log.clear();
+    c->takesWheel = true;
+    d->setEnabled(false);
+    ASSERT_TRUE(simulator->wheel(c, 120, 0));
+    EXPECT_THAT(log, ElementsAre("c:wheel 120,0 @15,15"));
+    EXPECT_THAT(warnings.messages(), IsEmpty());
+}
+
+TEST_F(Input, KeysAndTextGoUpFromTheActiveFocusItemUntilTaken)
+{
+    a->takesKeys = true;
+    root->takesText = true;
+    ASSERT_TRUE(simulator->focus(b));
+    log.clear();
+    ASSERT_TRUE(simulator->key("Escape"));
+    ASSERT_TRUE(simulator->type("h\u00E9"));
+    ASSERT_TRUE(simulator->preedit("x"));
+    ASSERT_TRUE(simulator->preedit(""));
+    const std::string escape = std::to_string(VelSkivNamespace::Key_Escape);
+    EXPECT_THAT(log, ElementsAre("b:key press " + escape + " \"\"", "a:key press " + escape + " \"\"",
+                                 "b:key release " + escape + " \"\"", "a:key release " + escape + " \"\"",
+                                 "b:commit \"h\u00E9\" preedit \"\"", "a:commit \"h\u00E9\" preedit \"\"",
+                                 "root:commit \"h\u00E9\" preedit \"\"", "b:commit \"\" preedit \"x\"",
+                                 "a:commit \"\" preedit \"x\"", "root:commit \"\" preedit \"x\"",
+                                 "b:commit \"\" preedit \"\"", "a:commit \"\" preedit \"\"",
+                                 "root:commit \"\" preedit \"\""));
+    EXPECT_THAT(warnings.messages(), IsEmpty());
+}
+
+struct KeyNameCase
+{
+    const char *name;
+    int key;
+    const char *text;
+};
+
+class KeyName : public Input, public ::testing::WithParamInterface<KeyNameCase>
+{};
+
+const KeyNameCase keyNameCases[] = {
+    {"a", 'A', "a"},
+    {"A", 'A', "A"},
+    {"7", '7', "7"},
+    {" ", VelSkivNamespace::Key_Space, " "},
+    {"Space", VelSkivNamespace::Key_Space, " "},
+    {"\u00E9", 0xC9, "\u00E9"},
+    {"\u20AC", 0x20AC, "\u20AC"},
+    {"Return", VelSkivNamespace::Key_Return, ""},
+    {"Enter", VelSkivNamespace::Key_Enter, ""},
+    {"PageDown", VelSkivNamespace::Key_PageDown, ""},
+    {"Backspace", VelSkivNamespace::Key_Backspace, ""},
+    {"Delete", VelSkivNamespace::Key_Delete, ""},
+};
+
+TEST_P(KeyName, GivesTheKeyAndItsText)
+{
+    b->takesKeys = true;
+    ASSERT_TRUE(simulator->focus(b));
+    log.clear();
+    ASSERT_TRUE(simulator->key(GetParam().name));
+    const std::string event = std::to_string(GetParam().key) + " \"" + GetParam().text + '"';
+    EXPECT_THAT(log, ElementsAre("b:key press " + event, "b:key release " + event));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, KeyName, ::testing::ValuesIn(keyNameCases));
+
+struct TabCase
+{
+    const char *name;
+    void (*prepare)(Recorder *b, Recorder *c);
+    const char *keys;    // T for Tab, B for Backtab
+    const char *focused; // the item with active focus after each key
+    int reason;          // the last focus reason
+};
+
+void PrintTo(const TabCase &c, std::ostream *out) { *out << c.name; }
+
+class TabChain : public Input, public ::testing::WithParamInterface<TabCase>
+{};
+
+// Tree order: root, a, b, c; a is focused first.
+const TabCase tabCases[] = {
+    {"TabInTreeOrderAndWrapping", [](Recorder *, Recorder *) {}, "TTT", "bca", VelSkivNamespace::TabFocusReason},
+    {"BacktabWrapping", [](Recorder *, Recorder *) {}, "BB", "cb", VelSkivNamespace::BacktabFocusReason},
+    {"HiddenAndDisabledSkipped", [](Recorder *b, Recorder *c) { b->setVisible(false), c->setEnabled(false); }, "TB",
+     "aa", VelSkivNamespace::OtherFocusReason},
+    {"NotATabStopSkipped", [](Recorder *b, Recorder *) { b->setActiveFocusOnTab(false); }, "TT", "ca",
+     VelSkivNamespace::TabFocusReason},
+    {"TabTakenByTheFocusItem", [](Recorder *, Recorder *c) { c->takesKeys = true; }, "TTT", "bcc",
+     VelSkivNamespace::TabFocusReason},
+};
+
+TEST_P(TabChain, MovesActiveFocusAlongTheTabStops)
+{
+    for (Recorder *item : {a, b, c})
+        item->setActiveFocusOnTab(true);
+    GetParam().prepare(b, c);
+    a->forceActiveFocus();
+    std::string focused;
+    for (const char *k = GetParam().keys; *k; ++k) {
+        ASSERT_TRUE(simulator->key(*k == 'T' ? "Tab" : "Backtab"));
+        VelSkivItem *item = root->activeFocusItemInTree();
+        ASSERT_TRUE(item);
+        focused += item->objectName();
+    }
+    EXPECT_EQ(focused, GetParam().focused);
+    EXPECT_EQ(root->activeFocusItemInTree()->focusReason(), GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, TabChain, ::testing::ValuesIn(tabCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Window, HoldsTheActiveFocusItemOfItsContentAndFollowsItsAttachedObjects)
 {

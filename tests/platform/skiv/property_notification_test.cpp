@@ -17,10 +17,12 @@
 #include <velk/skiv/property_animation.h>
 #include <velk/skiv/rectangle.h>
 #include <velk/skiv/repeater.h>
+#include <velk/skiv/rotation.h>
 #include <velk/skiv/row.h>
 #include <velk/skiv/state.h>
 #include <velk/skiv/text.h>
 #include <velk/skiv/transition.h>
+#include <velk/skiv/translate.h>
 #include <velk/skiv/window.h>
 
 #include "../../support/property_notification.h"
@@ -47,6 +49,9 @@ const VelTestObjectKind kinds[] = {
     {"SequentialAnimation", velTestMake<VelSkivSequentialAnimation>},
     {"PauseAnimation", velTestMake<VelSkivPauseAnimation>},
     {"PropertyAction", velTestMake<VelSkivPropertyAction>},
+    {"Translate", velTestMake<VelSkivTranslate>},
+    {"Rotation", velTestMake<VelSkivRotation>},
+    {"RotationOrigin", velTestMake<VelSkivRotationOrigin>},
 };
 
 TEST(ItemProperties, EachNotifiesUnderItsOwnName)

@@ -88,6 +88,8 @@ public:
     bool hasVisualFocus() const { return m_visualFocus; }
     int focusPolicy() const { return m_focusPolicy; }
     void setFocusPolicy(int policy);
+    // The Tab key stops at a control whose focus policy takes Tab focus, as well as where activeFocusOnTab says.
+    bool isTabStop() const override;
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.

@@ -141,6 +141,9 @@ public:
     VelSkivPoint mapFromItem(const VelSkivItem *other, VelSkivPoint point) const;
     // Whether a point of the item's own coordinates lies on it: within 0..width and 0..height.
     virtual bool contains(VelSkivPoint point) const;
+    // The topmost visible item of this one's subtree that contains a point of this item's coordinates: children
+    // before their parent, the last painted first; a clipping item holds nothing outside itself. Null if none.
+    VelSkivItem *itemAt(VelSkivPoint point) const;
 
     // The effective layout mirroring (notified by the signal mirroredChanged).
     bool isMirrored() const { return m_effectiveMirror; }
@@ -158,6 +161,12 @@ public:
     int focusReason() const { return m_focusReason; }
     // The item with active focus in the tree of this one, or null.
     VelSkivItem *activeFocusItemInTree() const;
+    // Whether the Tab key stops at the item (activeFocusOnTab, or what a subclass decides).
+    bool activeFocusOnTab() const { return m_activeFocusOnTab; }
+    void setActiveFocusOnTab(bool active);
+    virtual bool isTabStop() const { return m_activeFocusOnTab; }
+    // The root of the item's tree (the item itself without a parent item).
+    VelSkivItem *rootItem() const;
 
     // Whether the simulated pointer is over the item (over it or one of its descendants).
     bool isUnderPointer() const { return m_underPointer; }
@@ -210,7 +219,8 @@ protected:
     X(ActiveFocusChanged, activeFocusChanged)       \
     X(StateChanged, stateChanged)                   \
     X(WindowChanged, windowChanged)                 \
-    X(MirroredChanged, mirroredChanged)
+    X(MirroredChanged, mirroredChanged)             \
+    X(ActiveFocusOnTabChanged, activeFocusOnTabChanged)
     enum Signal { VEL_SKIV_ITEM_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void childEvent(VelChildEvent *event) override;
@@ -254,7 +264,6 @@ private:
     void updateInherited();
     void notifyAncestorChanged();
     void setActiveFocus(bool active, int reason);
-    VelSkivItem *rootItem() const;
     // On a root item: the item of the tree that has active focus becomes item.
     void holdActiveFocus(VelSkivItem *item);
     void notifyListeners(unsigned changed);
@@ -303,6 +312,7 @@ private:
     bool m_clip = false;
     bool m_focus = false;
     bool m_activeFocus = false;
+    bool m_activeFocusOnTab = false;
     bool m_underPointer = false;
     bool m_complete = true; // false between classBegin and componentComplete
     bool m_stateFromWhen = false;
