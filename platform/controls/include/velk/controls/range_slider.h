@@ -16,10 +16,10 @@
 //
 // A press picks the node whose handle is under the pointer, else the one whose handle lies nearer (on a tie,
 // the one that can move towards the pointer), makes that node `pressed`, moves its value to the pressed point
-// and drags it while the press is held, as a slider's (see velSkivSliderPositionAt); the release (or a press
-// that ends otherwise) ends it. A node is `hovered` while the range slider is (Control's `hovered`: pointer over
-// the enabled, visible control) and the pointer lies over the node's handle; disabled, neither node is. The
-// range slider has no `pressed` of its own. Takes focus from the keyboard and from presses (StrongFocus).
+// and drags it while the press is held, as a slider's value; the release (or a press that ends otherwise) ends
+// it. A node is `hovered` while the range slider is (Control's `hovered`: pointer over the enabled, visible
+// control) and the pointer lies over the node's handle; disabled, neither node is. The range slider has no
+// `pressed` of its own. Takes focus from the keyboard and from presses (StrongFocus).
 class VEL_EXPORT VelSkivRangeSlider : public VelSkivControl
 {
     VEL_OBJECT(VelSkivRangeSlider)

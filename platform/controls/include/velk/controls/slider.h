@@ -8,8 +8,8 @@
 //
 // A press on the slider moves the value to the pressed point and makes the slider `pressed`; while the press
 // is held the value follows the pointer; the release (or a press that ends otherwise) ends `pressed`. The
-// point picks the position at which the handle's centre would lie (see velSkivSliderPositionAt); a handle
-// that leaves no room to move keeps the value. `position` is where the value lies from `from` to `to`,
+// point picks the position at which the handle's centre would lie on the available length less the handle's
+// own, clamped to the ends (and on a step); a handle that leaves no room to move keeps the value. `position` is where the value lies from `from` to `to`,
 // `visualPosition` that position as drawn: from the far end along a vertical slider (values grow upwards) or
 // a mirrored one. `pressed` may also be set, as a button's may. Takes focus from the keyboard and from
 // presses (StrongFocus).
