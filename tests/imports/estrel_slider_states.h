@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -14,6 +15,7 @@
 
 #include <velk/url.h>
 #include <velk/morl/engine.h>
+#include <velk/skiv/item.h>
 #include <velk/testing/native_binding_check.h>
 
 #include "estrel_application.h"
@@ -37,6 +39,9 @@ struct EstrelSliderState
     std::vector<std::string> warnings = {};
     // "VelkSkiv.Controls" imports the control set with the style "Estrel" selected, as the runner's --style.
     const char *import = "VelkSkiv.Controls.Estrel";
+    // Items (expressions) and where they are drawn along the control: from the left to the right end of each
+    // in the control's coordinates, through every scale between them.
+    std::vector<std::pair<const char *, std::pair<double, double>>> spans = {};
 };
 
 inline void PrintTo(const EstrelSliderState &state, std::ostream *out) { *out << state.name; }
@@ -65,6 +70,8 @@ protected:
             act(step);
         for (const auto &[expression, expected] : state.shows)
             EXPECT_EQ(eval(expression), inTheme(expected, dark)) << expression;
+        for (const auto &[expression, span] : state.spans)
+            EXPECT_EQ(drawnAlong(expression), span) << expression;
 
         const VelMorlNativeBindingCheck check = velMorlCheckNativeBindings(root.get());
         EXPECT_GT(check.checked, 0);
@@ -73,6 +80,19 @@ protected:
         for (const std::string &warning : state.warnings)
             warnings.push_back(replaced(warning, "{at}", "/estrel-test/Application.morl:9:5"));
         EXPECT_THAT(log.messages(), testing::ElementsAreArray(warnings));
+    }
+
+    std::pair<double, double> drawnAlong(const char *expression)
+    {
+        const VelMorlEvaluation result = engine->evaluate(root.get(), expression);
+        const auto *item = result.ok() ? velobject_cast<VelSkivItem>(result.value.object()) : nullptr;
+        if (!item) {
+            ADD_FAILURE() << expression << " is not an item";
+            return {};
+        }
+        const double left = item->mapToItem(control(), {0, 0}).x;
+        const double right = item->mapToItem(control(), {item->width(), 0}).x;
+        return std::minmax(left, right);
     }
 
     // The palette colours the sliders show, in the light and the dark theme; the accent is the theme's default.
