@@ -5,7 +5,6 @@
 #include <utility>
 
 #include <velk/metaobject_builder.h>
-#include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/namespace.h>
 
@@ -60,11 +59,6 @@ void VelSkivRangeSlider::setTo(double to) { setRange(&VelSkivRangeModel::setTo, 
 void VelSkivRangeSlider::setStepSize(double stepSize)
 {
     setRange(&VelSkivRangeModel::setStepSize, stepSize, StepSizeChanged);
-}
-
-VelSkivRangeSliderNode *VelSkivRangeSlider::other(const VelSkivRangeSliderNode *node) const
-{
-    return node == m_first ? m_second : m_first;
 }
 
 void VelSkivRangeSlider::setNodeValue(VelSkivRangeSliderNode *node, double value)

@@ -75,7 +75,6 @@ private:
     void setRange(unsigned (VelSkivRangeModel::*set)(double), double value, Signal signal);
     void setNodeValue(VelSkivRangeSliderNode *node, double value);
     bool replaceHandle(VelSkivItem *&slot, VelSkivItem *handle) { return replacePart(slot, handle); }
-    VelSkivRangeSliderNode *other(const VelSkivRangeSliderNode *node) const;
     bool isOverHandle(const VelSkivRangeSliderNode *node, VelSkivPoint point) const;
     VelSkivRangeSliderNode *nodeToPress(VelSkivPoint point) const;
     void dragTo(VelSkivPoint point);
