@@ -6,7 +6,6 @@
 // binary's operator new).
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,8 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <velk/morl/component.h>
-#include <velk/morl/engine.h>
 #include <velk/skiv/rectangle.h>
 #include <velk/controls/button.h>
 #include <velk/controls/color_helper.h>
@@ -24,13 +21,12 @@
 #include <velk/testing/binding_probe.h>
 
 #include "allocation_counter.h"
+#include "compiled_control.h"
 #include "estrel_colors.h"
 #include "estrel_style.h"
 #include "style_defaults.h"
 
 namespace {
-
-constexpr const char documentFolder[] = "velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/";
 
 constexpr int baseLowColor = 6;
 constexpr int baseMediumLowColor = 9;
@@ -68,25 +64,16 @@ void reportFootprint(benchmark::State &state, Make make)
 // The control `type` made from its document in the plugin.
 void fromCompiledDocument(benchmark::State &state, const std::string &type)
 {
-    VelMorlEngine engine({VELK_IMPORTS_DIR});
-    // The application's import loads the plugin, whose resources and compiled documents then serve the URL.
-    VelMorlComponent application(&engine, "import VelkSkiv.Controls.Estrel\n" + type + " {}\n",
-                                 VelUrl("file:///bench/Application.morl"));
-    VelMorlComponent component(&engine, VelUrl(documentFolder + type + ".morl"));
-    std::unique_ptr<VelObject> first(application.isError() ? nullptr : application.create());
-    if (!first || component.isError()) {
-        for (const std::string &error : application.errorStrings())
-            std::fprintf(stderr, "%s\n", error.c_str());
-        for (const std::string &error : component.errorStrings())
-            std::fprintf(stderr, "%s\n", error.c_str());
+    CompiledControl control(type);
+    if (!control.isReady()) {
         state.SkipWithError("the document did not load");
         return;
     }
     for (auto _ : state) {
-        std::unique_ptr<VelObject> button(component.create());
+        std::unique_ptr<VelObject> button(control.create());
         benchmark::DoNotOptimize(button.get());
     }
-    reportFootprint(state, [&] { return component.create(); });
+    reportFootprint(state, [&] { return control.create(); });
 }
 
 // Each control from its compiled document (fromCompiledDocument/CONTROL).
@@ -102,6 +89,8 @@ BENCHMARK_CAPTURE(fromCompiledDocument, Dial, "Dial");
 BENCHMARK_CAPTURE(fromCompiledDocument, ProgressBar, "ProgressBar");
 BENCHMARK_CAPTURE(fromCompiledDocument, BusyIndicator, "BusyIndicator");
 BENCHMARK_CAPTURE(fromCompiledDocument, PageIndicator, "PageIndicator");
+BENCHMARK_CAPTURE(fromCompiledDocument, Slider, "Slider");
+BENCHMARK_CAPTURE(fromCompiledDocument, RangeSlider, "RangeSlider");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

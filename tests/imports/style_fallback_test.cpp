@@ -19,7 +19,9 @@
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
+#include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/slider.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
@@ -106,6 +108,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivPageIndicator::staticMetaObject, taborModule, plain},
     {"PageIndicatorThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "PageIndicator",
      &VelSkivPageIndicator::staticMetaObject, estrelModule, "[null,Row]"},
+    {"NoStyleGivesTaborsSlider", "", std::nullopt, "VelkSkiv.Controls", "", "Slider", &VelSkivSlider::staticMetaObject,
+     taborModule, plain},
+    {"NoStyleGivesTaborsRangeSlider", "", std::nullopt, "VelkSkiv.Controls", "2.0", "RangeSlider",
+     &VelSkivRangeSlider::staticMetaObject, taborModule, plain},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

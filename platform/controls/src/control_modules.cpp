@@ -16,7 +16,9 @@
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
+#include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/slider.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
@@ -41,6 +43,8 @@ void registerTemplates()
     morlRegisterType<VelSkivProgressBar>(uri, 2, 0, "ProgressBar");
     morlRegisterType<VelSkivBusyIndicator>(uri, 2, 0, "BusyIndicator");
     morlRegisterType<VelSkivPageIndicator>(uri, 2, 0, "PageIndicator");
+    morlRegisterType<VelSkivSlider>(uri, 2, 0, "Slider");
+    morlRegisterType<VelSkivRangeSlider>(uri, 2, 0, "RangeSlider");
 }
 
 void registerCompanionItems()

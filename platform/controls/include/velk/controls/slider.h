@@ -1,0 +1,87 @@
+#pragma once
+
+#include <velk/controls/control.h>
+#include <velk/controls/range_model.h>
+
+// The slider template (`Slider`): a value between `from` and `to`, on a step of `stepSize` when that is set
+// (the range model's rules), chosen by dragging a handle along the slider.
+//
+// A press on the slider moves the value to the pressed point and makes the slider `pressed`; while the press
+// is held the value follows the pointer; the release (or a press that ends otherwise) ends `pressed`. The
+// point picks the position at which the handle's centre would lie on the available length less the handle's
+// own, clamped to the ends (and on a step); a handle that leaves no room to move keeps the value. `position` is where the value lies from `from` to `to`,
+// `visualPosition` that position as drawn: from the far end along a vertical slider (values grow upwards) or
+// a mirrored one. `pressed` may also be set, as a button's may. Takes focus from the keyboard and from
+// presses (StrongFocus).
+class VEL_EXPORT VelSkivSlider : public VelSkivControl
+{
+    VEL_OBJECT(VelSkivSlider)
+
+public:
+    explicit VelSkivSlider(VelSkivItem *parent = nullptr);
+    ~VelSkivSlider() override;
+
+    double from() const { return m_range.from(); }
+    void setFrom(double from);
+    double to() const { return m_range.to(); }
+    void setTo(double to);
+    double value() const { return m_range.value(); }
+    void setValue(double value);
+    double stepSize() const { return m_range.stepSize(); }
+    void setStepSize(double stepSize);
+    double position() const { return m_range.position(); }
+    double visualPosition() const;
+
+    // Velk.Horizontal or Velk.Vertical; another value is refused with a warning.
+    int orientation() const { return m_orientation; }
+    void setOrientation(int orientation);
+    bool isHorizontal() const;
+    bool isVertical() const { return !isHorizontal(); }
+
+    bool isPressed() const { return m_pressed; }
+    void setPressed(bool pressed);
+
+    VelSkivItem *handle() const { return m_handle; }
+    void setHandle(VelSkivItem *handle);
+    double implicitHandleWidth() const { return m_handleSize[0]; }
+    double implicitHandleHeight() const { return m_handleSize[1]; }
+
+    void classBegin() override;
+    void componentComplete() override;
+
+protected:
+    void itemChange(Change change, VelSkivItem *other) override;
+    void mousePressEvent(VelSkivInputEvent *event) override;
+    void mouseMoveEvent(VelSkivInputEvent *event) override;
+    void mouseReleaseEvent(VelSkivInputEvent *event) override;
+    void mouseUngrabEvent(VelSkivInputEvent *event) override;
+    void itemImplicitSizeChanged(VelSkivItem *item) override;
+    void itemDestroyed(VelSkivItem *item) override;
+
+private:
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_SLIDER_SIGNALS(X)                            \
+    X(FromChanged, fromChanged)                               \
+    X(ToChanged, toChanged)                                   \
+    X(ValueChanged, valueChanged)                             \
+    X(StepSizeChanged, stepSizeChanged)                       \
+    X(PositionChanged, positionChanged)                       \
+    X(VisualPositionChanged, visualPositionChanged)           \
+    X(OrientationChanged, orientationChanged)                 \
+    X(PressedChanged, pressedChanged)                         \
+    X(HandleChanged, handleChanged)                           \
+    X(ImplicitHandleWidthChanged, implicitHandleWidthChanged) \
+    X(ImplicitHandleHeightChanged, implicitHandleHeightChanged)
+    enum Signal { VEL_SKIV_SLIDER_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
+
+    // Notifies what a change of the range model (VelSkivRangeModel::Change bits) did.
+    void rangeChanged(unsigned changed);
+    void moveTo(VelSkivInputEvent *event);
+    void updateHandleSize();
+
+    VelSkivRangeModel m_range;
+    int m_orientation;
+    bool m_pressed = false;
+    VelSkivItem *m_handle = nullptr;
+    double m_handleSize[2] = {0, 0};
+};
