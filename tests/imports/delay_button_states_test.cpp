@@ -7,7 +7,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,7 +15,6 @@
 
 #include <velk/url.h>
 #include <velk/morl/engine.h>
-#include <velk/morl/test_clock.h>
 #include <velk/testing/binding_probe.h>
 
 #include "estrel_button_states.h"
@@ -54,7 +52,7 @@ struct DelayButtonState
 {
     const char *name;
     EstrelApplicationSource source;
-    // As the button tables' steps, and "advance MS" moves the test clock.
+    // As EstrelApplication::act: the button tables' steps, and "advance MS" moves the test clock.
     std::vector<const char *> steps;
     DelayButtonLook look;
     DelayButtonHold hold;
@@ -238,16 +236,6 @@ class EstrelDelayButton : public EstrelButtonStates
 {
 protected:
     EstrelDelayButton() { controlType = "DelayButton"; }
-
-    // As act(), and "advance MS" moves the engine's clock as the runner's --advance does.
-    void step(std::string_view step)
-    {
-        constexpr std::string_view advance = "advance ";
-        if (step.starts_with(advance))
-            engine->clock().advance(std::stod(std::string(step.substr(advance.size()))));
-        else
-            act(step);
-    }
 };
 
 class EstrelDelayButtonState : public EstrelDelayButton, public testing::WithParamInterface<DelayButtonState>
@@ -261,8 +249,8 @@ TEST_P(EstrelDelayButtonState, ShowsItsLook)
     const VelConnection activated =
         VelObject::connect(button(), button()->effectiveMetaObject()->indexOfSignal("activated"), nullptr,
                            [&activations](void **) { ++activations; });
-    for (const char *s : state.steps)
-        step(s);
+    for (const char *step : state.steps)
+        act(step);
     VelObject::disconnect(activated);
 
     const DelayButtonLook &look = state.look;
@@ -352,8 +340,8 @@ TEST_P(EstrelDelayButtonBadInput, IsWarnedAndTheHoldStillEnds)
 {
     const DelayButtonBadInput &c = GetParam();
     ASSERT_TRUE(load(c.source)) << testing::PrintToString(errors());
-    for (const char *s : c.steps)
-        step(s);
+    for (const char *step : c.steps)
+        act(step);
     EXPECT_EQ(eval("[button.delay, button.progress, button.checked]"), "[" + number(c.delay) + ",1,true]");
     EXPECT_EQ(log.messages(), c.warnings);
 }

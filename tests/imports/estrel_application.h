@@ -8,14 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <velk/url.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/input_simulator.h>
+#include <velk/morl/test_clock.h>
 #include <velk/morl/value.h>
 #include <velk/skiv/text_metrics.h>
 #include <velk/controls/control.h>
+#include <velk/testing/native_binding_check.h>
 
 #include "../platform/controls/scoped_environment.h"
 #include "../support/document_fixture.h"
@@ -60,20 +63,42 @@ protected:
 
     std::string documentText(const EstrelApplicationSource &source) const
     {
-        return std::string("import VelkSkiv\nimport ") + source.import + "\n\nItem {\n    id: app\n    " + source.app +
-               "\n    " + controlType +
-               " {\n        id: button\n        text: \"Save\"\n        icon.name: \"star\"\n        " + source.button +
-               "\n    }\n}\n";
+        return applicationText(source.import, {source.app}, controlType,
+                               {"text: \"Save\"", "icon.name: \"star\"", source.button});
     }
 
     // Creates the application; false when it does not instantiate (errors() tells why).
     bool load(const EstrelApplicationSource &source)
     {
+        return instantiateApplication(source.import, documentText(source));
+    }
+
+    // The path of the application's document, which its warnings begin with.
+    static constexpr const char *applicationPath = "/estrel-test/Application.morl";
+
+    // An application document importing the module, whose root item (id `app`) holds its lines and then a
+    // control of the type (id `button`) with its lines, a line each.
+    static std::string applicationText(std::string_view import, const std::vector<std::string> &appLines,
+                                       std::string_view type, const std::vector<std::string> &controlLines)
+    {
+        std::string text = "import VelkSkiv\nimport " + std::string(import) + "\n\nItem {\n    id: app\n";
+        for (const std::string &line : appLines)
+            text += "    " + line + "\n";
+        text += "    " + std::string(type) + " {\n        id: button\n";
+        for (const std::string &line : controlLines)
+            text += "        " + line + "\n";
+        return text + "    }\n}\n";
+    }
+
+    // Creates the application from its text in an engine on the build's import directory; "VelkSkiv.Controls"
+    // as the import selects the style "Estrel", as the runner's --style. False when it does not instantiate
+    // (errors() tells why).
+    bool instantiateApplication(std::string_view import, const std::string &text)
+    {
         auto application = std::make_unique<VelMorlEngine>(std::vector<std::string>{VELK_BUILD_DIR "/imports"});
-        if (std::string_view(source.import) == "VelkSkiv.Controls")
+        if (import == "VelkSkiv.Controls")
             application->setStyleName("Estrel");
-        return instantiate(std::move(application), VelUrl("file:///estrel-test/Application.morl"),
-                           documentText(source)) != nullptr;
+        return instantiate(std::move(application), VelUrl(std::string("file://") + applicationPath), text) != nullptr;
     }
 
     // The type of the application's button.
@@ -90,14 +115,18 @@ protected:
     }
 
     // One step towards a state: "hover", "unhover", "press" and "release" move the simulated pointer on the
-    // button, as the runner's actions do, and "pointer X,Y" moves it to (X, Y) in the button's coordinates (a
-    // drag while pressed); anything else is script run in the application's context.
+    // button, as the runner's actions do, "pointer X,Y" moves it to (X, Y) in the button's coordinates (a
+    // drag while pressed), and "advance MS" moves the engine's clock as the runner's --advance does; anything
+    // else is script run in the application's context.
     void act(std::string_view step)
     {
         VelMorlInputSimulator *input = VelMorlInputSimulator::instance();
         ASSERT_NE(input, nullptr);
+        constexpr std::string_view advance = "advance ";
         double x = 0, y = 0;
-        if (std::sscanf(std::string(step).c_str(), "pointer %lf,%lf", &x, &y) == 2)
+        if (step.starts_with(advance))
+            engine->clock().advance(std::stod(std::string(step.substr(advance.size()))));
+        else if (std::sscanf(std::string(step).c_str(), "pointer %lf,%lf", &x, &y) == 2)
             EXPECT_TRUE(input->pointer(button(), x, y)) << step;
         else if (step == "hover")
             EXPECT_TRUE(input->hover(button()));
@@ -109,6 +138,14 @@ protected:
             EXPECT_TRUE(input->release(button()));
         else if (const std::string error = eval(step); error.starts_with("error: "))
             ADD_FAILURE() << step << ": " << error;
+    }
+
+    // Every binding of the application evaluates natively and by the interpreter alike.
+    void expectBindingsAlike()
+    {
+        const VelMorlNativeBindingCheck check = velMorlCheckNativeBindings(root.get());
+        EXPECT_GT(check.checked, 0);
+        EXPECT_THAT(check.mismatches, testing::ElementsAre());
     }
 
     // The print forms of the runner.

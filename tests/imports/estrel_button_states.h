@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <velk/testing/native_binding_check.h>
 
 #include "estrel_application.h"
 
@@ -102,9 +101,7 @@ protected:
         for (const auto &[expression, expected] : state.also)
             EXPECT_EQ(eval(expression), expected) << expression;
 
-        const VelMorlNativeBindingCheck check = velMorlCheckNativeBindings(root.get());
-        EXPECT_GT(check.checked, 0);
-        EXPECT_THAT(check.mismatches, testing::ElementsAre());
+        expectBindingsAlike();
         EXPECT_THAT(log.messages(), testing::ElementsAre());
     }
 };

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <velk/controls/abstract_button.h>
-#include <velk/testing/native_binding_check.h>
 
 #include "estrel_application.h"
 
@@ -101,9 +100,7 @@ protected:
         for (const auto &[expression, expected] : state.also)
             EXPECT_EQ(eval(expression), expected) << expression;
 
-        const VelMorlNativeBindingCheck check = velMorlCheckNativeBindings(root.get());
-        EXPECT_GT(check.checked, 0);
-        EXPECT_THAT(check.mismatches, testing::ElementsAre());
+        expectBindingsAlike();
         EXPECT_THAT(log.messages(), testing::ElementsAreArray(state.warnings));
     }
 };
