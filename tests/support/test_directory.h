@@ -15,8 +15,8 @@
 inline std::filesystem::path velTestDirectory(std::string_view prefix)
 {
     const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(prefix) + '-' + std::to_string(::getpid()) + '-' + info->test_suite_name() + '_' +
-                       info->name();
+    std::string name =
+        std::string(prefix) + '-' + std::to_string(::getpid()) + '-' + info->test_suite_name() + '_' + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
     return std::filesystem::temp_directory_path() / name;
 }
