@@ -2,6 +2,7 @@
 // attached objects and lists; undefined resets; loops stop; script assignments replace bindings; names resolve
 // in the documented order.
 
+#include <latch>
 #include <memory>
 #include <string>
 #include <thread>
@@ -678,6 +679,30 @@ TEST_F(MorlRuntime, EnginesOnTheirOwnThreadsRunApart)
     for (int round = 0; round < rounds; ++round)
         expected += std::to_string(round + 299) + " ";
     EXPECT_EQ(seen, (std::vector<std::string>{expected, expected}));
+    EXPECT_EQ(warnings(), std::vector<std::string>{});
+}
+
+// Each thread's evaluations have a budget of steps of their own: two loops at once, each within the budget and
+// together beyond it, both run to their end.
+TEST_F(MorlRuntime, EvaluationsOnTheirOwnThreadsSpendBudgetsOfTheirOwn)
+{
+    ASSERT_TRUE(load("import MorlTest\nItem {\n    function count(n) { var k = 0; while (k < n) ++k; return k }\n}\n"))
+        << ::testing::PrintToString(errors());
+    std::vector<std::string> seen(2);
+    std::latch start(2);
+    std::vector<std::thread> threads;
+    for (std::string &value : seen) {
+        threads.emplace_back([this, &value, &start] {
+            VelMorlEngine own;
+            VelMorlComponent document(&own, VelUrl(urlOf("main.morl")));
+            const std::unique_ptr<VelObject> made(document.create());
+            start.arrive_and_wait();
+            value = VelMorlEngine::printForm(own.evaluate(made.get(), "count(9000000)").value);
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(seen, (std::vector<std::string>{"9000000", "9000000"}));
     EXPECT_EQ(warnings(), std::vector<std::string>{});
 }
 

@@ -2,7 +2,6 @@
 // names and set per object. Every case runs on the delegate of data/native/ContextNames.morl twice: loaded from
 // its compiled form (the bindings run by their native functions) and from its source (by the interpreter).
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +20,7 @@
 #include <velk/morl/registration.h>
 #include <velk/testing/native_binding_check.h>
 
+#include "../../support/test_directory.h"
 #include "runtime_test_types.h"
 
 extern const VelMorlCompiledDocumentEntry velMorlTestNativeDocuments[];
@@ -49,14 +49,6 @@ std::string compiledUrl()
 }
 
 enum class Path { Native, Interpreted };
-
-// The running test's name ("Case/Path"), fit for a file name.
-std::string testName()
-{
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    return name;
-}
 
 class ContextNames : public ::testing::TestWithParam<Path>
 {
@@ -125,7 +117,7 @@ protected:
 
     VelLogCapture log;
     CompiledUnitLookupRecord hook{0, &lookupTestDocuments};
-    std::filesystem::path directory = std::filesystem::temp_directory_path() / ("velk-context-names-" + testName());
+    std::filesystem::path directory = velTestDirectory("velk-context-names");
     std::unique_ptr<VelMorlEngine> engine = std::make_unique<VelMorlEngine>();
     std::unique_ptr<VelMorlComponent> component;
     std::unique_ptr<VelObject> root;

@@ -22,6 +22,8 @@
 #include <velk/testing/binding_probe.h>
 #include <velk/testing/native_binding_check.h>
 
+#include "../../support/test_directory.h"
+
 extern const VelMorlCompiledDocumentEntry velMorlTestNativeDocuments[];
 
 namespace {
@@ -140,9 +142,7 @@ protected:
     }
 
     CompiledUnitLookupRecord hook{0, &lookupTestDocuments};
-    std::filesystem::path directory =
-        std::filesystem::temp_directory_path() /
-        ("velk-native-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path directory = velTestDirectory("velk-native");
 };
 
 const char *const edgeValues[] = {

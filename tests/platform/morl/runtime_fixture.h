@@ -14,6 +14,7 @@
 #include <velk/morl/engine.h>
 
 #include "../../support/document_fixture.h"
+#include "../../support/test_directory.h"
 #include "runtime_test_types.h"
 
 // A directory of documents written by the test, and the instance of the main one in an engine of its own.
@@ -26,12 +27,7 @@ protected:
     void SetUp() override
     {
         velRuntimeTestLog().clear();
-        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char &c : name)
-            if (c == '/')
-                c = '_';
-        directory = std::filesystem::temp_directory_path() / "velk-morl-runtime" / name;
+        directory = velTestDirectory("velk-morl-runtime");
         std::filesystem::remove_all(directory);
         std::filesystem::create_directories(directory);
     }

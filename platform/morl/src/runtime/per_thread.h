@@ -4,8 +4,8 @@
 // creations) run on the thread that made the engine; engines on other threads run apart from it. So the state
 // the runtime keeps outside the objects is per thread, with no locks: the side tables keyed by an object's
 // address (attached objects, explicit locations, bindings of attached and group objects, interceptors), the
-// nesting depths of evaluations, handlers and calls, and the storage that nested uses take in turn. The core's
-// pool of connection records is per thread too. Only registries that libraries fill as they load (types,
+// nesting depths of evaluations, handlers and calls, the interpreter's budget of steps, and the storage that
+// nested uses take in turn. The core's pool of connection records is per thread too. Only registries that libraries fill as they load (types,
 // modules, meta-types, resources, compiled-unit hooks, engine initialisers, loaded plugins) are the process's,
 // with the core's services that lock (the message log, the font caches).
 

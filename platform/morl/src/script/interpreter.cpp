@@ -257,7 +257,7 @@ VelMorlValue &VelMorlInterpreter::local(const VelMorlResolvedName &resolved)
     VelMorlFrame *frame = m_frame.get();
     for (int d = resolved.depth; d > 0 && frame; --d)
         frame = frame->parent.get();
-    static VelMorlValue missing;
+    thread_local VelMorlValue missing; // a slot of the thread's own, which the caller may assign
     if (!frame || resolved.index < 0 || std::size_t(resolved.index) >= frame->slots.size()) {
         missing = VelMorlValue();
         return missing;

@@ -86,9 +86,9 @@ private:
         Evaluation(const Evaluation &) = delete;
         Evaluation &operator=(const Evaluation &) = delete;
 
-        // Interpreters run on the engine's one thread.
-        static inline int depth = 0;
-        static inline std::uint64_t steps = 0;
+        // Per thread, as engines on other threads evaluate apart (see runtime/per_thread.h).
+        [[gnu::tls_model("initial-exec")]] static inline thread_local int depth = 0;
+        [[gnu::tls_model("initial-exec")]] static inline thread_local std::uint64_t steps = 0;
     };
     enum class Flow { Normal, Return, Break, Continue };
     struct Reference
