@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-
 #include "estrel_application.h"
 
 // What a button of the icon-label family shows: its background (shown, fill), the one child of the
