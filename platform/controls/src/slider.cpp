@@ -8,13 +8,9 @@
 #include "slider_geometry.h"
 
 const VelMetaObject VelSkivSlider::staticMetaObject =
-    VelMetaObjectBuilder<VelSkivSlider>("VelSkivSlider", &VelSkivControl::staticMetaObject)
+    VelMetaObjectBuilder<VelSkivSlider>("VelSkivSlider", &VelSkivRangeControl::staticMetaObject)
         .signals({VEL_SKIV_SLIDER_SIGNALS(VEL_SIGNAL_ENTRY)})
-        .property("from", &VelSkivSlider::from, &VelSkivSlider::setFrom, "fromChanged")
-        .property("to", &VelSkivSlider::to, &VelSkivSlider::setTo, "toChanged")
-        .property("value", &VelSkivSlider::value, &VelSkivSlider::setValue, "valueChanged")
         .property("stepSize", &VelSkivSlider::stepSize, &VelSkivSlider::setStepSize, "stepSizeChanged")
-        .readOnlyProperty("position", &VelSkivSlider::position, "positionChanged")
         .readOnlyProperty("visualPosition", &VelSkivSlider::visualPosition, "visualPositionChanged")
         .property("orientation", &VelSkivSlider::orientation, &VelSkivSlider::setOrientation, "orientationChanged")
         .readOnlyProperty("horizontal", &VelSkivSlider::isHorizontal, "orientationChanged")
@@ -24,10 +20,10 @@ const VelMetaObject VelSkivSlider::staticMetaObject =
         .readOnlyProperty("implicitHandleWidth", &VelSkivSlider::implicitHandleWidth, "implicitHandleWidthChanged")
         .readOnlyProperty("implicitHandleHeight", &VelSkivSlider::implicitHandleHeight, "implicitHandleHeightChanged")
         .build();
-VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivSlider, VelSkivControl)
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivSlider, VelSkivRangeControl)
 
 VelSkivSlider::VelSkivSlider(VelSkivItem *parent)
-    : VelSkivControl(parent), m_range(this), m_orientation(VelSkivNamespace::Horizontal)
+    : VelSkivRangeControl(parent), m_orientation(VelSkivNamespace::Horizontal)
 {
     setFocusPolicy(VelSkivNamespace::StrongFocus);
 }
@@ -40,46 +36,15 @@ VelSkivSlider::~VelSkivSlider()
 
 // --- value ---
 
-void VelSkivSlider::rangeChanged(unsigned changed)
+void VelSkivSlider::rangeChange(unsigned changed)
 {
-    using Model = VelSkivRangeModel;
-    if (changed & Model::From)
-        velEmit(this, FromChanged);
-    if (changed & Model::To)
-        velEmit(this, ToChanged);
-    if (changed & Model::StepSize)
-        velEmit(this, StepSizeChanged);
-    if (changed & Model::Value)
-        velEmit(this, ValueChanged);
-    if (changed & Model::Position) {
-        velEmit(this, PositionChanged);
+    if (changed & VelSkivRangeModel::Position)
         velEmit(this, VisualPositionChanged);
-    }
 }
-
-void VelSkivSlider::setFrom(double from) { rangeChanged(m_range.setFrom(from)); }
-
-void VelSkivSlider::setTo(double to) { rangeChanged(m_range.setTo(to)); }
-
-void VelSkivSlider::setValue(double value) { rangeChanged(m_range.setValue(value)); }
-
-void VelSkivSlider::setStepSize(double stepSize) { rangeChanged(m_range.setStepSize(stepSize)); }
 
 double VelSkivSlider::visualPosition() const
 {
     return VelSkivRangeModel::visualPosition(position(), isVertical(), isMirrored());
-}
-
-void VelSkivSlider::classBegin()
-{
-    VelSkivControl::classBegin();
-    m_range.beginCreation();
-}
-
-void VelSkivSlider::componentComplete()
-{
-    VelSkivControl::componentComplete();
-    rangeChanged(m_range.finishCreation());
 }
 
 // --- orientation ---
@@ -99,7 +64,7 @@ void VelSkivSlider::setOrientation(int orientation)
 
 void VelSkivSlider::itemChange(Change change, VelSkivItem *other)
 {
-    VelSkivControl::itemChange(change, other);
+    VelSkivRangeControl::itemChange(change, other);
     if (change == Change::MirrorHasChanged && isHorizontal())
         velEmit(this, VisualPositionChanged);
 }
@@ -111,12 +76,12 @@ void VelSkivSlider::setPressed(bool pressed) { velUpdateProperty(this, PressedCh
 void VelSkivSlider::moveTo(VelSkivInputEvent *event)
 {
     if (const auto position = velSkivSliderPositionAt(*this, isVertical(), m_handle, event->position()))
-        setValue(m_range.valueAt(*position));
+        setValue(range().valueAt(*position));
 }
 
 void VelSkivSlider::mousePressEvent(VelSkivInputEvent *event)
 {
-    VelSkivControl::mousePressEvent(event);
+    VelSkivRangeControl::mousePressEvent(event);
     setPressed(true);
     moveTo(event);
 }
@@ -152,14 +117,14 @@ void VelSkivSlider::setHandle(VelSkivItem *handle)
 
 void VelSkivSlider::itemImplicitSizeChanged(VelSkivItem *item)
 {
-    VelSkivControl::itemImplicitSizeChanged(item);
+    VelSkivRangeControl::itemImplicitSizeChanged(item);
     if (item == m_handle)
         updateHandleSize();
 }
 
 void VelSkivSlider::itemDestroyed(VelSkivItem *item)
 {
-    VelSkivControl::itemDestroyed(item);
+    VelSkivRangeControl::itemDestroyed(item);
     if (item == m_handle) {
         m_handle = nullptr;
         velEmit(this, HandleChanged);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <velk/controls/control.h>
-#include <velk/controls/range_model.h>
+#include <velk/controls/range_control.h>
 
 // The slider template (`Slider`): a value between `from` and `to`, on a step of `stepSize` when that is set
 // (the range model's rules), chosen by dragging a handle along the slider.
@@ -13,7 +12,7 @@
 // `visualPosition` that position as drawn: from the far end along a vertical slider (values grow upwards) or
 // a mirrored one. `pressed` may also be set, as a button's may. Takes focus from the keyboard and from
 // presses (StrongFocus).
-class VEL_EXPORT VelSkivSlider : public VelSkivControl
+class VEL_EXPORT VelSkivSlider : public VelSkivRangeControl
 {
     VEL_OBJECT(VelSkivSlider)
 
@@ -21,15 +20,8 @@ public:
     explicit VelSkivSlider(VelSkivItem *parent = nullptr);
     ~VelSkivSlider() override;
 
-    double from() const { return m_range.from(); }
-    void setFrom(double from);
-    double to() const { return m_range.to(); }
-    void setTo(double to);
-    double value() const { return m_range.value(); }
-    void setValue(double value);
-    double stepSize() const { return m_range.stepSize(); }
-    void setStepSize(double stepSize);
-    double position() const { return m_range.position(); }
+    using VelSkivRangeControl::setStepSize;
+    using VelSkivRangeControl::stepSize;
     double visualPosition() const;
 
     // Velk.Horizontal or Velk.Vertical; another value is refused with a warning.
@@ -46,10 +38,8 @@ public:
     double implicitHandleWidth() const { return m_handleSize[0]; }
     double implicitHandleHeight() const { return m_handleSize[1]; }
 
-    void classBegin() override;
-    void componentComplete() override;
-
 protected:
+    void rangeChange(unsigned changed) override;
     void itemChange(Change change, VelSkivItem *other) override;
     void mousePressEvent(VelSkivInputEvent *event) override;
     void mouseMoveEvent(VelSkivInputEvent *event) override;
@@ -61,11 +51,6 @@ protected:
 private:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
 #define VEL_SKIV_SLIDER_SIGNALS(X)                            \
-    X(FromChanged, fromChanged)                               \
-    X(ToChanged, toChanged)                                   \
-    X(ValueChanged, valueChanged)                             \
-    X(StepSizeChanged, stepSizeChanged)                       \
-    X(PositionChanged, positionChanged)                       \
     X(VisualPositionChanged, visualPositionChanged)           \
     X(OrientationChanged, orientationChanged)                 \
     X(PressedChanged, pressedChanged)                         \
@@ -74,12 +59,9 @@ private:
     X(ImplicitHandleHeightChanged, implicitHandleHeightChanged)
     enum Signal { VEL_SKIV_SLIDER_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
-    // Notifies what a change of the range model (VelSkivRangeModel::Change bits) did.
-    void rangeChanged(unsigned changed);
     void moveTo(VelSkivInputEvent *event);
     void updateHandleSize();
 
-    VelSkivRangeModel m_range;
     int m_orientation;
     bool m_pressed = false;
     VelSkivItem *m_handle = nullptr;
