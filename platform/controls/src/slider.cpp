@@ -2,37 +2,30 @@
 
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
-#include <velk/skiv/input_event.h>
 #include <velk/skiv/namespace.h>
 
 #include "slider_geometry.h"
 
 const VelMetaObject VelSkivSlider::staticMetaObject =
-    VelMetaObjectBuilder<VelSkivSlider>("VelSkivSlider", &VelSkivRangeControl::staticMetaObject)
+    VelMetaObjectBuilder<VelSkivSlider>("VelSkivSlider", &VelSkivPointerRangeControl::staticMetaObject)
         .signals({VEL_SKIV_SLIDER_SIGNALS(VEL_SIGNAL_ENTRY)})
-        .property("stepSize", &VelSkivSlider::stepSize, &VelSkivSlider::setStepSize, "stepSizeChanged")
         .readOnlyProperty("visualPosition", &VelSkivSlider::visualPosition, "visualPositionChanged")
         .property("orientation", &VelSkivSlider::orientation, &VelSkivSlider::setOrientation, "orientationChanged")
         .readOnlyProperty("horizontal", &VelSkivSlider::isHorizontal, "orientationChanged")
         .readOnlyProperty("vertical", &VelSkivSlider::isVertical, "orientationChanged")
         .property("pressed", &VelSkivSlider::isPressed, &VelSkivSlider::setPressed, "pressedChanged")
-        .property("handle", &VelSkivSlider::handle, &VelSkivSlider::setHandle, "handleChanged")
         .readOnlyProperty("implicitHandleWidth", &VelSkivSlider::implicitHandleWidth, "implicitHandleWidthChanged")
         .readOnlyProperty("implicitHandleHeight", &VelSkivSlider::implicitHandleHeight, "implicitHandleHeightChanged")
         .build();
-VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivSlider, VelSkivRangeControl)
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivSlider, VelSkivPointerRangeControl)
 
 VelSkivSlider::VelSkivSlider(VelSkivItem *parent)
-    : VelSkivRangeControl(parent), m_orientation(VelSkivNamespace::Horizontal)
+    : VelSkivPointerRangeControl(parent), m_orientation(VelSkivNamespace::Horizontal)
 {
     setFocusPolicy(VelSkivNamespace::StrongFocus);
 }
 
-VelSkivSlider::~VelSkivSlider()
-{
-    if (m_handle)
-        m_handle->removeChangeListener(this);
-}
+VelSkivSlider::~VelSkivSlider() = default;
 
 // --- value ---
 
@@ -64,70 +57,32 @@ void VelSkivSlider::setOrientation(int orientation)
 
 void VelSkivSlider::itemChange(Change change, VelSkivItem *other)
 {
-    VelSkivRangeControl::itemChange(change, other);
+    VelSkivPointerRangeControl::itemChange(change, other);
     if (change == Change::MirrorHasChanged && isHorizontal())
         velEmit(this, VisualPositionChanged);
 }
 
 // --- pointer ---
 
-void VelSkivSlider::setPressed(bool pressed) { velUpdateProperty(this, PressedChanged, m_pressed, pressed); }
-
-void VelSkivSlider::moveTo(VelSkivInputEvent *event)
+std::optional<double> VelSkivSlider::positionAt(VelSkivPoint point) const
 {
-    if (const auto position = velSkivSliderPositionAt(*this, isVertical(), m_handle, event->position()))
-        setValue(range().valueAt(*position));
+    return velSkivSliderPositionAt(*this, isVertical(), handle(), point);
 }
-
-void VelSkivSlider::mousePressEvent(VelSkivInputEvent *event)
-{
-    VelSkivRangeControl::mousePressEvent(event);
-    setPressed(true);
-    moveTo(event);
-}
-
-void VelSkivSlider::mouseMoveEvent(VelSkivInputEvent *event)
-{
-    if (m_pressed)
-        moveTo(event);
-}
-
-void VelSkivSlider::mouseReleaseEvent(VelSkivInputEvent *) { setPressed(false); }
-
-void VelSkivSlider::mouseUngrabEvent(VelSkivInputEvent *) { setPressed(false); }
 
 // --- handle ---
 
-void VelSkivSlider::updateHandleSize()
+void VelSkivSlider::handleChange()
 {
-    const unsigned changed = velSkivTakeHandleSize(m_handle, m_handleSize);
+    const unsigned changed = velSkivTakeHandleSize(handle(), m_handleSize);
     if (changed & 1)
         velEmit(this, ImplicitHandleWidthChanged);
     if (changed & 2)
         velEmit(this, ImplicitHandleHeightChanged);
 }
 
-void VelSkivSlider::setHandle(VelSkivItem *handle)
-{
-    if (!replacePart(m_handle, handle))
-        return;
-    velEmit(this, HandleChanged);
-    updateHandleSize();
-}
-
 void VelSkivSlider::itemImplicitSizeChanged(VelSkivItem *item)
 {
-    VelSkivRangeControl::itemImplicitSizeChanged(item);
-    if (item == m_handle)
-        updateHandleSize();
-}
-
-void VelSkivSlider::itemDestroyed(VelSkivItem *item)
-{
-    VelSkivRangeControl::itemDestroyed(item);
-    if (item == m_handle) {
-        m_handle = nullptr;
-        velEmit(this, HandleChanged);
-        updateHandleSize();
-    }
+    VelSkivPointerRangeControl::itemImplicitSizeChanged(item);
+    if (item == handle())
+        handleChange();
 }

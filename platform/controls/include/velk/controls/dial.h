@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include <velk/controls/range_control.h>
+#include <velk/controls/pointer_range_control.h>
 
 // The dial template (`Dial`): a value between `from` and `to` (VelSkivRangeModel) set by turning a knob.
 //
@@ -14,7 +14,7 @@
 // direction in the gap counts as the nearer end, and one taken at the very centre, which has none, leaves
 // the value as it is. The release, or a press that ends otherwise, ends `pressed`. `handle` is the knob item,
 // a part of the control.
-class VEL_EXPORT VelSkivDial : public VelSkivRangeControl
+class VEL_EXPORT VelSkivDial : public VelSkivPointerRangeControl
 {
     VEL_OBJECT(VelSkivDial)
 
@@ -26,36 +26,15 @@ public:
     explicit VelSkivDial(VelSkivItem *parent = nullptr);
     ~VelSkivDial() override;
 
-    using VelSkivRangeControl::setStepSize;
-    using VelSkivRangeControl::stepSize;
     double angle() const;
-    bool isPressed() const { return m_pressed; }
-
-    VelSkivItem *handle() const { return m_handle; }
-    void setHandle(VelSkivItem *handle);
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_DIAL_SIGNALS(X)      \
-    X(AngleChanged, angleChanged)     \
-    X(PressedChanged, pressedChanged) \
-    X(HandleChanged, handleChanged)
+#define VEL_SKIV_DIAL_SIGNALS(X) X(AngleChanged, angleChanged)
     enum Signal { VEL_SKIV_DIAL_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void rangeChange(unsigned changed) override;
-    void mousePressEvent(VelSkivInputEvent *event) override;
-    void mouseMoveEvent(VelSkivInputEvent *event) override;
-    void mouseReleaseEvent(VelSkivInputEvent *event) override;
-    void mouseUngrabEvent(VelSkivInputEvent *event) override;
-    void itemDestroyed(VelSkivItem *item) override;
-
-private:
-    void setPressed(bool pressed);
-    // The angle of a point of the dial's own coordinates, seen from its centre and brought onto the dial's
-    // span; none at the centre itself.
-    std::optional<double> angleAt(VelSkivPoint point) const;
-    void turnTowards(VelSkivPoint point);
-
-    VelSkivItem *m_handle = nullptr;
-    bool m_pressed = false;
+    // From the angle of the point seen from the dial's centre, brought onto the dial's span; none at the
+    // centre itself.
+    std::optional<double> positionAt(VelSkivPoint point) const override;
 };
