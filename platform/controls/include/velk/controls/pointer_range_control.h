@@ -35,7 +35,7 @@ protected:
     // The position (0 at `from`, 1 at `to`) a point of the control's own coordinates picks; none where it
     // picks none, which leaves the value as it is.
     virtual std::optional<double> positionAt(VelSkivPoint point) const = 0;
-    // After the handle changed and that was notified.
+    // After another item became the handle (or it went) and that was notified: for what goes with it.
     virtual void handleChange() {}
 
     void mousePressEvent(VelSkivInputEvent *event) override;

@@ -36,6 +36,7 @@ public:
 protected:
     void rangeChange(unsigned changed) override;
     std::optional<double> positionAt(VelSkivPoint point) const override;
+    // Takes the handle's implicit size; also when that size changes.
     void handleChange() override;
     void itemChange(Change change, VelSkivItem *other) override;
     void itemImplicitSizeChanged(VelSkivItem *item) override;
