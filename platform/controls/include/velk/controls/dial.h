@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include <velk/controls/control.h>
-#include <velk/controls/range_model.h>
+#include <velk/controls/pointer_range_control.h>
 
 // The dial template (`Dial`): a value between `from` and `to` (VelSkivRangeModel) set by turning a knob.
 //
@@ -15,7 +14,7 @@
 // direction in the gap counts as the nearer end, and one taken at the very centre, which has none, leaves
 // the value as it is. The release, or a press that ends otherwise, ends `pressed`. `handle` is the knob item,
 // a part of the control.
-class VEL_EXPORT VelSkivDial : public VelSkivControl
+class VEL_EXPORT VelSkivDial : public VelSkivPointerRangeControl
 {
     VEL_OBJECT(VelSkivDial)
 
@@ -27,52 +26,15 @@ public:
     explicit VelSkivDial(VelSkivItem *parent = nullptr);
     ~VelSkivDial() override;
 
-    double from() const { return m_range.from(); }
-    void setFrom(double from);
-    double to() const { return m_range.to(); }
-    void setTo(double to);
-    double value() const { return m_range.value(); }
-    void setValue(double value);
-    double stepSize() const { return m_range.stepSize(); }
-    void setStepSize(double stepSize);
-    double position() const { return m_range.position(); }
     double angle() const;
-    bool isPressed() const { return m_pressed; }
-
-    VelSkivItem *handle() const { return m_handle; }
-    void setHandle(VelSkivItem *handle);
-
-    void classBegin() override;
-    void componentComplete() override;
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_DIAL_SIGNALS(X)        \
-    X(FromChanged, fromChanged)         \
-    X(ToChanged, toChanged)             \
-    X(ValueChanged, valueChanged)       \
-    X(StepSizeChanged, stepSizeChanged) \
-    X(PositionChanged, positionChanged) \
-    X(AngleChanged, angleChanged)       \
-    X(PressedChanged, pressedChanged)   \
-    X(HandleChanged, handleChanged)
+#define VEL_SKIV_DIAL_SIGNALS(X) X(AngleChanged, angleChanged)
     enum Signal { VEL_SKIV_DIAL_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
-    void mousePressEvent(VelSkivInputEvent *event) override;
-    void mouseMoveEvent(VelSkivInputEvent *event) override;
-    void mouseReleaseEvent(VelSkivInputEvent *event) override;
-    void mouseUngrabEvent(VelSkivInputEvent *event) override;
-    void itemDestroyed(VelSkivItem *item) override;
-
-private:
-    void notify(unsigned changed);
-    void setPressed(bool pressed);
-    // The angle of a point of the dial's own coordinates, seen from its centre and brought onto the dial's
-    // span; none at the centre itself.
-    std::optional<double> angleAt(VelSkivPoint point) const;
-    void turnTowards(VelSkivPoint point);
-
-    VelSkivRangeModel m_range{this};
-    VelSkivItem *m_handle = nullptr;
-    bool m_pressed = false;
+    void rangeChange(unsigned changed) override;
+    // From the angle of the point seen from the dial's centre, brought onto the dial's span; none at the
+    // centre itself.
+    std::optional<double> positionAt(VelSkivPoint point) const override;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <velk/controls/control.h>
-#include <velk/controls/range_model.h>
+#include <velk/controls/pointer_range_control.h>
 
 // The slider template (`Slider`): a value between `from` and `to`, on a step of `stepSize` when that is set
 // (the range model's rules), chosen by dragging a handle along the slider.
@@ -13,7 +12,7 @@
 // `visualPosition` that position as drawn: from the far end along a vertical slider (values grow upwards) or
 // a mirrored one. `pressed` may also be set, as a button's may. Takes focus from the keyboard and from
 // presses (StrongFocus).
-class VEL_EXPORT VelSkivSlider : public VelSkivControl
+class VEL_EXPORT VelSkivSlider : public VelSkivPointerRangeControl
 {
     VEL_OBJECT(VelSkivSlider)
 
@@ -21,15 +20,6 @@ public:
     explicit VelSkivSlider(VelSkivItem *parent = nullptr);
     ~VelSkivSlider() override;
 
-    double from() const { return m_range.from(); }
-    void setFrom(double from);
-    double to() const { return m_range.to(); }
-    void setTo(double to);
-    double value() const { return m_range.value(); }
-    void setValue(double value);
-    double stepSize() const { return m_range.stepSize(); }
-    void setStepSize(double stepSize);
-    double position() const { return m_range.position(); }
     double visualPosition() const;
 
     // Velk.Horizontal or Velk.Vertical; another value is refused with a warning.
@@ -38,50 +28,28 @@ public:
     bool isHorizontal() const;
     bool isVertical() const { return !isHorizontal(); }
 
-    bool isPressed() const { return m_pressed; }
-    void setPressed(bool pressed);
+    using VelSkivPointerRangeControl::setPressed;
 
-    VelSkivItem *handle() const { return m_handle; }
-    void setHandle(VelSkivItem *handle);
     double implicitHandleWidth() const { return m_handleSize[0]; }
     double implicitHandleHeight() const { return m_handleSize[1]; }
 
-    void classBegin() override;
-    void componentComplete() override;
-
 protected:
+    void rangeChange(unsigned changed) override;
+    std::optional<double> positionAt(VelSkivPoint point) const override;
+    // Takes the handle's implicit size; also when that size changes.
+    void handleChange() override;
     void itemChange(Change change, VelSkivItem *other) override;
-    void mousePressEvent(VelSkivInputEvent *event) override;
-    void mouseMoveEvent(VelSkivInputEvent *event) override;
-    void mouseReleaseEvent(VelSkivInputEvent *event) override;
-    void mouseUngrabEvent(VelSkivInputEvent *event) override;
     void itemImplicitSizeChanged(VelSkivItem *item) override;
-    void itemDestroyed(VelSkivItem *item) override;
 
 private:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
 #define VEL_SKIV_SLIDER_SIGNALS(X)                            \
-    X(FromChanged, fromChanged)                               \
-    X(ToChanged, toChanged)                                   \
-    X(ValueChanged, valueChanged)                             \
-    X(StepSizeChanged, stepSizeChanged)                       \
-    X(PositionChanged, positionChanged)                       \
     X(VisualPositionChanged, visualPositionChanged)           \
     X(OrientationChanged, orientationChanged)                 \
-    X(PressedChanged, pressedChanged)                         \
-    X(HandleChanged, handleChanged)                           \
     X(ImplicitHandleWidthChanged, implicitHandleWidthChanged) \
     X(ImplicitHandleHeightChanged, implicitHandleHeightChanged)
     enum Signal { VEL_SKIV_SLIDER_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
-    // Notifies what a change of the range model (VelSkivRangeModel::Change bits) did.
-    void rangeChanged(unsigned changed);
-    void moveTo(VelSkivInputEvent *event);
-    void updateHandleSize();
-
-    VelSkivRangeModel m_range;
     int m_orientation;
-    bool m_pressed = false;
-    VelSkivItem *m_handle = nullptr;
     double m_handleSize[2] = {0, 0};
 };
