@@ -10,10 +10,10 @@
 #include <velk/resource.h>
 #include <velk/url.h>
 #include <velk/morl/plugin_loader.h>
-#include <velk/controls/color_image.h>
 #include <velk/skiv/image.h>
 #include <velk/skiv/image_size.h>
 #include <velk/skiv/window.h>
+#include <velk/controls/color_image.h>
 
 #include "../style/estrel_plugin.h"
 

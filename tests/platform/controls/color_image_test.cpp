@@ -30,7 +30,7 @@ using testing::IsEmpty;
 namespace {
 
 // A 3 by 2 picture of mixed colours, and of alphas from none to full, unlike from left to right.
-const std::vector<std::uint32_t> markPixels = {0x00000000, 0x40FF0000, 0xFF00FF00,  //
+const std::vector<std::uint32_t> markPixels = {0x00000000, 0x40FF0000, 0xFF00FF00, //
                                                0x80123456, 0xFFFFFFFF, 0x01ABCDEF};
 constexpr int markWidth = 3, markHeight = 2;
 
@@ -170,9 +170,10 @@ TEST_P(ColorImageDensity, PaintsTheVariantForTheRatioAtTheBasePicturesSize)
 }
 
 // 4 has no file of its own: the largest variant below it shows.
-const DensityCase densityCases[] = {
-    {1, "mark.png", markWidth}, {2, "mark@2x.png", 2 * markWidth}, {3, "mark@3x.png", 3 * markWidth},
-    {4, "mark@3x.png", 3 * markWidth}};
+const DensityCase densityCases[] = {{1, "mark.png", markWidth},
+                                    {2, "mark@2x.png", 2 * markWidth},
+                                    {3, "mark@3x.png", 3 * markWidth},
+                                    {4, "mark@3x.png", 3 * markWidth}};
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ColorImageDensity, testing::ValuesIn(densityCases),
                          [](const auto &info) { return "Ratio" + std::to_string(int(info.param.ratio)); });
