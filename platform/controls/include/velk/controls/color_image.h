@@ -30,8 +30,8 @@ public:
     int paintedWidth() const { return m_width; }
     int paintedHeight() const { return m_height; }
     VelColor paintedPixel(int x, int y) const;
-    // The items in the order they are painted: the children with a negative z, this item's picture (the item
-    // itself), then the other children.
+    // The items in the order they are painted (as far as they are visible): the children with a negative z,
+    // this item's picture (the item itself), then the other children.
     std::vector<const VelSkivItem *> paintOrder() const;
 
 protected:
