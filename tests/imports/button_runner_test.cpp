@@ -1,5 +1,5 @@
-// The runner on applications with Estrel buttons, tool buttons, round buttons, tab buttons, delay buttons and
-// toggles: the built `morl` prints the tree and the values asked for, after simulated input (pointer, wheel,
+// The runner on applications with Estrel buttons, tool buttons, round buttons, tab buttons, delay buttons,
+// toggles and the style's pictures in ColorImage: the built `morl` prints the tree and the values asked for, after simulated input (pointer, wheel,
 // keys, text), clock steps, assignments and expressions run, and exits with 0; bad usage, input that the
 // objects cannot take and values that cannot be assigned fail.
 
@@ -234,6 +234,42 @@ const RunnerCase runnerCases[] = {
      "VELK_SKIV_CONTROLS_STYLE=Estrel",
      {"--eval", "button.background.children[0].border.width", "ButtonThroughControls.morl"},
      {"2"}},
+    {"PrintsTheColorImagesOfTheStylesPictures",
+     "",
+     {"ColorImages.morl"},
+     {"Row#app",
+      "  ColorImage#check color=#FF3E65FF "
+      "source=velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/checkmark.png",
+      "  ColorImage#arrow color=#FF000000 "
+      "source=velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/downarrow.png",
+      "    Rectangle z=-1 width=32 height=32 color=#00000000",
+      "  ColorImage#subMenu mirror=true color=#FF000000 "
+      "source=velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/rightarrow.png"}},
+    // The file shown follows the ratio; the size stays the base picture's, also for the 59 by 60 @3x tick.
+    {"PixelRatio1ShowsTheBasePictures",
+     "",
+     {"--pixel-ratio", "1", "--eval", "[check.paintedFile, check.implicitWidth, check.implicitHeight]", "--eval",
+      "[arrow.paintedFile, arrow.implicitWidth, arrow.implicitHeight]", "--eval",
+      "[subMenu.paintedFile, subMenu.implicitWidth, subMenu.implicitHeight]", "ColorImages.morl"},
+     {"[velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/checkmark.png,20,20]",
+      "[velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/downarrow.png,32,32]",
+      "[velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/rightarrow.png,12,12]"}},
+    {"PixelRatio2ShowsThe2xPictures",
+     "",
+     {"--pixel-ratio", "2", "--eval", "[check.paintedFile, check.implicitWidth, check.implicitHeight]", "--eval",
+      "[arrow.paintedFile, arrow.implicitWidth, arrow.implicitHeight]", "--eval",
+      "[subMenu.paintedFile, subMenu.implicitWidth, subMenu.implicitHeight]", "ColorImages.morl"},
+     {"[velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/checkmark@2x.png,20,20]",
+      "[velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/downarrow@2x.png,32,32]",
+      "[velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/rightarrow@2x.png,12,12]"}},
+    {"PixelRatio3ShowsThe3xPictures",
+     "",
+     {"--pixel-ratio", "3", "--eval", "[check.paintedFile, check.implicitWidth, check.implicitHeight]", "--eval",
+      "[arrow.paintedFile, arrow.implicitWidth, arrow.implicitHeight]", "--eval",
+      "[subMenu.paintedFile, subMenu.implicitWidth, subMenu.implicitHeight]", "ColorImages.morl"},
+     {"[velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/checkmark@3x.png,20,20]",
+      "[velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/downarrow@3x.png,32,32]",
+      "[velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/rightarrow@3x.png,12,12]"}},
 };
 
 class EstrelButtonRunner : public testing::TestWithParam<RunnerCase>

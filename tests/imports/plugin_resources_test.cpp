@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include <velk/url.h>
 #include <velk/morl/plugin_loader.h>
 #include <velk/skiv/image.h>
+#include <velk/skiv/image_size.h>
 #include <velk/skiv/window.h>
+#include <velk/controls/color_image.h>
 
 #include "../style/estrel_plugin.h"
 
@@ -81,6 +84,38 @@ TEST(EstrelPluginResources, ImagesShowTheDensityForTheWindowsRatio)
         EXPECT_EQ(image->file()->size.width, c.pixelWidth);
         EXPECT_EQ(image->implicitWidth(), 20);
         EXPECT_EQ(image->implicitHeight(), 20);
+    }
+    loader.unloadAll();
+}
+
+// The documents tint the pictures: a ColorImage paints the packed picture's alpha in its colour, also for the
+// mirrored arrow, whatever the stroke's own blue.
+TEST(EstrelPluginResources, ColorImagesPaintThePackedPicturesInTheirColour)
+{
+    VelMorlPluginLoader loader;
+    ASSERT_TRUE(loader.load(estrelPluginPath, estrelModule));
+    const VelColor tint(0xFFE51400);
+    for (const char *file : {"checkmark@3x.png", "downarrow@2x.png", "rightarrow.png"}) {
+        SCOPED_TRACE(file);
+        const std::optional<VelSkivImagePixels> drawn =
+            velSkivImagePixels(VelUrl::fromLocalFile((moduleDir / "images" / file).string()));
+        ASSERT_TRUE(drawn);
+        for (bool mirror : {false, true}) {
+            VelSkivColorImage image;
+            image.setColor(tint);
+            image.setMirror(mirror);
+            image.setSource(VelUrl("velres:" VELK_ESTREL_RESOURCE_DIR "/images/" + std::string(file)));
+            ASSERT_EQ(image.paintedWidth(), drawn->size.width);
+            ASSERT_EQ(image.paintedHeight(), drawn->size.height);
+            int differing = 0;
+            for (int y = 0; y < drawn->size.height; ++y)
+                for (int x = 0; x < drawn->size.width; ++x) {
+                    const int column = mirror ? drawn->size.width - 1 - x : x;
+                    const int alpha = int(drawn->argb[std::size_t(y * drawn->size.width + column)] >> 24);
+                    differing += !(image.paintedPixel(x, y) == VelColor::fromArgb(alpha, 0xE5, 0x14, 0x00));
+                }
+            EXPECT_EQ(differing, 0) << "mirror " << mirror;
+        }
     }
     loader.unloadAll();
 }

@@ -9,11 +9,13 @@
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
 #include <velk/controls/color_helper.h>
+#include <velk/controls/color_image.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/page_indicator.h>
+#include <velk/controls/placeholder_text.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/range_slider.h>
@@ -52,6 +54,8 @@ void registerCompanionItems()
     const char *uri = "VelkSkiv.Controls.impl";
     velSkivRegisterModuleVersions(uri);
     morlRegisterType<VelSkivIconLabel>(uri, 2, 0, "IconLabel");
+    morlRegisterType<VelSkivColorImage>(uri, 2, 0, "ColorImage");
+    morlRegisterType<VelSkivPlaceholderText>(uri, 2, 0, "PlaceholderText");
     morlRegisterSingleton<VelSkivColorHelper>(uri, 2, 0, "Color", &VelSkivColorHelper::singletonFactory);
 }
 

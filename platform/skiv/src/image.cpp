@@ -145,6 +145,8 @@ void VelSkivImage::load(bool sourceChanged)
         m_source.isEmpty() ? std::nullopt : velSkivImageFileForRatio(m_source, m_loadedRatio, this);
     const bool fileChanged = file != m_file;
     m_file = std::move(file);
+    if (fileChanged)
+        fileChange();
     const Status status = m_source.isEmpty() ? Null : m_file ? Ready : Error;
     if (sourceChanged)
         velEmit(this, SourceChanged);
@@ -158,6 +160,8 @@ void VelSkivImage::load(bool sourceChanged)
         updateImplicitSize();
     }
 }
+
+void VelSkivImage::fileChange() {}
 
 void VelSkivImage::followPixelRatio()
 {

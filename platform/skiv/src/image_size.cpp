@@ -30,11 +30,16 @@ bool readImage(const VelUrl &url, std::string *bytes)
     return velReadFile(url.isLocalFile() ? url.toLocalFile() : url.toString(), bytes);
 }
 
+void warnNotPng(const VelUrl &url, const VelObject *shownBy)
+{
+    velMorlObjectWarning(shownBy, "Image: not a PNG image: " + url.toString());
+}
+
 std::optional<VelSkivImageSize> sizeOfRead(const VelUrl &url, const std::string &bytes, const VelObject *shownBy)
 {
     std::optional<VelSkivImageSize> size = velSkivPngSize(bytes);
     if (!size)
-        velMorlObjectWarning(shownBy, "Image: not a PNG image: " + url.toString());
+        warnNotPng(url, shownBy);
     return size;
 }
 
@@ -44,6 +49,10 @@ void warnUnreadable(const VelUrl &url, const VelObject *shownBy)
 }
 
 constexpr int largestFactor = 4;
+
+// Far above any picture a control shows, low enough that a forged header cannot make the decoder claim memory
+// without bound.
+constexpr std::uint64_t largestPixelCount = std::uint64_t(1) << 24;
 
 } // namespace
 
@@ -85,4 +94,41 @@ std::optional<VelSkivImageFile> velSkivImageFileForRatio(const VelUrl &source, d
     }
     warnUnreadable(source, shownBy);
     return std::nullopt;
+}
+
+std::optional<VelSkivImagePixels> velSkivImagePixels(const VelUrl &url, const VelObject *shownBy)
+{
+    std::string bytes;
+    if (!readImage(url, &bytes)) {
+        warnUnreadable(url, shownBy);
+        return std::nullopt;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        png_image_free(&image);
+        warnNotPng(url, shownBy);
+        return std::nullopt;
+    }
+    const VelSkivImageSize size{int(image.width), int(image.height)};
+    if (std::uint64_t(image.width) * image.height > largestPixelCount) {
+        png_image_free(&image);
+        velMorlObjectWarning(shownBy, "Image: too large to show (" + std::to_string(size.width) + "x" +
+                                          std::to_string(size.height) + "): " + url.toString());
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
+        warnNotPng(url, shownBy);
+        return std::nullopt;
+    }
+    VelSkivImagePixels pixels{size, std::vector<std::uint32_t>(rgba.size() / 4)};
+    for (std::size_t i = 0; i < pixels.argb.size(); ++i) {
+        const png_byte *p = &rgba[4 * i];
+        pixels.argb[i] = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+    }
+    return pixels;
 }

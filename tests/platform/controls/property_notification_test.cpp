@@ -11,6 +11,7 @@
 #include <velk/controls/busy_indicator.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
+#include <velk/controls/color_image.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
@@ -19,6 +20,7 @@
 #include <velk/controls/estrel_progress_bar_impl.h>
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/placeholder_text.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
@@ -51,6 +53,8 @@ const VelTestObjectKind kinds[] = {
     {"BusyIndicator", velTestMake<VelSkivBusyIndicator>},
     {"ProgressBarImpl", velTestMake<VelSkivEstrelProgressBarImpl>},
     {"BusyIndicatorImpl", velTestMake<VelSkivEstrelBusyIndicatorImpl>},
+    {"ColorImage", velTestMake<VelSkivColorImage>},
+    {"PlaceholderText", velTestMake<VelSkivPlaceholderText>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName) { velTestExpectEachNotifies(kinds); }

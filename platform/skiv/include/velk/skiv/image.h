@@ -64,6 +64,11 @@ public:
     bool mirror() const { return m_mirror; }
     void setMirror(bool mirror);
 
+protected:
+    // Called when another file is shown (another source, or the variant for another ratio), after file()
+    // changed and before the image notifies it; for an item that draws the file's pixels.
+    virtual void fileChange();
+
 private:
     friend class VelSkivImageSourceSize;
     // Own signals: the enumeration and the meta-object's signals both come from this list.

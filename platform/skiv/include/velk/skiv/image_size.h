@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <velk/global.h>
 #include <velk/url.h>
@@ -26,6 +28,13 @@ struct VelSkivImageFile
     bool operator==(const VelSkivImageFile &) const = default;
 };
 
+// The pixels of an image, row by row from the top, each 0xAARRGGBB with its colour not premultiplied.
+struct VelSkivImagePixels
+{
+    VelSkivImageSize size;
+    std::vector<std::uint32_t> argb;
+};
+
 // None when the bytes are not a PNG image.
 VEL_EXPORT std::optional<VelSkivImageSize> velSkivPngSize(std::string_view bytes);
 // The image at a URL: "velres:" from the resources, "file:" and relative references from disk. None, with a
@@ -37,3 +46,7 @@ VEL_EXPORT std::optional<VelSkivImageSize> velSkivImageSize(const VelUrl &url, c
 // does (the source named when no file can be read, the file when it is not a PNG image), when there is none.
 VEL_EXPORT std::optional<VelSkivImageFile> velSkivImageFileForRatio(const VelUrl &source, double ratio,
                                                                     const VelObject *shownBy = nullptr);
+// The decoded pixels of the image at a URL, for items that draw them. None, warned of as velSkivImageSize does,
+// when it cannot be read, is not a PNG image or its data cannot be decoded, or (with its size) when it is too
+// large to hold.
+VEL_EXPORT std::optional<VelSkivImagePixels> velSkivImagePixels(const VelUrl &url, const VelObject *shownBy = nullptr);
