@@ -45,8 +45,7 @@ TEST_P(EstrelSwitchDelegateState, ShowsItsLook) { expectState(estrelSwitchDelega
 
 INSTANTIATE_TEST_SUITE_P(Estrel, EstrelSwitchDelegateState, testing::ValuesIn(switchDelegateStates),
                          [](const auto &info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(EstrelCheckable, EstrelSwitchDelegateState,
-                         testing::ValuesIn(estrelCheckableDelegateStates()),
+INSTANTIATE_TEST_SUITE_P(EstrelCheckable, EstrelSwitchDelegateState, testing::ValuesIn(estrelCheckableDelegateStates()),
                          [](const auto &info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(EstrelCommon, EstrelSwitchDelegateState, testing::ValuesIn(estrelCommonDelegateStates()),
                          [](const auto &info) { return std::string(info.param.name); });

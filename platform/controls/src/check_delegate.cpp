@@ -8,8 +8,7 @@ const VelMetaObject VelSkivCheckDelegate::staticMetaObject =
         .signals({VEL_SKIV_CHECK_DELEGATE_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("checkState", &VelSkivCheckDelegate::checkState, &VelSkivCheckDelegate::setCheckState,
                   "checkStateChanged", 0, "CheckState")
-        .property("tristate", &VelSkivCheckDelegate::isTristate, &VelSkivCheckDelegate::setTristate,
-                  "tristateChanged")
+        .property("tristate", &VelSkivCheckDelegate::isTristate, &VelSkivCheckDelegate::setTristate, "tristateChanged")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivCheckDelegate, VelSkivItemDelegate)
 

@@ -3,8 +3,7 @@
 #include <velk/metaobject_builder.h>
 
 const VelMetaObject VelSkivRadioDelegate::staticMetaObject =
-    VelMetaObjectBuilder<VelSkivRadioDelegate>("VelSkivRadioDelegate", &VelSkivItemDelegate::staticMetaObject)
-        .build();
+    VelMetaObjectBuilder<VelSkivRadioDelegate>("VelSkivRadioDelegate", &VelSkivItemDelegate::staticMetaObject).build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivRadioDelegate, VelSkivItemDelegate)
 
 VelSkivRadioDelegate::VelSkivRadioDelegate(VelSkivItem *parent) : VelSkivItemDelegate(parent)
