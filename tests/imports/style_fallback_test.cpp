@@ -13,16 +13,20 @@
 #include <velk/controls/busy_indicator.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
+#include <velk/controls/check_delegate.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
+#include <velk/controls/item_delegate.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
+#include <velk/controls/radio_delegate.h>
 #include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/slider.h>
 #include <velk/controls/switch.h>
+#include <velk/controls/switch_delegate.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 
@@ -112,6 +116,22 @@ const FallbackCase fallbackCases[] = {
      taborModule, plain},
     {"NoStyleGivesTaborsRangeSlider", "", std::nullopt, "VelkSkiv.Controls", "2.0", "RangeSlider",
      &VelSkivRangeSlider::staticMetaObject, taborModule, plain},
+    {"NoStyleGivesTaborsItemDelegate", "", std::nullopt, "VelkSkiv.Controls", "", "ItemDelegate",
+     &VelSkivItemDelegate::staticMetaObject, taborModule, plain},
+    {"ItemDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ItemDelegate",
+     &VelSkivItemDelegate::staticMetaObject, estrelModule, estrelButton},
+    {"NoStyleGivesTaborsCheckDelegate", "", std::nullopt, "VelkSkiv.Controls", "", "CheckDelegate",
+     &VelSkivCheckDelegate::staticMetaObject, taborModule, plain},
+    {"CheckDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "CheckDelegate",
+     &VelSkivCheckDelegate::staticMetaObject, estrelModule, estrelButton},
+    {"NoStyleGivesTaborsRadioDelegate", "", std::nullopt, "VelkSkiv.Controls", "", "RadioDelegate",
+     &VelSkivRadioDelegate::staticMetaObject, taborModule, plain},
+    {"RadioDelegateThroughEstrelIsItsDocument", "Estrel", std::nullopt, "VelkSkiv.Controls", "2.0", "RadioDelegate",
+     &VelSkivRadioDelegate::staticMetaObject, estrelModule, estrelButton},
+    {"NoStyleGivesTaborsSwitchDelegate", "", std::nullopt, "VelkSkiv.Controls", "6.6", "SwitchDelegate",
+     &VelSkivSwitchDelegate::staticMetaObject, taborModule, plain},
+    {"SwitchDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "SwitchDelegate",
+     &VelSkivSwitchDelegate::staticMetaObject, estrelModule, estrelButton},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

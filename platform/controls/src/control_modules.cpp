@@ -8,20 +8,24 @@
 #include <velk/controls/busy_indicator.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
+#include <velk/controls/check_delegate.h>
 #include <velk/controls/color_helper.h>
 #include <velk/controls/color_image.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/item_delegate.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/placeholder_text.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
+#include <velk/controls/radio_delegate.h>
 #include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/slider.h>
 #include <velk/controls/switch.h>
+#include <velk/controls/switch_delegate.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 
@@ -47,6 +51,10 @@ void registerTemplates()
     morlRegisterType<VelSkivPageIndicator>(uri, 2, 0, "PageIndicator");
     morlRegisterType<VelSkivSlider>(uri, 2, 0, "Slider");
     morlRegisterType<VelSkivRangeSlider>(uri, 2, 0, "RangeSlider");
+    morlRegisterType<VelSkivItemDelegate>(uri, 2, 0, "ItemDelegate");
+    morlRegisterType<VelSkivCheckDelegate>(uri, 2, 0, "CheckDelegate");
+    morlRegisterType<VelSkivRadioDelegate>(uri, 2, 0, "RadioDelegate");
+    morlRegisterType<VelSkivSwitchDelegate>(uri, 2, 0, "SwitchDelegate");
 }
 
 void registerCompanionItems()

@@ -11,6 +11,7 @@
 #include <velk/controls/busy_indicator.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
+#include <velk/controls/check_delegate.h>
 #include <velk/controls/color_image.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
@@ -20,11 +21,14 @@
 #include <velk/controls/estrel_progress_bar_impl.h>
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/item_delegate.h>
 #include <velk/controls/placeholder_text.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
+#include <velk/controls/radio_delegate.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/switch.h>
+#include <velk/controls/switch_delegate.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 
@@ -55,6 +59,10 @@ const VelTestObjectKind kinds[] = {
     {"BusyIndicatorImpl", velTestMake<VelSkivEstrelBusyIndicatorImpl>},
     {"ColorImage", velTestMake<VelSkivColorImage>},
     {"PlaceholderText", velTestMake<VelSkivPlaceholderText>},
+    {"ItemDelegate", velTestMake<VelSkivItemDelegate>},
+    {"CheckDelegate", velTestMake<VelSkivCheckDelegate>},
+    {"RadioDelegate", velTestMake<VelSkivRadioDelegate>},
+    {"SwitchDelegate", velTestMake<VelSkivSwitchDelegate>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName) { velTestExpectEachNotifies(kinds); }
