@@ -17,6 +17,7 @@
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
@@ -41,6 +42,7 @@ void registerTemplates()
     morlRegisterType<VelSkivProgressBar>(uri, 2, 0, "ProgressBar");
     morlRegisterType<VelSkivBusyIndicator>(uri, 2, 0, "BusyIndicator");
     morlRegisterType<VelSkivPageIndicator>(uri, 2, 0, "PageIndicator");
+    morlRegisterType<VelSkivSwipeDelegate>(uri, 2, 0, "SwipeDelegate");
 }
 
 void registerCompanionItems()

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <velk/controls/abstract_button.h>
+
+class VelSkivSwipe;
+
+// The swipe delegate template (`SwipeDelegate`): a list entry whose content can be swiped aside.
+//
+// A press then a horizontal drag moves the content item and the background with the pointer: the swipe's
+// position is the distance dragged over the delegate's width (added to where it stood), within -1..1. On the
+// release the swipe goes to rest through its transition: to the side it is dragged to when past half of the
+// width, else back to 0. A drag is no click: its release ends the press as canceled. `pressed` and `down`
+// follow the press as in any button. A delegate without a usable width (0, negative, not a number) does not
+// swipe. Delegates take the theme's item-view font.
+class VEL_EXPORT VelSkivSwipeDelegate : public VelSkivAbstractButton
+{
+    VEL_OBJECT(VelSkivSwipeDelegate)
+
+public:
+    explicit VelSkivSwipeDelegate(VelSkivItem *parent = nullptr);
+    ~VelSkivSwipeDelegate() override;
+
+    VelSkivSwipe *swipe() const { return m_swipe; }
+    bool isHighlighted() const { return m_highlighted; }
+    void setHighlighted(bool highlighted);
+
+protected:
+    void layoutContent() override;
+    void mousePressEvent(VelSkivInputEvent *event) override;
+    void mouseMoveEvent(VelSkivInputEvent *event) override;
+    void mouseReleaseEvent(VelSkivInputEvent *event) override;
+    void mouseUngrabEvent(VelSkivInputEvent *event) override;
+    void itemGeometryChanged(VelSkivItem *item, unsigned changed) override;
+
+private:
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_SWIPE_DELEGATE_SIGNALS(X) X(HighlightedChanged, highlightedChanged)
+    enum Signal { VEL_SKIV_SWIPE_DELEGATE_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
+
+    friend class VelSkivSwipe;
+    // Puts the content item and the background where the swipe's position moves them (unless their x is set).
+    void placeSwipedParts();
+    void endSwipe();
+
+    VelSkivSwipe *m_swipe;
+    double m_pressX = 0;
+    double m_swipeStart = 0; // the position when the drag began
+    bool m_swiping = false;
+    bool m_highlighted = false;
+};

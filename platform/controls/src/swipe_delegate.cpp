@@ -1,0 +1,101 @@
+#include <velk/controls/swipe_delegate.h>
+
+#include <cmath>
+
+#include <velk/metaobject_builder.h>
+#include <velk/property_update.h>
+#include <velk/skiv/input_event.h>
+#include <velk/controls/swipe.h>
+
+const VelMetaObject VelSkivSwipeDelegate::staticMetaObject =
+    VelMetaObjectBuilder<VelSkivSwipeDelegate>("VelSkivSwipeDelegate", &VelSkivAbstractButton::staticMetaObject)
+        .signals({VEL_SKIV_SWIPE_DELEGATE_SIGNALS(VEL_SIGNAL_ENTRY)})
+        .readOnlyProperty("swipe", &VelSkivSwipeDelegate::swipe, nullptr, VelMetaProperty::Constant)
+        .property("highlighted", &VelSkivSwipeDelegate::isHighlighted, &VelSkivSwipeDelegate::setHighlighted,
+                  "highlightedChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivSwipeDelegate, VelSkivAbstractButton)
+
+VelSkivSwipeDelegate::VelSkivSwipeDelegate(VelSkivItem *parent)
+    : VelSkivAbstractButton(VelSkivTheme::ItemView, parent), m_swipe(new VelSkivSwipe(this))
+{}
+
+VelSkivSwipeDelegate::~VelSkivSwipeDelegate() = default;
+
+void VelSkivSwipeDelegate::setHighlighted(bool highlighted)
+{
+    velUpdateProperty(this, HighlightedChanged, m_highlighted, highlighted);
+}
+
+// --- placing the swiped parts ---
+
+void VelSkivSwipeDelegate::placeSwipedParts()
+{
+    const double shift = m_swipe->position() * width();
+    const double offset = std::isfinite(shift) ? shift : 0;
+    if (VelSkivItem *content = contentItem(); content && !content->isXSet())
+        content->setLayoutX(leftPadding() + offset);
+    if (VelSkivItem *face = background(); face && !face->isXSet())
+        face->setLayoutX(leftInset() + offset);
+}
+
+void VelSkivSwipeDelegate::layoutContent()
+{
+    VelSkivAbstractButton::layoutContent();
+    placeSwipedParts();
+}
+
+// The control puts its parts back at the paddings and the insets whenever it lays them out; a swiped part
+// moves on from there.
+void VelSkivSwipeDelegate::itemGeometryChanged(VelSkivItem *item, unsigned changed)
+{
+    VelSkivAbstractButton::itemGeometryChanged(item, changed);
+    if ((changed & VelSkivItemChangeListener::X) && (item == contentItem() || item == background()))
+        placeSwipedParts();
+}
+
+// --- dragging ---
+
+void VelSkivSwipeDelegate::mousePressEvent(VelSkivInputEvent *event)
+{
+    VelSkivAbstractButton::mousePressEvent(event);
+    m_pressX = event->position().x;
+    m_swiping = false;
+}
+
+void VelSkivSwipeDelegate::mouseMoveEvent(VelSkivInputEvent *event)
+{
+    VelSkivAbstractButton::mouseMoveEvent(event);
+    const double distance = event->position().x - m_pressX;
+    if (!m_swiping && distance != 0) {
+        m_swiping = true;
+        m_swipeStart = m_swipe->position();
+    }
+    if (m_swiping && std::isfinite(width()) && width() > 0)
+        m_swipe->moveTo(m_swipeStart + distance / width());
+}
+
+void VelSkivSwipeDelegate::endSwipe()
+{
+    m_swiping = false;
+    const double position = m_swipe->position();
+    m_swipe->settleTo(position > 0.5 ? 1 : position < -0.5 ? -1 : 0);
+}
+
+void VelSkivSwipeDelegate::mouseReleaseEvent(VelSkivInputEvent *event)
+{
+    if (!m_swiping) {
+        VelSkivAbstractButton::mouseReleaseEvent(event);
+        return;
+    }
+    // Ends the press as one that did not click.
+    VelSkivAbstractButton::mouseUngrabEvent(event);
+    endSwipe();
+}
+
+void VelSkivSwipeDelegate::mouseUngrabEvent(VelSkivInputEvent *event)
+{
+    VelSkivAbstractButton::mouseUngrabEvent(event);
+    if (m_swiping)
+        endSwipe();
+}
