@@ -20,6 +20,7 @@
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
@@ -106,6 +107,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivPageIndicator::staticMetaObject, taborModule, plain},
     {"PageIndicatorThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "PageIndicator",
      &VelSkivPageIndicator::staticMetaObject, estrelModule, "[null,Row]"},
+    {"NoStyleGivesTaborsSwipeDelegate", "", std::nullopt, "VelkSkiv.Controls", "", "SwipeDelegate",
+     &VelSkivSwipeDelegate::staticMetaObject, taborModule, plain},
+    {"SwipeDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "SwipeDelegate",
+     &VelSkivSwipeDelegate::staticMetaObject, estrelModule, estrelButton},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -45,6 +45,14 @@ void VelSkivSwipeDelegate::layoutContent()
     placeSwipedParts();
 }
 
+// A part that joins the delegate while it is swiped starts out swiped too.
+void VelSkivSwipeDelegate::itemChange(Change change, VelSkivItem *other)
+{
+    VelSkivAbstractButton::itemChange(change, other);
+    if (change == Change::ChildAdded && (other == contentItem() || other == background()))
+        placeSwipedParts();
+}
+
 // The control puts its parts back at the paddings and the insets whenever it lays them out; a swiped part
 // moves on from there.
 void VelSkivSwipeDelegate::itemGeometryChanged(VelSkivItem *item, unsigned changed)

@@ -26,6 +26,7 @@ public:
 
 protected:
     void layoutContent() override;
+    void itemChange(Change change, VelSkivItem *other) override;
     void mousePressEvent(VelSkivInputEvent *event) override;
     void mouseMoveEvent(VelSkivInputEvent *event) override;
     void mouseReleaseEvent(VelSkivInputEvent *event) override;
