@@ -16,6 +16,7 @@
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
+#include <velk/controls/item_delegate.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
@@ -107,6 +108,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivPageIndicator::staticMetaObject, taborModule, plain},
     {"PageIndicatorThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "PageIndicator",
      &VelSkivPageIndicator::staticMetaObject, estrelModule, "[null,Row]"},
+    {"NoStyleGivesTaborsItemDelegate", "", std::nullopt, "VelkSkiv.Controls", "", "ItemDelegate",
+     &VelSkivItemDelegate::staticMetaObject, taborModule, plain},
+    {"ItemDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ItemDelegate",
+     &VelSkivItemDelegate::staticMetaObject, estrelModule, estrelButton},
     {"NoStyleGivesTaborsSwipeDelegate", "", std::nullopt, "VelkSkiv.Controls", "", "SwipeDelegate",
      &VelSkivSwipeDelegate::staticMetaObject, taborModule, plain},
     {"SwipeDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "SwipeDelegate",

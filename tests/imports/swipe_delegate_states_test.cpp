@@ -19,9 +19,9 @@
 
 #include <velk/morl/input_simulator.h>
 #include <velk/morl/test_clock.h>
-#include <velk/testing/native_binding_check.h>
 #include <velk/controls/swipe.h>
 #include <velk/controls/swipe_delegate.h>
+#include <velk/testing/native_binding_check.h>
 
 #include "estrel_application.h"
 
@@ -117,8 +117,7 @@ const SwipeDelegateState swipeDelegateStates[] = {
      {},
      {&light, Idle},
      {},
-     {{"[button.background.visible, button.background.implicitWidth, button.background.implicitHeight]",
-       "[true,0,0]"},
+     {{"[button.background.visible, button.background.implicitWidth, button.background.implicitHeight]", "[true,0,0]"},
       {"[button.contentItem.alignment, button.contentItem.spacing, button.contentItem.text]", "[1,12,\"Save\"]"},
       {"[button.contentItem.icon === button.icon, button.contentItem.font === button.font]", "[true,true]"},
       {"[button.icon.width, button.icon.height, button.highlighted]", "[20,20,false]"},
@@ -130,7 +129,11 @@ const SwipeDelegateState swipeDelegateStates[] = {
     {"Hovered", {}, {"hover"}, {&light, Hover}},
     {"DarkHovered", {"Estrel.theme: Estrel.Dark"}, {"hover"}, {&dark, Hover}},
     {"PressingAHoveredDelegateShowsDown", {}, {"hover", "press"}, {&light, Down}, {0, true}},
-    {"DarkPressingAHoveredDelegateShowsDown", {"Estrel.theme: Estrel.Dark"}, {"hover", "press"}, {&dark, Down}, {0, true}},
+    {"DarkPressingAHoveredDelegateShowsDown",
+     {"Estrel.theme: Estrel.Dark"},
+     {"hover", "press"},
+     {&dark, Down},
+     {0, true}},
     {"AClickIsNoSwipe", {}, {"press", "release"}, {&light, Hover}, {0, false, 1}},
     {"DisabledUnderThePointer",
      {"", "enabled: false"},
@@ -138,7 +141,10 @@ const SwipeDelegateState swipeDelegateStates[] = {
      {&light, Idle, false, Faded},
      {},
      {{"[button.hovered, button.contentItem.enabled]", "[false,false]"}}},
-    {"DarkDisabledUnderThePointer", {"Estrel.theme: Estrel.Dark", "enabled: false"}, {"hover"}, {&dark, Idle, false, Faded}},
+    {"DarkDisabledUnderThePointer",
+     {"Estrel.theme: Estrel.Dark", "enabled: false"},
+     {"hover"},
+     {&dark, Idle, false, Faded}},
     {"StateLayerDisabledAloneIgnoresTheHover",
      {},
      {"hover", "button.background.children[0].enabled = false"},
@@ -161,7 +167,10 @@ const SwipeDelegateState swipeDelegateStates[] = {
      {},
      {&dark, Down, false, Faded},
      {0, true}},
-    {"DisabledAndHighlightedShowsTheOverlay", {"", "highlighted: true; enabled: false"}, {}, {&light, Idle, true, Faded}},
+    {"DisabledAndHighlightedShowsTheOverlay",
+     {"", "highlighted: true; enabled: false"},
+     {},
+     {&light, Idle, true, Faded}},
     {"DarkDisabledAndHighlightedShowsTheOverlay",
      {"Estrel.theme: Estrel.Dark", "highlighted: true; enabled: false"},
      {},
@@ -187,7 +196,11 @@ const SwipeDelegateState swipeDelegateStates[] = {
      {"focus before", "key Tab", "button.background.enabled = false"},
      {&light, Idle, true}},
     {"HighlightedAndHovered", {"", "highlighted: true"}, {"hover"}, {&light, Hover, true}},
-    {"DarkHighlightedAndDown", {"Estrel.theme: Estrel.Dark", "highlighted: true"}, {"press"}, {&dark, Down, true}, {0, true}},
+    {"DarkHighlightedAndDown",
+     {"Estrel.theme: Estrel.Dark", "highlighted: true"},
+     {"press"},
+     {&dark, Down, true},
+     {0, true}},
     {"ThemeTurnedDarkAtRunTime", {"", "highlighted: true"}, {"app.Estrel.theme = Estrel.Dark"}, {&dark, Idle, true}},
     {"ThemeOfTheControlItself", {"", "highlighted: true; Estrel.theme: Estrel.Dark"}, {}, {&dark, Idle, true}},
     {"AssignedBackgroundStaysInTheDarkTheme",
@@ -276,7 +289,11 @@ const SwipeDelegateState swipeDelegateStates[] = {
      {&light, Hover},
      {0.85, false, 0, 1}},
     {"ReleasedPastHalfOpensToTheRight", {}, swipedOpen, {&light, Hover}, {1, false, 0, 1}},
-    {"DarkReleasedPastHalfOpensToTheRight", {"Estrel.theme: Estrel.Dark"}, swipedOpen, {&dark, Hover}, {1, false, 0, 1}},
+    {"DarkReleasedPastHalfOpensToTheRight",
+     {"Estrel.theme: Estrel.Dark"},
+     swipedOpen,
+     {&dark, Hover},
+     {1, false, 0, 1}},
     {"ReleasedPastHalfOpensToTheLeft",
      {},
      {"pointer 190,20", "press", "pointer 40,20", "release", "advance 1000"},
@@ -411,7 +428,6 @@ protected:
         else
             act(step);
     }
-
 };
 
 TEST_P(EstrelSwipeDelegate, ShowsItsLook)
@@ -439,7 +455,9 @@ TEST_P(EstrelSwipeDelegate, ShowsItsLook)
     const std::string overlay = layer + ".children[0]";
     EXPECT_EQ(eval("[button.background.visible, button.background.color]"),
               "[true," + colour(look.base.value_or(palette.base)) + "]");
-    const std::uint32_t layerColour = look.layer == Down ? palette.down : look.layer == Hover ? palette.hover : palette.idle;
+    const std::uint32_t layerColour = look.layer == Down    ? palette.down
+                                      : look.layer == Hover ? palette.hover
+                                                            : palette.idle;
     EXPECT_EQ(eval("[" + layer + ".visible, " + layer + ".color]"), "[true," + colour(layerColour) + "]");
     EXPECT_EQ(eval("[" + overlay + ".visible, " + overlay + ".color, " + overlay + ".opacity]"),
               "[" + boolean(look.overlay) + "," + colour(look.accent) + "," + number(palette.overlayOpacity) + "]");
@@ -476,8 +494,9 @@ TEST_P(EstrelSwipeDelegate, ShowsItsLook)
               "[" + number(expected.width + (expected.withText ? text.width : 0)) + "," +
                   number(expected.height + (expected.textHeight ? text.height : 0)) + "]");
     const double *p = state.paddings;
-    EXPECT_EQ(eval("[button.topPadding, button.bottomPadding, button.leftPadding, button.rightPadding, button.spacing]"),
-              "[" + number(p[0]) + "," + number(p[1]) + "," + number(p[2]) + "," + number(p[3]) + ",12]");
+    EXPECT_EQ(
+        eval("[button.topPadding, button.bottomPadding, button.leftPadding, button.rightPadding, button.spacing]"),
+        "[" + number(p[0]) + "," + number(p[1]) + "," + number(p[2]) + "," + number(p[3]) + ",12]");
     for (const auto &[expression, value] : state.also)
         EXPECT_EQ(eval(expression), value) << expression;
 

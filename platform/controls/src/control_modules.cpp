@@ -13,6 +13,7 @@
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/item_delegate.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
@@ -42,6 +43,7 @@ void registerTemplates()
     morlRegisterType<VelSkivProgressBar>(uri, 2, 0, "ProgressBar");
     morlRegisterType<VelSkivBusyIndicator>(uri, 2, 0, "BusyIndicator");
     morlRegisterType<VelSkivPageIndicator>(uri, 2, 0, "PageIndicator");
+    morlRegisterType<VelSkivItemDelegate>(uri, 2, 0, "ItemDelegate");
     morlRegisterType<VelSkivSwipeDelegate>(uri, 2, 0, "SwipeDelegate");
 }
 

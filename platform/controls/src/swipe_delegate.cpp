@@ -3,29 +3,20 @@
 #include <cmath>
 
 #include <velk/metaobject_builder.h>
-#include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/controls/swipe.h>
 
 const VelMetaObject VelSkivSwipeDelegate::staticMetaObject =
-    VelMetaObjectBuilder<VelSkivSwipeDelegate>("VelSkivSwipeDelegate", &VelSkivAbstractButton::staticMetaObject)
-        .signals({VEL_SKIV_SWIPE_DELEGATE_SIGNALS(VEL_SIGNAL_ENTRY)})
+    VelMetaObjectBuilder<VelSkivSwipeDelegate>("VelSkivSwipeDelegate", &VelSkivItemDelegate::staticMetaObject)
         .readOnlyProperty("swipe", &VelSkivSwipeDelegate::swipe, nullptr, VelMetaProperty::Constant)
-        .property("highlighted", &VelSkivSwipeDelegate::isHighlighted, &VelSkivSwipeDelegate::setHighlighted,
-                  "highlightedChanged")
         .build();
-VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivSwipeDelegate, VelSkivAbstractButton)
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivSwipeDelegate, VelSkivItemDelegate)
 
 VelSkivSwipeDelegate::VelSkivSwipeDelegate(VelSkivItem *parent)
-    : VelSkivAbstractButton(VelSkivTheme::ItemView, parent), m_swipe(new VelSkivSwipe(this))
+    : VelSkivItemDelegate(parent), m_swipe(new VelSkivSwipe(this))
 {}
 
 VelSkivSwipeDelegate::~VelSkivSwipeDelegate() = default;
-
-void VelSkivSwipeDelegate::setHighlighted(bool highlighted)
-{
-    velUpdateProperty(this, HighlightedChanged, m_highlighted, highlighted);
-}
 
 // --- placing the swiped parts ---
 
@@ -41,14 +32,14 @@ void VelSkivSwipeDelegate::placeSwipedParts()
 
 void VelSkivSwipeDelegate::layoutContent()
 {
-    VelSkivAbstractButton::layoutContent();
+    VelSkivItemDelegate::layoutContent();
     placeSwipedParts();
 }
 
 // A part that joins the delegate while it is swiped starts out swiped too.
 void VelSkivSwipeDelegate::itemChange(Change change, VelSkivItem *other)
 {
-    VelSkivAbstractButton::itemChange(change, other);
+    VelSkivItemDelegate::itemChange(change, other);
     if (change == Change::ChildAdded && (other == contentItem() || other == background()))
         placeSwipedParts();
 }
@@ -57,7 +48,7 @@ void VelSkivSwipeDelegate::itemChange(Change change, VelSkivItem *other)
 // moves on from there.
 void VelSkivSwipeDelegate::itemGeometryChanged(VelSkivItem *item, unsigned changed)
 {
-    VelSkivAbstractButton::itemGeometryChanged(item, changed);
+    VelSkivItemDelegate::itemGeometryChanged(item, changed);
     if ((changed & VelSkivItemChangeListener::X) && (item == contentItem() || item == background()))
         placeSwipedParts();
 }
@@ -66,14 +57,14 @@ void VelSkivSwipeDelegate::itemGeometryChanged(VelSkivItem *item, unsigned chang
 
 void VelSkivSwipeDelegate::mousePressEvent(VelSkivInputEvent *event)
 {
-    VelSkivAbstractButton::mousePressEvent(event);
+    VelSkivItemDelegate::mousePressEvent(event);
     m_pressX = event->position().x;
     m_swiping = false;
 }
 
 void VelSkivSwipeDelegate::mouseMoveEvent(VelSkivInputEvent *event)
 {
-    VelSkivAbstractButton::mouseMoveEvent(event);
+    VelSkivItemDelegate::mouseMoveEvent(event);
     const double distance = event->position().x - m_pressX;
     if (!m_swiping && distance != 0) {
         m_swiping = true;
@@ -93,17 +84,17 @@ void VelSkivSwipeDelegate::endSwipe()
 void VelSkivSwipeDelegate::mouseReleaseEvent(VelSkivInputEvent *event)
 {
     if (!m_swiping) {
-        VelSkivAbstractButton::mouseReleaseEvent(event);
+        VelSkivItemDelegate::mouseReleaseEvent(event);
         return;
     }
     // Ends the press as one that did not click.
-    VelSkivAbstractButton::mouseUngrabEvent(event);
+    VelSkivItemDelegate::mouseUngrabEvent(event);
     endSwipe();
 }
 
 void VelSkivSwipeDelegate::mouseUngrabEvent(VelSkivInputEvent *event)
 {
-    VelSkivAbstractButton::mouseUngrabEvent(event);
+    VelSkivItemDelegate::mouseUngrabEvent(event);
     if (m_swiping)
         endSwipe();
 }

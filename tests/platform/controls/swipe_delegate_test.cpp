@@ -1,15 +1,19 @@
 // The swipe delegate keeps its content item and background where the swipe moves them, whatever else lays
-// them out again while it stands open: a resize, new paddings or insets, a part replaced.
+// them out again while it stands open: a resize, new paddings or insets, a part replaced. Its swipe group
+// notifies each property under its own name.
 
 #include <functional>
-#include <string>
 #include <limits>
+#include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <velk/skiv/item.h>
 #include <velk/controls/swipe.h>
 #include <velk/controls/swipe_delegate.h>
+
+#include "../../support/property_notification.h"
 
 namespace {
 
@@ -69,5 +73,11 @@ TEST_P(SwipedParts, StayWhereTheSwipeMovesThem)
 
 INSTANTIATE_TEST_SUITE_P(SwipeDelegate, SwipedParts, ::testing::ValuesIn(swipedPartsCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SwipeGroup, EachPropertyNotifiesUnderItsOwnName)
+{
+    VelSkivSwipeDelegate delegate;
+    EXPECT_THAT(velTestSilentProperties(*delegate.swipe()), testing::ElementsAre());
+}
 
 } // namespace

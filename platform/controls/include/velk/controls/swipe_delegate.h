@@ -1,6 +1,6 @@
 #pragma once
 
-#include <velk/controls/abstract_button.h>
+#include <velk/controls/item_delegate.h>
 
 class VelSkivSwipe;
 
@@ -11,8 +11,8 @@ class VelSkivSwipe;
 // release the swipe goes to rest through its transition: to the side it is dragged to when past half of the
 // width, else back to 0. A drag is no click: its release ends the press as canceled. `pressed` and `down`
 // follow the press as in any button. A delegate without a usable width (0, negative, not a number) does not
-// swipe. Delegates take the theme's item-view font.
-class VEL_EXPORT VelSkivSwipeDelegate : public VelSkivAbstractButton
+// swipe.
+class VEL_EXPORT VelSkivSwipeDelegate : public VelSkivItemDelegate
 {
     VEL_OBJECT(VelSkivSwipeDelegate)
 
@@ -21,8 +21,6 @@ public:
     ~VelSkivSwipeDelegate() override;
 
     VelSkivSwipe *swipe() const { return m_swipe; }
-    bool isHighlighted() const { return m_highlighted; }
-    void setHighlighted(bool highlighted);
 
 protected:
     void layoutContent() override;
@@ -34,10 +32,6 @@ protected:
     void itemGeometryChanged(VelSkivItem *item, unsigned changed) override;
 
 private:
-    // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_SWIPE_DELEGATE_SIGNALS(X) X(HighlightedChanged, highlightedChanged)
-    enum Signal { VEL_SKIV_SWIPE_DELEGATE_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
-
     friend class VelSkivSwipe;
     // Puts the content item and the background where the swipe's position moves them (unless their x is set).
     void placeSwipedParts();
@@ -47,5 +41,4 @@ private:
     double m_pressX = 0;
     double m_swipeStart = 0; // the position when the drag began
     bool m_swiping = false;
-    bool m_highlighted = false;
 };
