@@ -23,7 +23,7 @@
 #include <velk/controls/swipe_delegate.h>
 #include <velk/testing/native_binding_check.h>
 
-#include "estrel_application.h"
+#include "estrel_delegate_states.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ struct SwipePalette
     double overlayOpacity;
 };
 
-constexpr SwipePalette light = {0xFFFFFFFF, 0x66FFFFFF, 0x19000000, 0x33000000, 0xFF000000, 0x33000000, 0.4};
-constexpr SwipePalette dark = {0xFF000000, 0x66000000, 0x19FFFFFF, 0x33FFFFFF, 0xFFFFFFFF, 0x33FFFFFF, 0.6};
-constexpr std::uint32_t cobalt = 0xFF3E65FF, red = 0xFFE51400;
+constexpr SwipePalette light = {0xFFFFFFFF, lightAltMediumLow, lightListLow, lightListMedium,
+                                lightInk,   lightFadedInk,     0.4};
+constexpr SwipePalette dark = {0xFF000000, darkAltMediumLow, darkListLow, darkListMedium, darkInk, darkFadedInk, 0.6};
 
 enum class Layer { Idle, Hover, Down };
 // Which of the icon and the text are faded.
@@ -49,7 +49,7 @@ struct SwipeLook
     Layer layer;
     bool overlay = false;
     Ink ink = Ink::Full;
-    std::uint32_t accent = cobalt;
+    std::uint32_t accent = cobaltAccent;
     std::optional<std::uint32_t> base = std::nullopt; // where a background or a foreground is assigned
     std::optional<std::uint32_t> foreground = std::nullopt;
 };
@@ -206,15 +206,15 @@ const SwipeDelegateState swipeDelegateStates[] = {
     {"AssignedBackgroundStaysInTheDarkTheme",
      {"Estrel.theme: Estrel.Dark; Estrel.background: \"#FF112233\""},
      {},
-     {&dark, Idle, false, Full, cobalt, 0xFF112233}},
+     {&dark, Idle, false, Full, cobaltAccent, 0xFF112233}},
     {"AccentOfTheApplicationColoursTheOverlay",
      {"Estrel.accent: Estrel.Red", "highlighted: true"},
      {},
-     {&light, Idle, true, Full, red}},
+     {&light, Idle, true, Full, redAccent}},
     {"AssignedForegroundColoursIconAndText",
      {"Estrel.theme: Estrel.Dark; Estrel.foreground: \"#FF112233\""},
      {},
-     {&dark, Idle, false, Full, cobalt, std::nullopt, 0xFF112233}},
+     {&dark, Idle, false, Full, cobaltAccent, std::nullopt, 0xFF112233}},
     {"TextItemDisabledAlone", {}, {"button.contentItem.enabled = false"}, {&light, Idle, false, TextFaded}},
     {"IconOnlyIsCentred",
      {"", "display: AbstractButton.IconOnly"},
