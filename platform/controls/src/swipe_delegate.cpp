@@ -70,8 +70,10 @@ void VelSkivSwipeDelegate::mouseMoveEvent(VelSkivInputEvent *event)
         m_swiping = true;
         m_swipeStart = m_swipe->position();
     }
-    if (m_swiping && std::isfinite(width()) && width() > 0)
-        m_swipe->moveTo(m_swipeStart + distance / width());
+    // Without a usable width or pointer position the content stays where it is.
+    const double position = m_swipeStart + distance / width();
+    if (m_swiping && width() > 0 && std::isfinite(position))
+        m_swipe->moveTo(position);
 }
 
 void VelSkivSwipeDelegate::endSwipe()
