@@ -95,6 +95,7 @@ BENCHMARK_CAPTURE(fromCompiledDocument, ItemDelegate, "ItemDelegate");
 BENCHMARK_CAPTURE(fromCompiledDocument, CheckDelegate, "CheckDelegate");
 BENCHMARK_CAPTURE(fromCompiledDocument, RadioDelegate, "RadioDelegate");
 BENCHMARK_CAPTURE(fromCompiledDocument, SwitchDelegate, "SwitchDelegate");
+BENCHMARK_CAPTURE(fromCompiledDocument, SwipeDelegate, "SwipeDelegate");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

@@ -25,6 +25,7 @@
 #include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/slider.h>
+#include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
 #include <velk/controls/tab_button.h>
@@ -132,6 +133,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivSwitchDelegate::staticMetaObject, taborModule, plain},
     {"SwitchDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "SwitchDelegate",
      &VelSkivSwitchDelegate::staticMetaObject, estrelModule, estrelButton},
+    {"NoStyleGivesTaborsSwipeDelegate", "", std::nullopt, "VelkSkiv.Controls", "", "SwipeDelegate",
+     &VelSkivSwipeDelegate::staticMetaObject, taborModule, plain},
+    {"SwipeDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "SwipeDelegate",
+     &VelSkivSwipeDelegate::staticMetaObject, estrelModule, estrelButton},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

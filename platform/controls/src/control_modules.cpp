@@ -24,6 +24,7 @@
 #include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/slider.h>
+#include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
 #include <velk/controls/tab_button.h>
@@ -55,6 +56,7 @@ void registerTemplates()
     morlRegisterType<VelSkivCheckDelegate>(uri, 2, 0, "CheckDelegate");
     morlRegisterType<VelSkivRadioDelegate>(uri, 2, 0, "RadioDelegate");
     morlRegisterType<VelSkivSwitchDelegate>(uri, 2, 0, "SwitchDelegate");
+    morlRegisterType<VelSkivSwipeDelegate>(uri, 2, 0, "SwipeDelegate");
 }
 
 void registerCompanionItems()

@@ -27,6 +27,7 @@
 #include <velk/controls/radio_button.h>
 #include <velk/controls/radio_delegate.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
 #include <velk/controls/tab_button.h>
@@ -63,6 +64,7 @@ const VelTestObjectKind kinds[] = {
     {"CheckDelegate", velTestMake<VelSkivCheckDelegate>},
     {"RadioDelegate", velTestMake<VelSkivRadioDelegate>},
     {"SwitchDelegate", velTestMake<VelSkivSwitchDelegate>},
+    {"SwipeDelegate", velTestMake<VelSkivSwipeDelegate>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName) { velTestExpectEachNotifies(kinds); }
