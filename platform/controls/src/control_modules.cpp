@@ -12,8 +12,12 @@
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
+#include <velk/controls/frame.h>
+#include <velk/controls/group_box.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
+#include <velk/controls/pane.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
@@ -41,6 +45,10 @@ void registerTemplates()
     morlRegisterType<VelSkivProgressBar>(uri, 2, 0, "ProgressBar");
     morlRegisterType<VelSkivBusyIndicator>(uri, 2, 0, "BusyIndicator");
     morlRegisterType<VelSkivPageIndicator>(uri, 2, 0, "PageIndicator");
+    morlRegisterType<VelSkivPane>(uri, 2, 0, "Pane");
+    morlRegisterType<VelSkivFrame>(uri, 2, 0, "Frame");
+    morlRegisterType<VelSkivPage>(uri, 2, 0, "Page");
+    morlRegisterType<VelSkivGroupBox>(uri, 2, 0, "GroupBox");
 }
 
 void registerCompanionItems()
