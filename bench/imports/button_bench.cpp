@@ -102,6 +102,10 @@ BENCHMARK_CAPTURE(fromCompiledDocument, Dial, "Dial");
 BENCHMARK_CAPTURE(fromCompiledDocument, ProgressBar, "ProgressBar");
 BENCHMARK_CAPTURE(fromCompiledDocument, BusyIndicator, "BusyIndicator");
 BENCHMARK_CAPTURE(fromCompiledDocument, PageIndicator, "PageIndicator");
+BENCHMARK_CAPTURE(fromCompiledDocument, Pane, "Pane");
+BENCHMARK_CAPTURE(fromCompiledDocument, Page, "Page");
+BENCHMARK_CAPTURE(fromCompiledDocument, Frame, "Frame");
+BENCHMARK_CAPTURE(fromCompiledDocument, GroupBox, "GroupBox");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)
