@@ -88,8 +88,8 @@ TEST(PaneContentSize, GoesWithTheContentItem)
     EXPECT_EQ(pane.contentWidth(), 0);
     EXPECT_THAT(counter.fired(), UnorderedElementsAre("contentItemChanged", "contentWidthChanged"));
     // What is declared in it afterwards joins the pane itself.
-    auto *late = new VelSkivItem;
-    pane.contentData().append(late);
+    auto late = std::make_unique<VelSkivItem>();
+    pane.contentData().append(late.get());
     EXPECT_EQ(late->parentItem(), &pane);
 }
 
