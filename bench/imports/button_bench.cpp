@@ -96,6 +96,10 @@ BENCHMARK_CAPTURE(fromCompiledDocument, CheckDelegate, "CheckDelegate");
 BENCHMARK_CAPTURE(fromCompiledDocument, RadioDelegate, "RadioDelegate");
 BENCHMARK_CAPTURE(fromCompiledDocument, SwitchDelegate, "SwitchDelegate");
 BENCHMARK_CAPTURE(fromCompiledDocument, SwipeDelegate, "SwipeDelegate");
+BENCHMARK_CAPTURE(fromCompiledDocument, Pane, "Pane");
+BENCHMARK_CAPTURE(fromCompiledDocument, Page, "Page");
+BENCHMARK_CAPTURE(fromCompiledDocument, Frame, "Frame");
+BENCHMARK_CAPTURE(fromCompiledDocument, GroupBox, "GroupBox");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                          testing::Values("Button", "ToolButton", "RoundButton", "TabButton", "DelayButton", "CheckBox",
                                          "RadioButton", "Switch", "Dial", "ProgressBar", "BusyIndicator",
                                          "PageIndicator", "Slider", "RangeSlider", "ItemDelegate", "CheckDelegate",
-                                         "RadioDelegate", "SwitchDelegate", "SwipeDelegate"),
+                                         "RadioDelegate", "SwitchDelegate", "SwipeDelegate", "Pane", "Page", "Frame",
+                                         "GroupBox"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

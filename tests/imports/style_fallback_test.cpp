@@ -17,8 +17,12 @@
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
+#include <velk/controls/frame.h>
+#include <velk/controls/group_box.h>
 #include <velk/controls/item_delegate.h>
+#include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
+#include <velk/controls/pane.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/radio_delegate.h>
@@ -137,6 +141,22 @@ const FallbackCase fallbackCases[] = {
      &VelSkivSwipeDelegate::staticMetaObject, taborModule, plain},
     {"SwipeDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "SwipeDelegate",
      &VelSkivSwipeDelegate::staticMetaObject, estrelModule, estrelButton},
+    {"NoStyleGivesTaborsPaneWithItsOwnContentItem", "", std::nullopt, "VelkSkiv.Controls", "", "Pane",
+     &VelSkivPane::staticMetaObject, taborModule, "[null,VelSkivItem]"},
+    {"PaneThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "Pane", &VelSkivPane::staticMetaObject,
+     estrelModule, "[Rectangle,VelSkivItem]"},
+    {"NoStyleGivesTaborsFrame", "", std::nullopt, "VelkSkiv.Controls", "", "Frame", &VelSkivFrame::staticMetaObject,
+     taborModule, "[null,VelSkivItem]"},
+    {"FrameThroughEstrelIsItsDocument", "Estrel", std::nullopt, "VelkSkiv.Controls", "6.0", "Frame",
+     &VelSkivFrame::staticMetaObject, estrelModule, "[Rectangle,VelSkivItem]"},
+    {"NoStyleGivesTaborsPage", "", std::nullopt, "VelkSkiv.Controls", "", "Page", &VelSkivPage::staticMetaObject,
+     taborModule, "[null,VelSkivItem]"},
+    {"PageThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "Page", &VelSkivPage::staticMetaObject,
+     estrelModule, "[Rectangle,VelSkivItem]"},
+    {"NoStyleGivesTaborsGroupBox", "", std::nullopt, "VelkSkiv.Controls", "", "GroupBox",
+     &VelSkivGroupBox::staticMetaObject, taborModule, "[null,VelSkivItem]"},
+    {"GroupBoxThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "GroupBox",
+     &VelSkivGroupBox::staticMetaObject, estrelModule, "[Rectangle,VelSkivItem]"},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

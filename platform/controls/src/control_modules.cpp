@@ -14,9 +14,13 @@
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
+#include <velk/controls/frame.h>
+#include <velk/controls/group_box.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/item_delegate.h>
+#include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
+#include <velk/controls/pane.h>
 #include <velk/controls/placeholder_text.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
@@ -57,6 +61,10 @@ void registerTemplates()
     morlRegisterType<VelSkivRadioDelegate>(uri, 2, 0, "RadioDelegate");
     morlRegisterType<VelSkivSwitchDelegate>(uri, 2, 0, "SwitchDelegate");
     morlRegisterType<VelSkivSwipeDelegate>(uri, 2, 0, "SwipeDelegate");
+    morlRegisterType<VelSkivPane>(uri, 2, 0, "Pane");
+    morlRegisterType<VelSkivFrame>(uri, 2, 0, "Frame");
+    morlRegisterType<VelSkivPage>(uri, 2, 0, "Page");
+    morlRegisterType<VelSkivGroupBox>(uri, 2, 0, "GroupBox");
 }
 
 void registerCompanionItems()
