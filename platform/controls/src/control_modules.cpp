@@ -5,6 +5,7 @@
 #include <velk/morl/type_registration.h>
 #include <velk/skiv/module_versions.h>
 #include <velk/controls/abstract_button.h>
+#include <velk/controls/application_window.h>
 #include <velk/controls/busy_indicator.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
@@ -41,6 +42,7 @@ void registerTemplates()
     morlRegisterType<VelSkivProgressBar>(uri, 2, 0, "ProgressBar");
     morlRegisterType<VelSkivBusyIndicator>(uri, 2, 0, "BusyIndicator");
     morlRegisterType<VelSkivPageIndicator>(uri, 2, 0, "PageIndicator");
+    morlRegisterType<VelSkivApplicationWindow>(uri, 2, 0, "ApplicationWindow");
 }
 
 void registerCompanionItems()
