@@ -17,6 +17,7 @@
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
+#include <velk/controls/item_delegate.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
@@ -112,6 +113,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivApplicationWindow::staticMetaObject, taborModule, windowParts},
     {"ApplicationWindowThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ApplicationWindow",
      &VelSkivApplicationWindow::staticMetaObject, estrelModule, windowParts},
+    {"NoStyleGivesTaborsItemDelegate", "", std::nullopt, "VelkSkiv.Controls", "", "ItemDelegate",
+     &VelSkivItemDelegate::staticMetaObject, taborModule, plain},
+    {"ItemDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ItemDelegate",
+     &VelSkivItemDelegate::staticMetaObject, estrelModule, estrelButton},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -14,6 +14,7 @@
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/item_delegate.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
@@ -43,6 +44,7 @@ void registerTemplates()
     morlRegisterType<VelSkivBusyIndicator>(uri, 2, 0, "BusyIndicator");
     morlRegisterType<VelSkivPageIndicator>(uri, 2, 0, "PageIndicator");
     morlRegisterType<VelSkivApplicationWindow>(uri, 2, 0, "ApplicationWindow");
+    morlRegisterType<VelSkivItemDelegate>(uri, 2, 0, "ItemDelegate");
 }
 
 void registerCompanionItems()

@@ -19,6 +19,7 @@
 #include <velk/controls/estrel_progress_bar_impl.h>
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
+#include <velk/controls/item_delegate.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/round_button.h>
@@ -51,6 +52,7 @@ const VelTestObjectKind kinds[] = {
     {"BusyIndicator", velTestMake<VelSkivBusyIndicator>},
     {"ProgressBarImpl", velTestMake<VelSkivEstrelProgressBarImpl>},
     {"BusyIndicatorImpl", velTestMake<VelSkivEstrelBusyIndicatorImpl>},
+    {"ItemDelegate", velTestMake<VelSkivItemDelegate>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName) { velTestExpectEachNotifies(kinds); }
