@@ -23,8 +23,9 @@
 
 namespace {
 
-// A state of a window holding two buttons (`button` and `other`), a plain control without system focus
-// visuals (`bare`) and a plain item that takes Tab focus (`plain`), reached by its steps, and what shows.
+// A state of a window holding two buttons (`button` and `other`), a plain control and an item delegate without
+// system focus visuals (`bare`, `delegate`) and a plain item that takes Tab focus (`plain`), reached by its
+// steps, and what shows.
 struct EstrelWindowState
 {
     const char *name;
@@ -75,6 +76,14 @@ const EstrelWindowState windowStates[] = {
      false,
      "{background}",
      {{"[bare.visualFocus, bare.useSystemFocusVisuals]", "[true,undefined]"}}},
+    {"AnItemDelegateIsFramedHidden",
+     "",
+     "",
+     {"focus delegate"},
+     "delegate",
+     false,
+     "{background}",
+     {{"[delegate.visualFocus, delegate.useSystemFocusVisuals]", "[true,undefined]"}}},
     {"TabMovesTheFrameToTheNextControl", "", "", {"focus button", "key Tab"}, "other", true},
     {"BacktabMovesItBack", "", "", {"focus other", "key Backtab"}, "button", true},
     {"TabOntoAControlWithoutSystemFocusVisualsHidesIt", "", "", {"focus other", "key Tab"}, "bare", false},
@@ -180,7 +189,8 @@ protected:
             "\n    Button { id: button; text: \"Save\"; " + state.button +
             " }\n    Button { id: other; y: 50; text: \"Open\" }\n"
             "    Control { id: bare; y: 100; width: 60; height: 24; focusPolicy: Velk.StrongFocus }\n"
-            "    Item { id: plain; y: 150; width: 10; height: 10; activeFocusOnTab: true }\n}\n";
+            "    Item { id: plain; y: 150; width: 10; height: 10; activeFocusOnTab: true }\n"
+            "    ItemDelegate { id: delegate; y: 200; text: \"Row\" }\n}\n";
         auto application = std::make_unique<VelMorlEngine>(std::vector<std::string>{VELK_BUILD_DIR "/imports"});
         if (std::string_view(state.import) == "VelkSkiv.Controls")
             application->setStyleName("Estrel");
