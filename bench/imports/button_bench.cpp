@@ -102,6 +102,7 @@ BENCHMARK_CAPTURE(fromCompiledDocument, Dial, "Dial");
 BENCHMARK_CAPTURE(fromCompiledDocument, ProgressBar, "ProgressBar");
 BENCHMARK_CAPTURE(fromCompiledDocument, BusyIndicator, "BusyIndicator");
 BENCHMARK_CAPTURE(fromCompiledDocument, PageIndicator, "PageIndicator");
+BENCHMARK_CAPTURE(fromCompiledDocument, ApplicationWindow, "ApplicationWindow");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)
