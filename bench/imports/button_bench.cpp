@@ -103,6 +103,10 @@ BENCHMARK_CAPTURE(fromCompiledDocument, ProgressBar, "ProgressBar");
 BENCHMARK_CAPTURE(fromCompiledDocument, BusyIndicator, "BusyIndicator");
 BENCHMARK_CAPTURE(fromCompiledDocument, PageIndicator, "PageIndicator");
 BENCHMARK_CAPTURE(fromCompiledDocument, ApplicationWindow, "ApplicationWindow");
+BENCHMARK_CAPTURE(fromCompiledDocument, ItemDelegate, "ItemDelegate");
+BENCHMARK_CAPTURE(fromCompiledDocument, CheckDelegate, "CheckDelegate");
+BENCHMARK_CAPTURE(fromCompiledDocument, RadioDelegate, "RadioDelegate");
+BENCHMARK_CAPTURE(fromCompiledDocument, SwitchDelegate, "SwitchDelegate");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

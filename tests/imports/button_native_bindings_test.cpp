@@ -33,7 +33,8 @@ TEST_P(EstrelButtonNativeBindings, EveryBindingHasANativeFunction)
 INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                          testing::Values("Button", "ToolButton", "RoundButton", "TabButton", "DelayButton", "CheckBox",
                                          "RadioButton", "Switch", "Dial", "ProgressBar", "BusyIndicator",
-                                         "PageIndicator", "ApplicationWindow", "ItemDelegate"),
+                                         "PageIndicator", "ApplicationWindow", "ItemDelegate", "CheckDelegate",
+                                         "RadioDelegate", "SwitchDelegate"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

@@ -36,8 +36,7 @@ inline constexpr EstrelDelegateDocument estrelSwitchDelegate = {"SwitchDelegate"
 
 // The palette colours that the delegates show, in the light and the dark theme, and the accents.
 inline constexpr std::uint32_t lightInk = 0xFF000000, lightFadedInk = 0x33000000;
-inline constexpr std::uint32_t lightListLow = 0x19000000, lightListMedium = 0x33000000,
-                               lightAltMediumLow = 0x66FFFFFF;
+inline constexpr std::uint32_t lightListLow = 0x19000000, lightListMedium = 0x33000000, lightAltMediumLow = 0x66FFFFFF;
 inline constexpr std::uint32_t darkInk = 0xFFFFFFFF, darkFadedInk = 0x33FFFFFF;
 inline constexpr std::uint32_t darkListLow = 0x19FFFFFF, darkListMedium = 0x33FFFFFF, darkAltMediumLow = 0x66000000;
 inline constexpr std::uint32_t cobaltAccent = 0xFF3E65FF, redAccent = 0xFFE51400;
@@ -79,7 +78,8 @@ struct EstrelDelegateLayout
 };
 
 // A state of a delegate's application, reached by its steps, and what shows in it. The delegate is 200 wide;
-// `also` are further expressions and their printed values, `warnings` the messages the state logs.
+// `also` are further expressions and their printed values, `warnings` the messages the state logs, where
+// "{type}" stands for the delegate's type.
 struct EstrelDelegateState
 {
     const char *name;
@@ -115,7 +115,11 @@ protected:
         const VelMorlNativeBindingCheck check = velMorlCheckNativeBindings(root.get());
         EXPECT_GT(check.checked, 0);
         EXPECT_THAT(check.mismatches, testing::ElementsAre());
-        EXPECT_THAT(log.messages(), testing::ElementsAreArray(state.warnings));
+        std::vector<std::string> warnings = state.warnings;
+        for (std::string &warning : warnings)
+            if (const std::size_t at = warning.find("{type}"); at != std::string::npos)
+                warning.replace(at, 6, document.type);
+        EXPECT_THAT(log.messages(), testing::ElementsAreArray(warnings));
     }
 
 private:
@@ -167,12 +171,13 @@ private:
         EXPECT_EQ(eval("[button.contentItem.leftPadding, button.contentItem.rightPadding]"),
                   "[" + number(left) + "," + number(right) + "]");
 
-        const double height = control()->height();
+        // The padded area is never less than empty, also where the height is not a number.
+        const double paddedHeight = std::max(0.0, control()->height() - top - bottom);
         if (ownIndicator && layout.placed) {
             const double h = layout.indicatorHeight > 0 ? layout.indicatorHeight : document.indicatorHeight;
             const double x = layout.centred ? p + (200 - 2 * p - w) / 2 : layout.mirrored ? p : 200 - w - p;
             EXPECT_EQ(eval("[button.indicator.x, button.indicator.y, button.indicator.width]"),
-                      "[" + number(x) + "," + number(top + (height - top - bottom - h) / 2) + "," + number(w) + "]");
+                      "[" + number(x) + "," + number(top + (paddedHeight - h) / 2) + "," + number(w) + "]");
             if (!layout.centred)
                 expectTextClearOfTheIndicator(x, w, s, layout.mirrored);
         }
@@ -449,6 +454,141 @@ inline const std::vector<EstrelDelegateState> &estrelCommonDelegateStates()
          {"", "highlighted: true", "VelkSkiv.Controls"},
          {"hover"},
          {true, lightListLow, true, 0.4, lightInk}},
+    };
+    return states;
+}
+
+// The states the check, radio and switch delegates' documents show alike: where the indicator sits and the
+// room the content item leaves it, with a text, with none and mirrored; the indicator following the control.
+inline const std::vector<EstrelDelegateState> &estrelCheckableDelegateStates()
+{
+    using enum EstrelDelegateParts;
+    static const std::vector<EstrelDelegateState> states = {
+        {"IndicatorFlushWithTheRightPadding",
+         {},
+         {},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {},
+         {{"button.width - button.indicator.x - button.indicator.width", "12"},
+          {"button.indicator.control === button", "true"},
+          {"[button.indicator.checkState, button.indicator.hovered, button.indicator.down]", "[0,false,false]"},
+          {"[button.checkable, button.checked]", "[true,false]"}}},
+        {"IndicatorCentredOnePixelAboveTheMiddle",
+         {},
+         {},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {},
+         {{"button.indicator.y + button.indicator.height / 2 - button.height / 2", "-1"}}},
+        {"MirroredIndicatorTwelvePixelsFromTheLeft",
+         {"", "LayoutMirroring.enabled: true"},
+         {},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {.mirrored = true},
+         {{"button.indicator.x", "12"}}},
+        {"LongTextEndsSpacingBeforeTheIndicator",
+         {"", "text: \"A caption far too long for the width that the delegate leaves it\""},
+         {},
+         {false, lightAltMediumLow, false, 0.4, lightInk}},
+        {"LongTextMirroredStartsSpacingAfterTheIndicator",
+         {"", "text: \"A caption far too long for the width that the delegate leaves it\"; "
+              "LayoutMirroring.enabled: true"},
+         {},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {.mirrored = true}},
+        {"ASingleSpaceCountsAsText", {"", "text: \" \""}, {}, {false, lightAltMediumLow, false, 0.4, lightInk}},
+        {"EmptyTextCentresTheIndicator",
+         {"", "text: \"\""},
+         {},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {.centred = true, .parts = IconAlone}},
+        {"EmptyTextCentresTheIndicatorMirrored",
+         {"", "text: \"\"; LayoutMirroring.enabled: true"},
+         {},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {.mirrored = true, .centred = true, .parts = IconAlone}},
+        {"TextEmptiedAtRunTime",
+         {},
+         {"button.text = \"\""},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {.centred = true, .parts = IconAlone}},
+        {"TextFilledAgain",
+         {"", "text: \"\""},
+         {"button.text = \"Save\""},
+         {false, lightAltMediumLow, false, 0.4, lightInk}},
+        {"MirroringTurnedOnAtRunTime",
+         {},
+         {"button.LayoutMirroring.enabled = true"},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {.mirrored = true}},
+        {"ResizedAtRunTime",
+         {},
+         {"button.width = 300", "button.width = 200"},
+         {false, lightAltMediumLow, false, 0.4, lightInk}},
+        {"PaddingMovesTheMirroredIndicator",
+         {"", "padding: 20; LayoutMirroring.enabled: true"},
+         {},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {.mirrored = true, .padding = 20}},
+        {"IndicatorWidthChangedAtRunTime",
+         {},
+         {"button.indicator.width = 30"},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {.indicatorWidth = 30}},
+        {"WiderIndicatorWidensTheDelegate",
+         {},
+         {"button.indicator.implicitWidth = 64"},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {.indicatorWidth = 64}},
+        {"TallerIndicatorHeightensTheDelegate",
+         {},
+         {"button.indicator.implicitHeight = 60"},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {.indicatorHeight = 60},
+         {{"button.implicitHeight", "84"}}},
+        {"AnIndicatorOfTheApplicationMovesTheContentsPadding",
+         {"", "indicator: Rectangle { implicitWidth: 30; implicitHeight: 60 }"},
+         {},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {.indicatorWidth = 30, .placed = false},
+         {{"button.implicitHeight", "84"}}},
+        {"WithoutAnIndicatorTheTrailingPaddingStaysAsItWas",
+         {},
+         {"button.indicator = null"},
+         {false, lightAltMediumLow, false, 0.4, lightInk},
+         {.placed = false},
+         {{"[button.indicator, button.implicitIndicatorHeight]", "[null,0]"}},
+         {"velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/{type}.morl:35:9: TypeError: Cannot read property "
+          "'width' of null"}},
+        {"HoveredReachesTheIndicator",
+         {},
+         {"hover"},
+         {true, lightListLow, false, 0.4, lightInk},
+         {},
+         {{"[button.indicator.hovered, button.indicator.down]", "[true,false]"}}},
+        {"PressedReachesTheIndicator",
+         {},
+         {"press"},
+         {true, lightListMedium, false, 0.4, lightInk},
+         {},
+         {{"[button.indicator.hovered, button.indicator.down]", "[true,true]"}}},
+        {"DarkThemeReachesTheIndicator",
+         {"Estrel.theme: Estrel.Dark"},
+         {},
+         {false, darkAltMediumLow, false, 0.6, darkInk},
+         {},
+         {{"button.indicator.borderColor", "#CCFFFFFF"}}},
+        {"CheckedByAClickInTheApplicationsAccent",
+         {"Estrel.accent: Estrel.Red"},
+         {"press", "release", "unhover"},
+         {false, lightAltMediumLow, false, 0.4, lightInk, redAccent},
+         {},
+         {{"[button.checked, button.indicator.checkState]", "[true,2]"}, {"button.indicator.fillColor", "#FFE51400"}}},
+        {"CheckedAndDisabled",
+         {"", "checked: true; enabled: false"},
+         {},
+         {false, lightAltMediumLow, false, 0.4, lightFadedInk},
+         {},
+         {{"button.indicator.fillColor", "#33000000"}}},
     };
     return states;
 }

@@ -14,6 +14,7 @@
 #include <velk/controls/busy_indicator.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
+#include <velk/controls/check_delegate.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
@@ -21,8 +22,10 @@
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
+#include <velk/controls/radio_delegate.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/switch.h>
+#include <velk/controls/switch_delegate.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 
@@ -117,6 +120,18 @@ const FallbackCase fallbackCases[] = {
      &VelSkivItemDelegate::staticMetaObject, taborModule, plain},
     {"ItemDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ItemDelegate",
      &VelSkivItemDelegate::staticMetaObject, estrelModule, estrelButton},
+    {"NoStyleGivesTaborsCheckDelegate", "", std::nullopt, "VelkSkiv.Controls", "", "CheckDelegate",
+     &VelSkivCheckDelegate::staticMetaObject, taborModule, plain},
+    {"CheckDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "CheckDelegate",
+     &VelSkivCheckDelegate::staticMetaObject, estrelModule, estrelButton},
+    {"NoStyleGivesTaborsRadioDelegate", "", std::nullopt, "VelkSkiv.Controls", "", "RadioDelegate",
+     &VelSkivRadioDelegate::staticMetaObject, taborModule, plain},
+    {"RadioDelegateThroughEstrelIsItsDocument", "Estrel", std::nullopt, "VelkSkiv.Controls", "2.0", "RadioDelegate",
+     &VelSkivRadioDelegate::staticMetaObject, estrelModule, estrelButton},
+    {"NoStyleGivesTaborsSwitchDelegate", "", std::nullopt, "VelkSkiv.Controls", "6.6", "SwitchDelegate",
+     &VelSkivSwitchDelegate::staticMetaObject, taborModule, plain},
+    {"SwitchDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "SwitchDelegate",
+     &VelSkivSwitchDelegate::staticMetaObject, estrelModule, estrelButton},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -9,6 +9,7 @@
 #include <velk/controls/busy_indicator.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
+#include <velk/controls/check_delegate.h>
 #include <velk/controls/color_helper.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
@@ -18,8 +19,10 @@
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
+#include <velk/controls/radio_delegate.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/switch.h>
+#include <velk/controls/switch_delegate.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 
@@ -45,6 +48,9 @@ void registerTemplates()
     morlRegisterType<VelSkivPageIndicator>(uri, 2, 0, "PageIndicator");
     morlRegisterType<VelSkivApplicationWindow>(uri, 2, 0, "ApplicationWindow");
     morlRegisterType<VelSkivItemDelegate>(uri, 2, 0, "ItemDelegate");
+    morlRegisterType<VelSkivCheckDelegate>(uri, 2, 0, "CheckDelegate");
+    morlRegisterType<VelSkivRadioDelegate>(uri, 2, 0, "RadioDelegate");
+    morlRegisterType<VelSkivSwitchDelegate>(uri, 2, 0, "SwitchDelegate");
 }
 
 void registerCompanionItems()

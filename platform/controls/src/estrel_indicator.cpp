@@ -5,7 +5,7 @@
 #include <velk/metaobject_builder.h>
 #include <velk/morl/type_registry.h>
 #include <velk/controls/abstract_button.h>
-#include <velk/controls/check_box.h>
+#include <velk/controls/check_state_model.h>
 
 const VelMetaObject VelSkivEstrelIndicator::staticMetaObject =
     VelMetaObjectBuilder<VelSkivEstrelIndicator>("VelSkivEstrelIndicator", &VelSkivItem::staticMetaObject)
@@ -38,12 +38,6 @@ const auto &buttonSignals()
     static const SignalSet set(
         VelSkivAbstractButton::staticMetaObject,
         {"checkedChanged", "downChanged", "hoveredChanged", "enabledChanged", "mirroredChanged"});
-    return set.indices;
-}
-
-const auto &checkBoxSignals()
-{
-    static const SignalSet set(VelSkivCheckBox::staticMetaObject, {"checkStateChanged"});
     return set.indices;
 }
 
@@ -95,10 +89,13 @@ bool VelSkivEstrelIndicator::setControlObject(VelObject *control)
     m_connections.clear();
     m_control = control;
     m_style = nullptr;
-    if (velobject_cast<VelSkivAbstractButton>(control)) {
+    if (const auto *button = velobject_cast<VelSkivAbstractButton>(control)) {
         watch(control, buttonSignals());
-        if (velobject_cast<VelSkivCheckBox>(control))
-            watch(control, checkBoxSignals());
+        // A partial state is notified by the class that has one (check box, check delegate).
+        if (button->checkStateModel()) {
+            const int checkStateChanged = control->effectiveMetaObject()->indexOfSignal("checkStateChanged");
+            watch(control, std::span(&checkStateChanged, 1));
+        }
         const VelMorlTypeEntry *styleType = estrelStyleType();
         m_style = styleType ? styleType->attachedObject(control) : nullptr;
         if (m_style)
@@ -119,17 +116,17 @@ void VelSkivEstrelIndicator::watch(VelObject *sender, std::span<const int> signa
 VelSkivEstrelIndicator::Look VelSkivEstrelIndicator::lookOf(const VelSkivAbstractButton &button) const
 {
     Look look;
-    if (const auto *checkBox = velobject_cast<VelSkivCheckBox>(&button))
-        look.checkState = checkBox->checkState();
+    if (const VelSkivCheckStateModel *checkStates = button.checkStateModel())
+        look.checkState = checkStates->checkState();
     else
-        look.checkState = button.isChecked() ? VelSkivCheckBox::Checked : VelSkivCheckBox::Unchecked;
+        look.checkState = button.isChecked() ? VelSkivCheckStateModel::Checked : VelSkivCheckStateModel::Unchecked;
     look.down = button.isDown();
     look.hovered = button.isHovered();
     look.mirrored = button.isMirrored();
     if (!m_style)
         return look;
     const auto colour = [this](const char *name) { return m_style->property(name).toColor(); };
-    const bool on = look.checkState != VelSkivCheckBox::Unchecked;
+    const bool on = look.checkState != VelSkivCheckStateModel::Unchecked;
     if (!button.isEnabled()) {
         look.border = colour(on ? "baseLowColor" : "baseMediumLowColor");
         look.fill = on ? colour("baseLowColor") : VelColor(0);

@@ -11,8 +11,7 @@ const VelMetaObject VelSkivItemDelegate::staticMetaObject =
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivItemDelegate, VelSkivAbstractButton)
 
-VelSkivItemDelegate::VelSkivItemDelegate(VelSkivItem *parent) : VelSkivAbstractButton(VelSkivTheme::ItemView, parent)
-{}
+VelSkivItemDelegate::VelSkivItemDelegate(VelSkivItem *parent) : VelSkivAbstractButton(VelSkivTheme::ItemView, parent) {}
 
 VelSkivItemDelegate::~VelSkivItemDelegate() = default;
 

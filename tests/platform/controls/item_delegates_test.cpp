@@ -1,4 +1,5 @@
-// The delegate templates: the item view font, and `highlighted`, which only the application changes.
+// The delegate templates: the item view font, and `highlighted`, which only the application changes. What a
+// click does to the checkable ones is with the toggles they follow (toggle_buttons_test.cpp).
 
 #include <memory>
 #include <string>
@@ -7,14 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <velk/morl/input_simulator.h>
+#include <velk/controls/check_delegate.h>
 #include <velk/controls/item_delegate.h>
+#include <velk/controls/radio_delegate.h>
+#include <velk/controls/switch_delegate.h>
 #include <velk/controls/theme.h>
 
 #include "../skiv/signal_counter.h"
 
 namespace {
 
-TEST(ItemDelegate, TakesTheItemViewFont)
+TEST(ItemDelegates, TakeTheItemViewFont)
 {
     VelSkivTheme *theme = VelSkivTheme::instance();
     const VelFont previous = theme->font(VelSkivTheme::ItemView);
@@ -22,6 +26,9 @@ TEST(ItemDelegate, TakesTheItemViewFont)
     listFont.setPixelSize(13);
     theme->setFont(VelSkivTheme::ItemView, listFont);
     EXPECT_EQ(VelSkivItemDelegate().font(), listFont);
+    EXPECT_EQ(VelSkivCheckDelegate().font(), listFont);
+    EXPECT_EQ(VelSkivRadioDelegate().font(), listFont);
+    EXPECT_EQ(VelSkivSwitchDelegate().font(), listFont);
     theme->setFont(VelSkivTheme::ItemView, previous);
 }
 

@@ -11,6 +11,7 @@
 #include <velk/controls/busy_indicator.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
+#include <velk/controls/check_delegate.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
@@ -22,8 +23,10 @@
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
+#include <velk/controls/radio_delegate.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/switch.h>
+#include <velk/controls/switch_delegate.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/tool_button.h>
 
@@ -53,6 +56,9 @@ const VelTestObjectKind kinds[] = {
     {"ProgressBarImpl", velTestMake<VelSkivEstrelProgressBarImpl>},
     {"BusyIndicatorImpl", velTestMake<VelSkivEstrelBusyIndicatorImpl>},
     {"ItemDelegate", velTestMake<VelSkivItemDelegate>},
+    {"CheckDelegate", velTestMake<VelSkivCheckDelegate>},
+    {"RadioDelegate", velTestMake<VelSkivRadioDelegate>},
+    {"SwitchDelegate", velTestMake<VelSkivSwitchDelegate>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName) { velTestExpectEachNotifies(kinds); }

@@ -1,5 +1,5 @@
-// The check box, radio button and switch templates through the simulated input: what a click does to their
-// state, and the check state's bad values.
+// The check box, radio button and switch templates, and the delegates that are checked as they are, through
+// the simulated input: what a click does to their state, and the check state's bad values.
 
 #include <string>
 #include <vector>
@@ -10,8 +10,11 @@
 #include <velk/log_capture.h>
 #include <velk/morl/input_simulator.h>
 #include <velk/controls/check_box.h>
+#include <velk/controls/check_delegate.h>
 #include <velk/controls/radio_button.h>
+#include <velk/controls/radio_delegate.h>
 #include <velk/controls/switch.h>
+#include <velk/controls/switch_delegate.h>
 
 #include "../skiv/signal_counter.h"
 
@@ -54,10 +57,11 @@ const CheckBoxClicks checkBoxClicks[] = {
     {"TristateFromChecked", true, State::Checked, {State::Unchecked, State::PartiallyChecked}},
 };
 
-TEST_P(CheckBoxClick, StepsThroughItsStatesWithCheckedFollowing)
+template <class Box>
+void expectClicks(const CheckBoxClicks &c)
 {
-    const CheckBoxClicks &c = GetParam();
-    VelSkivCheckBox box;
+    SCOPED_TRACE(Box::staticMetaObject.className());
+    Box box;
     box.setTristate(c.tristate);
     box.setCheckState(c.start);
     ASSERT_TRUE(box.isCheckable());
@@ -70,12 +74,25 @@ TEST_P(CheckBoxClick, StepsThroughItsStatesWithCheckedFollowing)
     }
 }
 
+// The check delegate has the check box's check state.
+TEST_P(CheckBoxClick, StepsThroughItsStatesWithCheckedFollowing)
+{
+    expectClicks<VelSkivCheckBox>(GetParam());
+    expectClicks<VelSkivCheckDelegate>(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Controls, CheckBoxClick, ::testing::ValuesIn(checkBoxClicks),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(CheckBoxState, CheckedAndCheckStateAgreeBeforeEitherNotifies)
+template <class Box>
+class CheckBoxState : public ::testing::Test
+{};
+using CheckStateButtons = ::testing::Types<VelSkivCheckBox, VelSkivCheckDelegate>;
+TYPED_TEST_SUITE(CheckBoxState, CheckStateButtons);
+
+TYPED_TEST(CheckBoxState, CheckedAndCheckStateAgreeBeforeEitherNotifies)
 {
-    VelSkivCheckBox box;
+    TypeParam box;
     std::vector<std::string> seen;
     const auto record = [&](const char *signal) {
         VelObject::connect(&box, signal, nullptr, [&, signal](void **) {
@@ -92,10 +109,10 @@ TEST(CheckBoxState, CheckedAndCheckStateAgreeBeforeEitherNotifies)
                                   "checkStateChanged 1 false", "checkStateChanged 0 false"));
 }
 
-TEST(CheckBoxState, AValueOutsideTheEnumerationIsRefusedWithAWarning)
+TYPED_TEST(CheckBoxState, AValueOutsideTheEnumerationIsRefusedWithAWarning)
 {
     VelLogCapture log;
-    VelSkivCheckBox box;
+    TypeParam box;
     box.setCheckState(State::PartiallyChecked);
     SignalCounter counter(&box, {"checkStateChanged", "checkedChanged"});
     for (const int bad : {3, -1, 1 << 30})
@@ -158,9 +175,31 @@ TEST_F(RadioGroup, ADisabledSiblingKeepsItsStateUnderTheClick)
     EXPECT_THAT(log.messages(), ElementsAre("cannot press VelSkivRadioButton: it is disabled"));
 }
 
-TEST(SwitchClick, TurnsItOnAndOff)
+// A group may mix radio buttons and radio delegates: each is one of the auto-exclusive buttons of its parent.
+TEST_F(RadioGroup, TakesInTheRadioDelegatesBeside)
 {
-    VelSkivSwitch toggle;
+    auto *delegate = new VelSkivRadioDelegate(&parent);
+    ASSERT_TRUE(delegate->isCheckable() && delegate->autoExclusive());
+    click(radios[1]);
+    click(delegate);
+    EXPECT_TRUE(delegate->isChecked());
+    EXPECT_THAT(checked(), ElementsAre(false, false, false));
+    click(delegate);
+    EXPECT_TRUE(delegate->isChecked());
+    click(radios[0]);
+    EXPECT_FALSE(delegate->isChecked());
+    EXPECT_TRUE(beside->isChecked());
+}
+
+template <class Toggle>
+class SwitchClick : public ::testing::Test
+{};
+using Switches = ::testing::Types<VelSkivSwitch, VelSkivSwitchDelegate>;
+TYPED_TEST_SUITE(SwitchClick, Switches);
+
+TYPED_TEST(SwitchClick, TurnsItOnAndOff)
+{
+    TypeParam toggle;
     ASSERT_TRUE(toggle.isCheckable());
     EXPECT_FALSE(toggle.autoExclusive());
     click(&toggle);

@@ -4,6 +4,7 @@
 
 #include <velk/controls/control.h>
 
+class VelSkivCheckStateModel;
 class VelSkivIcon;
 
 // The base of the button templates (`AbstractButton`): text and icon, how they are displayed, and pressing.
@@ -41,6 +42,8 @@ public:
     void setCheckable(bool checkable);
     bool autoExclusive() const { return m_autoExclusive; }
     void setAutoExclusive(bool autoExclusive);
+    // The check state of a button that can be partially checked; null for the others, whose state is `checked`.
+    virtual const VelSkivCheckStateModel *checkStateModel() const { return nullptr; }
 
     // The indicator item (check boxes and the like) and its implicit size.
     VelSkivItem *indicator() const { return m_indicator; }

@@ -10,8 +10,8 @@ class VelSkivAbstractButton;
 
 // What the Estrel indicators of VelkSkiv.Controls.Estrel.impl have in common: each is handed its control
 // and shows the control's state by itself. Nothing is drawn, so what would be painted is kept as read-only
-// properties, all notified by `lookChanged`: the check state (0 unchecked, 1 partial, 2 checked; a control
-// that is no check box has no partial state), whether the control is down and hovered, and the colours of
+// properties, all notified by `lookChanged`: the check state (0 unchecked, 1 partial, 2 checked; only a check
+// box or a check delegate has the partial state), whether the control is down and hovered, and the colours of
 // the frame (`borderColor`), the inside (`fillColor`) and the mark, dot or knob (`markColor`), taken from the
 // control's attached Estrel object. Without a control, or a control that is no button, the indicator shows
 // an unchecked idle control in invalid colours.
