@@ -91,6 +91,7 @@ BENCHMARK_CAPTURE(fromCompiledDocument, BusyIndicator, "BusyIndicator");
 BENCHMARK_CAPTURE(fromCompiledDocument, PageIndicator, "PageIndicator");
 BENCHMARK_CAPTURE(fromCompiledDocument, Slider, "Slider");
 BENCHMARK_CAPTURE(fromCompiledDocument, RangeSlider, "RangeSlider");
+BENCHMARK_CAPTURE(fromCompiledDocument, ApplicationWindow, "ApplicationWindow");
 BENCHMARK_CAPTURE(fromCompiledDocument, ItemDelegate, "ItemDelegate");
 BENCHMARK_CAPTURE(fromCompiledDocument, CheckDelegate, "CheckDelegate");
 BENCHMARK_CAPTURE(fromCompiledDocument, RadioDelegate, "RadioDelegate");

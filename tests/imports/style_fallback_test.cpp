@@ -10,6 +10,7 @@
 
 #include <velk/morl/type_registry.h>
 #include <velk/controls/abstract_button.h>
+#include <velk/controls/application_window.h>
 #include <velk/controls/busy_indicator.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
@@ -59,6 +60,7 @@ void PrintTo(const FallbackCase &c, std::ostream *out) { *out << c.name; }
 
 const char *const plain = "[null,null]";
 const char *const estrelButton = "[Rectangle,IconLabel]";
+const char *const windowParts = "error: background is not defined"; // a window is no control
 
 const FallbackCase fallbackCases[] = {
     {"AbstractButtonThroughEstrelIsTabors", "", std::nullopt, estrelModule, "", "AbstractButton",
@@ -121,6 +123,10 @@ const FallbackCase fallbackCases[] = {
      taborModule, plain},
     {"NoStyleGivesTaborsRangeSlider", "", std::nullopt, "VelkSkiv.Controls", "2.0", "RangeSlider",
      &VelSkivRangeSlider::staticMetaObject, taborModule, plain},
+    {"NoStyleGivesTaborsApplicationWindow", "", std::nullopt, "VelkSkiv.Controls", "", "ApplicationWindow",
+     &VelSkivApplicationWindow::staticMetaObject, taborModule, windowParts},
+    {"ApplicationWindowThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ApplicationWindow",
+     &VelSkivApplicationWindow::staticMetaObject, estrelModule, windowParts},
     {"NoStyleGivesTaborsItemDelegate", "", std::nullopt, "VelkSkiv.Controls", "", "ItemDelegate",
      &VelSkivItemDelegate::staticMetaObject, taborModule, plain},
     {"ItemDelegateThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ItemDelegate",

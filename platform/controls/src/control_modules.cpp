@@ -5,6 +5,7 @@
 #include <velk/morl/type_registration.h>
 #include <velk/skiv/module_versions.h>
 #include <velk/controls/abstract_button.h>
+#include <velk/controls/application_window.h>
 #include <velk/controls/busy_indicator.h>
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
@@ -56,6 +57,7 @@ void registerTemplates()
     morlRegisterType<VelSkivPageIndicator>(uri, 2, 0, "PageIndicator");
     morlRegisterType<VelSkivSlider>(uri, 2, 0, "Slider");
     morlRegisterType<VelSkivRangeSlider>(uri, 2, 0, "RangeSlider");
+    morlRegisterType<VelSkivApplicationWindow>(uri, 2, 0, "ApplicationWindow");
     morlRegisterType<VelSkivItemDelegate>(uri, 2, 0, "ItemDelegate");
     morlRegisterType<VelSkivCheckDelegate>(uri, 2, 0, "CheckDelegate");
     morlRegisterType<VelSkivRadioDelegate>(uri, 2, 0, "RadioDelegate");

@@ -5,6 +5,7 @@
 #include <velk/morl/type_registration.h>
 #include <velk/skiv/module_versions.h>
 #include <velk/controls/estrel_busy_indicator_impl.h>
+#include <velk/controls/estrel_focus_rectangle.h>
 #include <velk/controls/estrel_indicators.h>
 #include <velk/controls/estrel_progress_bar_impl.h>
 
@@ -19,6 +20,7 @@ void registerEstrelCompanionItems()
     morlRegisterType<VelSkivSwitchIndicator>(uri, 2, 0, "SwitchIndicator");
     morlRegisterType<VelSkivEstrelBusyIndicatorImpl>(uri, 2, 0, "BusyIndicatorImpl");
     morlRegisterType<VelSkivEstrelProgressBarImpl>(uri, 2, 0, "ProgressBarImpl");
+    morlRegisterType<VelSkivEstrelFocusRectangle>(uri, 2, 0, "FocusRectangle");
 }
 
 const VelMorlModuleRegistration estrelCompanionModule("VelkSkiv.Controls.Estrel.impl", &registerEstrelCompanionItems);

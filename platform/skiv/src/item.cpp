@@ -72,8 +72,8 @@ VelSkivItem::~VelSkivItem()
     for (Listener *listener : std::vector<Listener *>(m_listeners))
         listener->itemDestroyed(this);
     m_listeners.clear();
-    if (m_activeFocus)
-        setActiveFocus(false, VelSkivNamespace::OtherFocusReason);
+    // Before the children forget their parent: the window must see the focus go while the chain is whole.
+    dropActiveFocusWithin();
     // Child items that this object owns go with it: they only forget their parent. The others stay, without
     // a parent.
     // Last to first, so that each leaves from the end of the list.
@@ -313,14 +313,7 @@ void VelSkivItem::setParentItem(VelSkivItem *parent)
     if (m_parentItem && !m_parentItem->m_data.empty())
         std::erase(m_parentItem->m_data, this);
     // Active focus stays in the tree it was given in.
-    if (VelSkivItem *focused = activeFocusItemInTree()) {
-        for (const VelSkivItem *a = focused; a; a = a->m_parentItem) {
-            if (a == this) {
-                focused->setActiveFocus(false, VelSkivNamespace::OtherFocusReason);
-                break;
-            }
-        }
-    }
+    dropActiveFocusWithin();
     VelSkivItem *old = m_parentItem;
     if (old)
         old->removeChild(this);

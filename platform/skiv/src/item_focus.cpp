@@ -27,6 +27,17 @@ void VelSkivItem::holdActiveFocus(VelSkivItem *item)
         m_treeActiveFocusItem = item;
 }
 
+void VelSkivItem::dropActiveFocusWithin()
+{
+    VelSkivItem *focused = m_activeFocus ? this : activeFocusItemInTree();
+    for (const VelSkivItem *a = focused; a; a = a->m_parentItem) {
+        if (a == this) {
+            focused->setActiveFocus(false, VelSkivNamespace::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 void VelSkivItem::setActiveFocus(bool active, int reason)
 {
     if (m_activeFocus == active) {

@@ -570,6 +570,24 @@ TEST(Window, HoldsTheActiveFocusItemOfItsContentAndFollowsItsAttachedObjects)
     EXPECT_EQ(window.activeFocusItem(), nullptr);
 }
 
+// An item that goes first takes the focus held below it away, while the chain up to the window is still whole,
+// so that the window tells of the change.
+TEST(Window, LosesTheActiveFocusItemWithTheSubtreeThatHoldsIt)
+{
+    VelSkivWindow window;
+    auto *outer = new VelSkivItem;
+    outer->setParent(&window);
+    auto *inner = new VelSkivItem(new VelSkivItem(outer)); // owned by its parent, as a document's items are
+    inner->forceActiveFocus();
+    ASSERT_EQ(window.activeFocusItem(), inner);
+    std::vector<bool> innerStillInTheWindow;
+    VelObject::connect(&window, "activeFocusItemChanged", nullptr,
+                       [&](void **) { innerStillInTheWindow.push_back(inner->window() == &window); });
+    delete outer;
+    EXPECT_THAT(innerStillInTheWindow, ElementsAre(true));
+    EXPECT_EQ(window.activeFocusItem(), nullptr);
+}
+
 TEST(Window, StandsForItsContentItemUnderThePointer)
 {
     VelSkivWindow window;

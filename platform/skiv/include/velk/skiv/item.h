@@ -264,6 +264,9 @@ private:
     void updateInherited();
     void notifyAncestorChanged();
     void setActiveFocus(bool active, int reason);
+    // Takes active focus from this item, or from the item below it that has it, so that focus never stays in
+    // a subtree that leaves its tree or goes.
+    void dropActiveFocusWithin();
     // On a root item: the item of the tree that has active focus becomes item.
     void holdActiveFocus(VelSkivItem *item);
     void notifyListeners(unsigned changed);
