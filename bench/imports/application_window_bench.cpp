@@ -33,11 +33,11 @@ enum class Placement { Siblings, Apart };
 // controls of the type.
 std::string windowDocument(const std::string &window, const std::string &type, int count, Placement placement)
 {
-    const std::string control = type + " { width: 200; text: \"Entry\" }";
+    const std::string placed = "required property int index; y: index * 40; ";
+    const std::string control = "width: 200; text: \"Entry\"";
     const std::string delegate = placement == Placement::Siblings
-                                     ? type + " { required property int index; y: index * 40; width: 200; "
-                                              "text: \"Entry\" }"
-                                     : "Item { required property int index; y: index * 40; " + control + " }";
+                                     ? type + " { " + placed + control + " }"
+                                     : "Item { " + placed + type + " { " + control + " } }";
     return "import VelkSkiv\nimport VelkSkiv.Window\nimport VelkSkiv.Controls.Estrel\n\n" + window +
            " {\n    width: 400; height: 800\n    Repeater {\n        model: " + std::to_string(count) + "\n        " +
            delegate + "\n    }\n}\n";
