@@ -1,8 +1,10 @@
-// An Estrel ApplicationWindow holding 1,000 controls of one type, each placed by a y binding from a Repeater:
-// what making the window takes per control (time, allocations, bytes kept, beyond the empty window's), and
-// what moving keyboard focus from one control to the next costs, the window's focus frame following onto
-// each (its parent, size and visibility bindings) on top of the control's own focus look, which the same
-// move in a plain window costs alone.
+// An Estrel ApplicationWindow holding 10, 100 or 1,000 controls of one type, each placed by a y binding from a
+// Repeater: what making the window takes per control (time, allocations, bytes kept, beyond the empty window's),
+// with the controls side by side in the content item or each in an item of its own, so that a cost growing
+// with the number of siblings shows apart from one growing with the size of the window; and what moving
+// keyboard focus from one of 1,000 controls to the next costs, the window's focus frame following onto each
+// (its parent, size and visibility bindings) on top of the control's own focus look, which the same move in a
+// plain window costs alone.
 
 #include <cstdio>
 #include <memory>
@@ -24,13 +26,21 @@ namespace {
 
 constexpr int controlCount = 1000;
 
+// Where the Repeater puts the controls: all in the window's content item, or each alone in an item there.
+enum class Placement { Siblings, Apart };
+
 // A window of the type (ApplicationWindow, or the plain Window, which draws no focus frame) holding count
 // controls of the type.
-std::string windowDocument(const std::string &window, const std::string &type, int count)
+std::string windowDocument(const std::string &window, const std::string &type, int count, Placement placement)
 {
+    const std::string placed = "required property int index; y: index * 40; ";
+    const std::string control = "width: 200; text: \"Entry\"";
+    const std::string delegate = placement == Placement::Siblings
+                                     ? type + " { " + placed + control + " }"
+                                     : "Item { " + placed + type + " { " + control + " } }";
     return "import VelkSkiv\nimport VelkSkiv.Window\nimport VelkSkiv.Controls.Estrel\n\n" + window +
            " {\n    width: 400; height: 800\n    Repeater {\n        model: " + std::to_string(count) + "\n        " +
-           type + " { required property int index; y: index * 40; width: 200; text: \"Entry\" }\n    }\n}\n";
+           delegate + "\n    }\n}\n";
 }
 
 // The window's document compiled once in an engine of its own; null (and the benchmark skipped) when it
@@ -38,9 +48,10 @@ std::string windowDocument(const std::string &window, const std::string &type, i
 class WindowOfControls
 {
 public:
-    WindowOfControls(benchmark::State &state, const std::string &window, const std::string &type, int count)
+    WindowOfControls(benchmark::State &state, const std::string &window, const std::string &type, int count,
+                     Placement placement = Placement::Siblings)
         : m_engine({VELK_IMPORTS_DIR}),
-          m_component(&m_engine, windowDocument(window, type, count), VelUrl("file:///bench/Window.morl"))
+          m_component(&m_engine, windowDocument(window, type, count, placement), VelUrl("file:///bench/Window.morl"))
     {
         if (m_component.isError()) {
             for (const std::string &error : m_component.errorStrings())
@@ -73,11 +84,13 @@ AllocationCount footprint(WindowOfControls &windows)
     return counter.count();
 }
 
-// Creates and destroys the window of 1,000 controls per iteration; the counters are per control.
-void windowCreation(benchmark::State &state, const std::string &type)
+// Creates and destroys the window of as many controls as the argument per iteration; the counters are per
+// control (timePerControl includes the window's own share, which weighs at 10 controls).
+void windowCreation(benchmark::State &state, const std::string &type, Placement placement)
 {
-    WindowOfControls windows(state, "ApplicationWindow", type, controlCount);
-    WindowOfControls empty(state, "ApplicationWindow", type, 0);
+    const int count = int(state.range(0));
+    WindowOfControls windows(state, "ApplicationWindow", type, count, placement);
+    WindowOfControls empty(state, "ApplicationWindow", type, 0, placement);
     if (!windows.ok() || !empty.ok())
         return;
     for (auto _ : state) {
@@ -86,12 +99,18 @@ void windowCreation(benchmark::State &state, const std::string &type)
     }
     const AllocationCount full = footprint(windows);
     const AllocationCount none = footprint(empty);
-    state.SetItemsProcessed(state.iterations() * controlCount);
-    state.counters["allocationsPerControl"] = double(full.allocations - none.allocations) / controlCount;
-    state.counters["retainedBytesPerControl"] = double(full.retainedBytes - none.retainedBytes) / controlCount;
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["timePerControl"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocationsPerControl"] = double(full.allocations - none.allocations) / count;
+    state.counters["retainedBytesPerControl"] = double(full.retainedBytes - none.retainedBytes) / count;
 }
-BENCHMARK_CAPTURE(windowCreation, ItemDelegate, "ItemDelegate")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(windowCreation, Button, "Button")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowCreation, ItemDelegate, "ItemDelegate", Placement::Siblings)
+    ->Arg(10)->Arg(100)->Arg(controlCount)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowCreation, Button, "Button", Placement::Siblings)
+    ->Arg(10)->Arg(100)->Arg(controlCount)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(windowCreation, ButtonEachInAnItem, "Button", Placement::Apart)
+    ->Arg(10)->Arg(100)->Arg(controlCount)->Unit(benchmark::kMillisecond);
 
 // Keyboard focus (the reason the Tab key gives) moves to the next control on each iteration, round the
 // 1,000; in the application window the frame follows onto it (and shows on a button). The plain window gives
