@@ -106,11 +106,20 @@ void windowCreation(benchmark::State &state, const std::string &type, Placement 
     state.counters["retainedBytesPerControl"] = double(full.retainedBytes - none.retainedBytes) / count;
 }
 BENCHMARK_CAPTURE(windowCreation, ItemDelegate, "ItemDelegate", Placement::Siblings)
-    ->Arg(10)->Arg(100)->Arg(controlCount)->Unit(benchmark::kMillisecond);
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(controlCount)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(windowCreation, Button, "Button", Placement::Siblings)
-    ->Arg(10)->Arg(100)->Arg(controlCount)->Unit(benchmark::kMillisecond);
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(controlCount)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(windowCreation, ButtonEachInAnItem, "Button", Placement::Apart)
-    ->Arg(10)->Arg(100)->Arg(controlCount)->Unit(benchmark::kMillisecond);
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(controlCount)
+    ->Unit(benchmark::kMillisecond);
 
 // Keyboard focus (the reason the Tab key gives) moves to the next control on each iteration, round the
 // 1,000; in the application window the frame follows onto it (and shows on a button). The plain window gives
