@@ -11,7 +11,38 @@
 struct VelSkivItemPrivate
 {
     enum Inherited : unsigned { Visible = 1, Enabled = 2, Mirror = 4, Window = 8 };
-    using Pending = std::vector<std::pair<VelSkivItem *, unsigned>>;
+    // Guarded: handlers may destroy items of the subtree.
+    using Pending = std::vector<std::pair<VelPointer<VelSkivItem>, unsigned>>;
+
+    // The lists of finished updates, kept so that a change (a binding toggling `visible`, say) allocates
+    // nothing; a handler may start another update while one notifies, which takes a list of its own.
+    class PendingLease
+    {
+    public:
+        PendingLease() : m_spare(spare())
+        {
+            if (!m_spare.empty()) {
+                m_list = std::move(m_spare.back());
+                m_spare.pop_back();
+            }
+        }
+        ~PendingLease()
+        {
+            m_list.clear();
+            m_spare.push_back(std::move(m_list));
+        }
+        VEL_DISABLE_COPY(PendingLease)
+        Pending &operator*() { return m_list; }
+
+    private:
+        static std::vector<Pending> &spare()
+        {
+            thread_local std::vector<Pending> lists;
+            return lists;
+        }
+        std::vector<Pending> &m_spare;
+        Pending m_list;
+    };
 
     static void collect(VelSkivItem *item, Pending &pending)
     {
@@ -77,16 +108,10 @@ struct VelSkivItemPrivate
 
 void VelSkivItem::updateInherited()
 {
-    VelSkivItemPrivate::Pending pending;
+    VelSkivItemPrivate::PendingLease lease;
+    VelSkivItemPrivate::Pending &pending = *lease;
     VelSkivItemPrivate::collect(this, pending);
-    if (pending.empty())
-        return;
-    // Handlers may destroy items of the subtree.
-    std::vector<std::pair<VelPointer<VelSkivItem>, unsigned>> guarded;
-    guarded.reserve(pending.size());
     for (const auto &[item, changes] : pending)
-        guarded.emplace_back(item, changes);
-    for (const auto &[item, changes] : guarded)
         if (VelSkivItem *alive = item.data())
             VelSkivItemPrivate::notify(alive, changes);
 }
