@@ -11,8 +11,15 @@
 struct VelSkivItemPrivate
 {
     enum Inherited : unsigned { Visible = 1, Enabled = 2, Mirror = 4, Window = 8 };
-    // Guarded: handlers may destroy items of the subtree.
-    using Pending = std::vector<std::pair<VelPointer<VelSkivItem>, unsigned>>;
+    // An item whose inherited state changed. Handlers may destroy items of the subtree, so all are guarded
+    // but the one whose own change it is, which is notified first, before any handler runs.
+    struct PendingItem
+    {
+        VelSkivItem *item;
+        VelPointer<VelSkivItem> guard;
+        unsigned changes;
+    };
+    using Pending = std::vector<PendingItem>;
 
     // The lists of finished updates, kept so that a change (a binding toggling `visible`, say) allocates
     // nothing; a handler may start another update while one notifies, which takes a list of its own.
@@ -44,7 +51,8 @@ struct VelSkivItemPrivate
         Pending m_list;
     };
 
-    static void collect(VelSkivItem *item, Pending &pending)
+    // Works out the change of the item within the subtree of root, whose change it is.
+    static void collect(VelSkivItem *item, const VelSkivItem *root, Pending &pending)
     {
         const VelSkivItem *parent = item->m_parentItem;
         const bool visible = item->m_explicitVisible && (!parent || parent->m_effectiveVisible);
@@ -70,11 +78,11 @@ struct VelSkivItemPrivate
         item->m_passMirror = pass;
         item->m_window = window;
         if (changes)
-            pending.emplace_back(item, changes);
+            pending.push_back({item, item == root ? nullptr : item, changes});
         // The children depend on nothing else of this item.
         if (changes || passChanged)
             for (VelSkivItem *child : item->m_children)
-                collect(child, pending);
+                collect(child, root, pending);
     }
 
     static void notify(VelSkivItem *item, unsigned changes)
@@ -110,9 +118,9 @@ void VelSkivItem::updateInherited()
 {
     VelSkivItemPrivate::PendingLease lease;
     VelSkivItemPrivate::Pending &pending = *lease;
-    VelSkivItemPrivate::collect(this, pending);
-    for (const auto &[item, changes] : pending)
-        if (VelSkivItem *alive = item.data())
+    VelSkivItemPrivate::collect(this, this, pending);
+    for (const auto &[item, guard, changes] : pending)
+        if (VelSkivItem *alive = item == this ? this : guard.data())
             VelSkivItemPrivate::notify(alive, changes);
 }
 
