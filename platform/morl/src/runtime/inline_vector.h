@@ -72,6 +72,8 @@ public:
     void erase(const T *pos) { erase(pos, pos + 1); }
     void erase(const T *first, const T *last)
     {
+        if (first == last)
+            return;
         T *where = m_data + (first - m_data);
         const std::size_t count = std::size_t(last - first);
         std::move(where + count, end(), where);
