@@ -11,9 +11,48 @@
 struct VelSkivItemPrivate
 {
     enum Inherited : unsigned { Visible = 1, Enabled = 2, Mirror = 4, Window = 8 };
-    using Pending = std::vector<std::pair<VelSkivItem *, unsigned>>;
+    // An item whose inherited state changed. Handlers may destroy items of the subtree, so all are guarded
+    // but the one whose own change it is, which is notified first, before any handler runs.
+    struct PendingItem
+    {
+        VelSkivItem *item;
+        VelPointer<VelSkivItem> guard;
+        unsigned changes;
+    };
+    using Pending = std::vector<PendingItem>;
 
-    static void collect(VelSkivItem *item, Pending &pending)
+    // The lists of finished updates, kept so that a change (a binding toggling `visible`, say) allocates
+    // nothing; a handler may start another update while one notifies, which takes a list of its own.
+    class PendingLease
+    {
+    public:
+        PendingLease() : m_spare(spare())
+        {
+            if (!m_spare.empty()) {
+                m_list = std::move(m_spare.back());
+                m_spare.pop_back();
+            }
+        }
+        ~PendingLease()
+        {
+            m_list.clear();
+            m_spare.push_back(std::move(m_list));
+        }
+        VEL_DISABLE_COPY(PendingLease)
+        Pending &operator*() { return m_list; }
+
+    private:
+        static std::vector<Pending> &spare()
+        {
+            thread_local std::vector<Pending> lists;
+            return lists;
+        }
+        std::vector<Pending> &m_spare;
+        Pending m_list;
+    };
+
+    // Works out the change of the item within the subtree of root, whose change it is.
+    static void collect(VelSkivItem *item, const VelSkivItem *root, Pending &pending)
     {
         const VelSkivItem *parent = item->m_parentItem;
         const bool visible = item->m_explicitVisible && (!parent || parent->m_effectiveVisible);
@@ -39,11 +78,11 @@ struct VelSkivItemPrivate
         item->m_passMirror = pass;
         item->m_window = window;
         if (changes)
-            pending.emplace_back(item, changes);
+            pending.push_back({item, item == root ? nullptr : item, changes});
         // The children depend on nothing else of this item.
         if (changes || passChanged)
             for (VelSkivItem *child : item->m_children)
-                collect(child, pending);
+                collect(child, root, pending);
     }
 
     static void notify(VelSkivItem *item, unsigned changes)
@@ -77,17 +116,11 @@ struct VelSkivItemPrivate
 
 void VelSkivItem::updateInherited()
 {
-    VelSkivItemPrivate::Pending pending;
-    VelSkivItemPrivate::collect(this, pending);
-    if (pending.empty())
-        return;
-    // Handlers may destroy items of the subtree.
-    std::vector<std::pair<VelPointer<VelSkivItem>, unsigned>> guarded;
-    guarded.reserve(pending.size());
-    for (const auto &[item, changes] : pending)
-        guarded.emplace_back(item, changes);
-    for (const auto &[item, changes] : guarded)
-        if (VelSkivItem *alive = item.data())
+    VelSkivItemPrivate::PendingLease lease;
+    VelSkivItemPrivate::Pending &pending = *lease;
+    VelSkivItemPrivate::collect(this, this, pending);
+    for (const auto &[item, guard, changes] : pending)
+        if (VelSkivItem *alive = item == this ? this : guard.data())
             VelSkivItemPrivate::notify(alive, changes);
 }
 

@@ -88,6 +88,43 @@ Item {
       {"a = 9", ""},
       {"[v, w, x, y]", "[1,10,1,9]"}}},
 
+
+    // ticks counts the evaluations: a read kept after a branch that changed is followed once, not twice, and
+    // the reads of a short-circuit come and go with the operands it gets to.
+    {"ReadsAroundAChangedBranchAreFollowedOnceEach",
+     R"(import MorlTest
+Item {
+    id: root
+    flag: true
+    property real a: 1
+    property real b: 2
+    property real c: 3
+    property bool p: false
+    property bool q: false
+    property bool r: false
+    property real v: { root.tick(); return (flag ? a : b) + c }
+    property bool s: { root.tick(); return p || q || r }
+})",
+     {{"ticks", "2"},
+      {"flag = false", ""},
+      {"[ticks, v]", "[3,5]"},
+      {"c = 4", ""},
+      {"[ticks, v]", "[4,6]"},
+      {"a = 7", ""},
+      {"ticks", "4"},
+      {"flag = true", ""},
+      {"[ticks, v]", "[5,11]"},
+      {"b = 0", ""},
+      {"c = 1", ""},
+      {"[ticks, v]", "[6,8]"},
+      {"q = true", ""},
+      {"[ticks, s]", "[7,true]"},
+      {"r = true", ""},
+      {"ticks", "7"},
+      {"q = false", ""},
+      {"[ticks, s]", "[8,true]"},
+      {"r = false", ""},
+      {"[ticks, s]", "[9,false]"}}},
     // Literals are in place before the bindings that read them are first evaluated, whatever the order.
     {"LiteralsComeBeforeTheBindingsReadingThem",
      R"(import MorlTest

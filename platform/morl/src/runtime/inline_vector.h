@@ -34,6 +34,7 @@ public:
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
     const T &back() const { return m_data[m_size - 1]; }
+    T &operator[](std::size_t i) { return m_data[i]; }
 
     void clear()
     {
@@ -68,12 +69,16 @@ public:
         ++m_size;
         return m_data + at;
     }
-    void erase(const T *pos)
+    void erase(const T *pos) { erase(pos, pos + 1); }
+    void erase(const T *first, const T *last)
     {
-        T *where = m_data + (pos - m_data);
-        std::move(where + 1, end(), where);
-        --m_size;
-        std::destroy_at(m_data + m_size);
+        if (first == last)
+            return;
+        T *where = m_data + (first - m_data);
+        const std::size_t count = std::size_t(last - first);
+        std::move(where + count, end(), where);
+        std::destroy(end() - count, end());
+        m_size -= std::uint32_t(count);
     }
 
 private:

@@ -339,34 +339,19 @@ void VelMorlPropertyBinding::assign(const VelMorlBindingContext &ctx, const VelM
         velMorlAssignProperty(target, *m_property, m_field, value, site);
 }
 
-void VelMorlPropertyBinding::connectAll(Dependencies &list, const std::vector<VelMorlDependency> &reads)
-{
-    list.reserve(reads.size());
-    for (const VelMorlDependency &read : reads) {
-        const bool repeated =
-            std::any_of(list.begin(), list.end(), [&read](const Dependency &d) { return d.is(read); });
-        list.push_back({read.object, read.signal, repeated, repeated ? VelConnection() : connectionFor(read)});
-    }
-}
-
 void VelMorlPropertyBinding::updateDependencies(const std::vector<VelMorlDependency> &reads)
 {
+    std::size_t kept = keptReads(reads);
+    if (kept == reads.size() && kept == m_dependencies.size())
+        return;
     if (readsUnchanged(reads)) {
-        if (connectionsIntact())
-            return;
+        // A connection ended under the same reads: all of them are made again.
         disconnectAll();
+        kept = 0;
     }
     if (!m_enabled)
         return;
-    if (m_dependencies.empty()) {
-        // The first evaluation, mostly: nothing to keep, so the list is filled in place.
-        connectAll(m_dependencies, reads);
-        return;
-    }
-    Dependencies next;
-    connectAll(next, reads);
-    disconnectAll();
-    m_dependencies = std::move(next);
+    replaceReads(kept, reads);
 }
 
 bool VelMorlPropertyBinding::readsUnchanged(const std::vector<VelMorlDependency> &reads) const
@@ -375,17 +360,43 @@ bool VelMorlPropertyBinding::readsUnchanged(const std::vector<VelMorlDependency>
                       [](const VelMorlDependency &read, const Dependency &d) { return d.is(read); });
 }
 
-bool VelMorlPropertyBinding::connectionsIntact() const
+std::size_t VelMorlPropertyBinding::keptReads(const std::vector<VelMorlDependency> &reads) const
 {
-    return std::all_of(m_dependencies.begin(), m_dependencies.end(),
-                       [](const Dependency &d) { return d.repeated || d.connection.isValid(); });
+    const std::size_t common = std::min(reads.size(), m_dependencies.size());
+    std::size_t kept = 0;
+    for (const Dependency *d = m_dependencies.begin(); kept < common; ++d, ++kept)
+        if (!d->is(reads[kept]) || !(d->repeated || d->connection.isValid()))
+            break;
+    return kept;
 }
 
-VelConnection VelMorlPropertyBinding::connectionFor(const VelMorlDependency &read)
+// An evaluation that takes another branch mostly changes only its last reads: the entries before them stay,
+// and the list keeps its room.
+void VelMorlPropertyBinding::replaceReads(std::size_t kept, const std::vector<VelMorlDependency> &reads)
 {
-    for (Dependency &d : m_dependencies)
+    const std::size_t replacedEnd = m_dependencies.size();
+    m_dependencies.reserve(replacedEnd + reads.size() - kept);
+    for (std::size_t i = kept; i < reads.size(); ++i) {
+        const VelMorlDependency &read = reads[i];
+        const auto is = [&read](const Dependency &d) { return d.is(read); };
+        const bool repeated = std::any_of(m_dependencies.begin(), m_dependencies.begin() + kept, is) ||
+                              std::any_of(m_dependencies.begin() + replacedEnd, m_dependencies.end(), is);
+        m_dependencies.push_back(
+            {read.object, read.signal, repeated, repeated ? VelConnection() : connectionFor(read, kept, replacedEnd)});
+    }
+    for (std::size_t i = kept; i < replacedEnd; ++i)
+        if (m_dependencies[i].connection.isValid())
+            VelObject::disconnect(m_dependencies[i].connection);
+    m_dependencies.erase(m_dependencies.begin() + kept, m_dependencies.begin() + replacedEnd);
+}
+
+VelConnection VelMorlPropertyBinding::connectionFor(const VelMorlDependency &read, std::size_t from, std::size_t to)
+{
+    for (std::size_t i = from; i < to; ++i) {
+        Dependency &d = m_dependencies[i];
         if (d.is(read) && d.connection.isValid())
             return std::move(d.connection);
+    }
     return VelObject::connect(read.object, read.signal, &changed, this, m_owner);
 }
 

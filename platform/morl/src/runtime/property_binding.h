@@ -78,11 +78,13 @@ private:
                 const VelMorlAssignSite &site);
     void updateDependencies(const std::vector<VelMorlDependency> &reads);
     bool readsUnchanged(const std::vector<VelMorlDependency> &reads) const;
-    bool connectionsIntact() const;
-    // Fills list with the reads, each read that is not repeated with its connection.
-    void connectAll(Dependencies &list, const std::vector<VelMorlDependency> &reads);
-    // The connection to the read's signal: the one kept from the last evaluation, else a new one.
-    VelConnection connectionFor(const VelMorlDependency &read);
+    // How many of the reads, from the first, are listed as they were made, their connections intact.
+    std::size_t keptReads(const std::vector<VelMorlDependency> &reads) const;
+    // Lists the reads past the first kept ones in place of the entries there, each read that is not repeated
+    // with its connection.
+    void replaceReads(std::size_t kept, const std::vector<VelMorlDependency> &reads);
+    // The connection to the read's signal: the one of the replaced entries (from, to), else a new one.
+    VelConnection connectionFor(const VelMorlDependency &read, std::size_t from, std::size_t to);
     void disconnectAll();
     void unlist();
     // Takes the binding out of the queue and out of what set queued bindings off.
