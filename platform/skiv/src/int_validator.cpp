@@ -24,13 +24,13 @@ VelSkivIntValidator::~VelSkivIntValidator() = default;
 void VelSkivIntValidator::setBottom(int bottom)
 {
     if (velUpdateProperty(this, BottomChanged, m_bottom, bottom))
-        velEmit(this, VelSkivValidator::Changed);
+        notifyChanged();
 }
 
 void VelSkivIntValidator::setTop(int top)
 {
     if (velUpdateProperty(this, TopChanged, m_top, top))
-        velEmit(this, VelSkivValidator::Changed);
+        notifyChanged();
 }
 
 void VelSkivIntValidator::setLocaleName(const std::string &name)
@@ -38,7 +38,7 @@ void VelSkivIntValidator::setLocaleName(const std::string &name)
     if (!velUpdateProperty(this, LocaleChanged, m_localeName, name))
         return;
     m_locale = VelSkivLocale::fromName(name);
-    velEmit(this, VelSkivValidator::Changed);
+    notifyChanged();
 }
 
 namespace {
