@@ -19,6 +19,7 @@
 #include <velk/skiv/row.h>
 #include <velk/skiv/state.h>
 #include <velk/skiv/text.h>
+#include <velk/skiv/text_input.h>
 #include <velk/skiv/transition.h>
 #include <velk/skiv/translate.h>
 #include <velk/skiv/window.h>
@@ -32,6 +33,7 @@ void registerItems()
     morlRegisterType<VelSkivItem>(uri, 2, 0, "Item");
     morlRegisterType<VelSkivRectangle>(uri, 2, 0, "Rectangle");
     morlRegisterType<VelSkivText>(uri, 2, 0, "Text");
+    morlRegisterType<VelSkivTextInput>(uri, 2, 0, "TextInput");
     morlRegisterType<VelSkivImage>(uri, 2, 0, "Image");
     morlRegisterType<VelSkivRow>(uri, 2, 0, "Row");
     morlRegisterType<VelSkivRepeater>(uri, 2, 0, "Repeater");
