@@ -7,6 +7,7 @@
 #include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/namespace.h>
+#include <velk/skiv/validator.h>
 #include <velk/controls/spin_box_button.h>
 
 const VelMetaObject VelSkivSpinBox::staticMetaObject =
@@ -33,10 +34,12 @@ VelSkivSpinBox::VelSkivSpinBox(VelSkivItem *parent)
     m_range.setStepSize(1);
     setFocusPolicy(VelSkivNamespace::WheelFocus);
     updateDisplayText();
+    VelObject::connect(this, "contentItemChanged", this, [this](void **) { watchContentFocus(); });
 }
 
 VelSkivSpinBox::~VelSkivSpinBox()
 {
+    VelObject::disconnect(m_contentFocusConnection);
     for (VelSkivSpinBoxButton *button : {m_up, m_down})
         if (button->m_indicator)
             button->m_indicator->removeChangeListener(this);
@@ -95,7 +98,7 @@ void VelSkivSpinBox::updateDisplayText()
 
 void VelSkivSpinBox::setEditable(bool editable) { velUpdateProperty(this, EditableChanged, m_editable, editable); }
 
-void VelSkivSpinBox::setValidator(VelObject *validator)
+void VelSkivSpinBox::setValidator(VelSkivValidator *validator)
 {
     if (validator == m_validator.data())
         return;
@@ -125,6 +128,17 @@ void VelSkivSpinBox::commitText()
         setValue(int(m_range.bounded(double(typed))));
     // The typed text gives way to the value's own, also when the value stayed.
     content->setProperty("text", VelVariant(m_displayText));
+}
+
+void VelSkivSpinBox::watchContentFocus()
+{
+    VelObject::disconnect(m_contentFocusConnection);
+    m_contentFocusConnection = {};
+    if (VelSkivItem *content = contentItem())
+        m_contentFocusConnection = VelObject::connect(content, "activeFocusChanged", this, [this](void **) {
+            if (!hasActiveFocus() && !contentItem()->hasActiveFocus())
+                commitText();
+        });
 }
 
 void VelSkivSpinBox::keyPressEvent(VelSkivKeyEvent *event)

@@ -7,6 +7,7 @@
 #include <velk/controls/range_model.h>
 
 class VelSkivSpinBoxButton;
+class VelSkivValidator;
 
 // The spin box template (`SpinBox`): an integer `value` between `from` and `to` (in either order), stepped
 // by `stepSize` through its `up` and `down` buttons, shown as `displayText`, the value written in the
@@ -15,8 +16,8 @@ class VelSkivSpinBoxButton;
 // A press on a button's indicator steps the value (clamped to the range); the indicator under the pointer is
 // the hovered one, and the pressed one while the press stays on it. Up and Down step as the buttons do. An
 // editable spin box passes typed text and editing keys to its content item, and takes the value from the
-// content item's text on Return or Enter and when it loses active focus: a number outside the range is
-// clamped, text that is not a number leaves the value and shows it again.
+// content item's text on Return or Enter and when active focus leaves it and the content item: a number
+// outside the range is clamped, text that is not a number leaves the value and shows it again.
 class VEL_EXPORT VelSkivSpinBox : public VelSkivControl
 {
     VEL_OBJECT(VelSkivSpinBox)
@@ -36,8 +37,8 @@ public:
     bool isEditable() const { return m_editable; }
     void setEditable(bool editable);
     const std::string &displayText() const { return m_displayText; }
-    VelObject *validator() const { return m_validator.data(); }
-    void setValidator(VelObject *validator);
+    VelSkivValidator *validator() const { return m_validator.data(); }
+    void setValidator(VelSkivValidator *validator);
     int inputMethodHints() const { return m_inputMethodHints; }
     void setInputMethodHints(int hints);
     VelSkivSpinBoxButton *up() const { return m_up; }
@@ -89,6 +90,8 @@ private:
     // Takes the value from the content item's text, then shows the value again.
     void commitText();
     bool forwardsEditing() const;
+    // A content item that took active focus itself commits its text when focus leaves the spin box.
+    void watchContentFocus();
 
     bool isOverIndicator(const VelSkivSpinBoxButton *button, VelSkivPoint point) const;
     VelSkivSpinBoxButton *buttonAt(VelSkivPoint point) const;
@@ -98,7 +101,8 @@ private:
 
     VelSkivRangeModel m_range;
     std::string m_displayText;
-    VelPointer<VelObject> m_validator;
+    VelPointer<VelSkivValidator> m_validator;
+    VelConnection m_contentFocusConnection;
     int m_inputMethodHints = 0;
     bool m_editable = false;
     VelSkivSpinBoxButton *m_up;
