@@ -114,7 +114,7 @@ void VelSkivEditableText::setPreedit(const std::string &text)
     if (text == m_preedit)
         return;
     m_preedit = text;
-    layoutText();
+    layoutPreedit();
     velEmit(this, PreeditTextChanged);
 }
 
