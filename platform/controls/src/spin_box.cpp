@@ -1,11 +1,12 @@
 #include <velk/controls/spin_box.h>
 
-#include <charconv>
+#include <optional>
 #include <utility>
 
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
+#include <velk/skiv/locale.h>
 #include <velk/skiv/namespace.h>
 #include <velk/skiv/validator.h>
 #include <velk/controls/spin_box_button.h>
@@ -20,6 +21,7 @@ const VelMetaObject VelSkivSpinBox::staticMetaObject =
         .property("editable", &VelSkivSpinBox::isEditable, &VelSkivSpinBox::setEditable, "editableChanged")
         .readOnlyProperty("displayText", &VelSkivSpinBox::displayText, "displayTextChanged")
         .property("validator", &VelSkivSpinBox::validator, &VelSkivSpinBox::setValidator, "validatorChanged")
+        .property("locale", &VelSkivSpinBox::locale, &VelSkivSpinBox::setLocale, "localeChanged")
         .property("inputMethodHints", &VelSkivSpinBox::inputMethodHints, &VelSkivSpinBox::setInputMethodHints,
                   "inputMethodHintsChanged")
         .readOnlyProperty("up", &VelSkivSpinBox::up, nullptr, VelMetaProperty::Constant)
@@ -28,7 +30,7 @@ const VelMetaObject VelSkivSpinBox::staticMetaObject =
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivSpinBox, VelSkivControl)
 
 VelSkivSpinBox::VelSkivSpinBox(VelSkivItem *parent)
-    : VelSkivControl(parent), m_range(this, 0, 99, 0), m_up(new VelSkivSpinBoxButton(this)),
+    : VelSkivControl(parent), m_range(this, 0, 99, 0), m_locale(VelSkivLocale::fromName({})), m_up(new VelSkivSpinBoxButton(this)),
       m_down(new VelSkivSpinBoxButton(this))
 {
     m_range.setStepSize(1);
@@ -93,7 +95,16 @@ void VelSkivSpinBox::componentComplete()
 
 void VelSkivSpinBox::updateDisplayText()
 {
-    velUpdateProperty(this, DisplayTextChanged, m_displayText, std::to_string(value()));
+    velUpdateProperty(this, DisplayTextChanged, m_displayText, m_locale->toString(value()));
+}
+
+void VelSkivSpinBox::setLocale(VelSkivLocale *locale)
+{
+    // No locale is the default one, so that the value can always be written.
+    if (!locale)
+        locale = VelSkivLocale::fromName({});
+    if (velUpdateProperty(this, LocaleChanged, m_locale, locale))
+        updateDisplayText();
 }
 
 void VelSkivSpinBox::setEditable(bool editable) { velUpdateProperty(this, EditableChanged, m_editable, editable); }
@@ -121,11 +132,8 @@ void VelSkivSpinBox::commitText()
     if (!m_editable || !content)
         return;
     const std::string text = content->property("text").toString();
-    long long typed = 0;
-    const char *end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, typed);
-    if (error == std::errc() && at == end)
-        setValue(int(m_range.bounded(double(typed))));
+    if (const std::optional<long long> typed = m_locale->toInteger(text))
+        setValue(int(m_range.bounded(double(*typed))));
     // The typed text gives way to the value's own, also when the value stayed.
     content->setProperty("text", VelVariant(m_displayText));
 }

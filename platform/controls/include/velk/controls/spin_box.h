@@ -6,12 +6,13 @@
 #include <velk/controls/control.h>
 #include <velk/controls/range_model.h>
 
+class VelSkivLocale;
 class VelSkivSpinBoxButton;
 class VelSkivValidator;
 
 // The spin box template (`SpinBox`): an integer `value` between `from` and `to` (in either order), stepped
 // by `stepSize` through its `up` and `down` buttons, shown as `displayText`, the value written in the
-// control's locale.
+// control's `locale`.
 //
 // A press on a button's indicator steps the value (clamped to the range); the indicator under the pointer is
 // the hovered one, and the pressed one while the press stays on it. Up and Down step as the buttons do. An
@@ -41,6 +42,9 @@ public:
     void setValidator(VelSkivValidator *validator);
     int inputMethodHints() const { return m_inputMethodHints; }
     void setInputMethodHints(int hints);
+    // The locale that writes the value and reads typed text; "C" by default. Locales are shared, never owned.
+    VelSkivLocale *locale() const { return m_locale; }
+    void setLocale(VelSkivLocale *locale);
     VelSkivSpinBoxButton *up() const { return m_up; }
     VelSkivSpinBoxButton *down() const { return m_down; }
 
@@ -79,6 +83,7 @@ private:
     X(EditableChanged, editableChanged)               \
     X(DisplayTextChanged, displayTextChanged)         \
     X(ValidatorChanged, validatorChanged)             \
+    X(LocaleChanged, localeChanged)                   \
     X(InputMethodHintsChanged, inputMethodHintsChanged)
     enum Signal { VEL_SKIV_SPIN_BOX_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
@@ -101,6 +106,7 @@ private:
 
     VelSkivRangeModel m_range;
     std::string m_displayText;
+    VelSkivLocale *m_locale;
     VelPointer<VelSkivValidator> m_validator;
     VelConnection m_contentFocusConnection;
     int m_inputMethodHints = 0;
