@@ -126,6 +126,8 @@ const FallbackCase fallbackCases[] = {
      &VelSkivRangeSlider::staticMetaObject, taborModule, plain},
     {"NoStyleGivesTaborsSpinBox", "", std::nullopt, "VelkSkiv.Controls", "2.0", "SpinBox",
      &VelSkivSpinBox::staticMetaObject, taborModule, plain},
+    {"SpinBoxThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "SpinBox",
+     &VelSkivSpinBox::staticMetaObject, estrelModule, "[Rectangle,TextInput]"},
     {"NoStyleGivesTaborsApplicationWindow", "", std::nullopt, "VelkSkiv.Controls", "", "ApplicationWindow",
      &VelSkivApplicationWindow::staticMetaObject, taborModule, windowParts},
     {"ApplicationWindowThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ApplicationWindow",

@@ -30,8 +30,8 @@ const VelMetaObject VelSkivSpinBox::staticMetaObject =
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivSpinBox, VelSkivControl)
 
 VelSkivSpinBox::VelSkivSpinBox(VelSkivItem *parent)
-    : VelSkivControl(parent), m_range(this, 0, 99, 0), m_locale(VelSkivLocale::fromName({})), m_up(new VelSkivSpinBoxButton(this)),
-      m_down(new VelSkivSpinBoxButton(this))
+    : VelSkivControl(parent), m_range(this, 0, 99, 0), m_locale(VelSkivLocale::fromName({})),
+      m_up(new VelSkivSpinBoxButton(this)), m_down(new VelSkivSpinBoxButton(this))
 {
     m_range.setStepSize(1);
     setFocusPolicy(VelSkivNamespace::WheelFocus);

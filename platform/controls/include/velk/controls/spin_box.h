@@ -75,15 +75,15 @@ private:
     friend class VelSkivSpinBoxButton;
 
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_SPIN_BOX_SIGNALS(X)                  \
-    X(FromChanged, fromChanged)                       \
-    X(ToChanged, toChanged)                           \
-    X(ValueChanged, valueChanged)                     \
-    X(StepSizeChanged, stepSizeChanged)               \
-    X(EditableChanged, editableChanged)               \
-    X(DisplayTextChanged, displayTextChanged)         \
-    X(ValidatorChanged, validatorChanged)             \
-    X(LocaleChanged, localeChanged)                   \
+#define VEL_SKIV_SPIN_BOX_SIGNALS(X)          \
+    X(FromChanged, fromChanged)               \
+    X(ToChanged, toChanged)                   \
+    X(ValueChanged, valueChanged)             \
+    X(StepSizeChanged, stepSizeChanged)       \
+    X(EditableChanged, editableChanged)       \
+    X(DisplayTextChanged, displayTextChanged) \
+    X(ValidatorChanged, validatorChanged)     \
+    X(LocaleChanged, localeChanged)           \
     X(InputMethodHintsChanged, inputMethodHintsChanged)
     enum Signal { VEL_SKIV_SPIN_BOX_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
