@@ -115,7 +115,9 @@ const std::vector<EstrelControlState> spinBoxStates = {
      "",
      sized,
      {overDown},
-     {{buttons, "[false,false,true,false]"}, {upHighlight, "[false,#00000000,1]"}, {downHighlight, "[true,{baseLow},1]"}}},
+     {{buttons, "[false,false,true,false]"},
+      {upHighlight, "[false,#00000000,1]"},
+      {downHighlight, "[true,{baseLow},1]"}}},
     {"FromOneIndicatorToTheOther",
      "",
      sized,
@@ -152,7 +154,11 @@ const std::vector<EstrelControlState> spinBoxStates = {
      sized,
      {overUp, "press", "pointer 80,20"},
      {{buttons, "[false,false,false,false]"}, {upHighlight, "[false,#FF3E65FF,0.4]"}, {"button.value", "6"}}},
-    {"PressesStopAtTheEnd", "", "width: 160; height: 40; to: 10; value: 9; stepSize: 4", {overUp, "press", "release", "press"}, {{"button.value", "10"}}},
+    {"PressesStopAtTheEnd",
+     "",
+     "width: 160; height: 40; to: 10; value: 9; stepSize: 4",
+     {overUp, "press", "release", "press"},
+     {{"button.value", "10"}}},
     {"FocusedByTab",
      "",
      sized,
@@ -262,7 +268,8 @@ const std::vector<EstrelControlState> spinBoxStates = {
     {"UpAndDownKeysStep", "", sized, {"focus", "key Up", "key Up", "key Down"}, {{edited, "[6,\"6\",\"6\"]"}}},
 };
 
-class EstrelSpinBoxState : public EstrelControlStates, public testing::WithParamInterface<EstrelThemed<EstrelControlState>>
+class EstrelSpinBoxState : public EstrelControlStates,
+                           public testing::WithParamInterface<EstrelThemed<EstrelControlState>>
 {};
 
 TEST_P(EstrelSpinBoxState, ShowsItsLook)

@@ -144,7 +144,8 @@ void VelSkivSpinBox::watchContentFocus()
     m_contentFocusConnection = {};
     if (VelSkivItem *content = contentItem())
         m_contentFocusConnection = VelObject::connect(content, "activeFocusChanged", this, [this](void **) {
-            if (!hasActiveFocus() && !contentItem()->hasActiveFocus())
+            const VelSkivItem *content = contentItem();
+            if (content && !content->hasActiveFocus() && !hasActiveFocus())
                 commitText();
         });
 }
@@ -155,7 +156,14 @@ void VelSkivSpinBox::keyPressEvent(VelSkivKeyEvent *event)
     case VelSkivNamespace::Key_Up: increase(); break;
     case VelSkivNamespace::Key_Down: decrease(); break;
     case VelSkivNamespace::Key_Return:
-    case VelSkivNamespace::Key_Enter: commitText(); break;
+    case VelSkivNamespace::Key_Enter:
+        // Without text to take, Return is left to the items above (a dialog's default button, say).
+        if (!forwardsEditing()) {
+            event->ignore();
+            return;
+        }
+        commitText();
+        break;
     default:
         if (forwardsEditing())
             contentItem()->event(event);

@@ -13,7 +13,9 @@
 #include <velk/log_capture.h>
 #include <velk/morl/input_simulator.h>
 #include <velk/skiv/input_event.h>
+#include <velk/skiv/locale.h>
 #include <velk/skiv/namespace.h>
+#include <velk/skiv/text_input.h>
 #include <velk/controls/spin_box.h>
 #include <velk/controls/spin_box_button.h>
 
@@ -180,6 +182,29 @@ TEST(SpinBox, ANegativeStepSizeIsRefused)
     spinBox.setStepSize(-2);
     EXPECT_EQ(spinBox.stepSize(), 1);
     EXPECT_THAT(log.messages(), ElementsAre(testing::HasSubstr("stepSize: -2")));
+}
+
+TEST(SpinBox, TheLocaleWritesTheValueAndReadsTheCommittedText)
+{
+    VelSkivSpinBox spinBox;
+    spinBox.setTo(100000);
+    spinBox.setValue(12345);
+    spinBox.setLocale(VelSkivLocale::fromName("de_DE"));
+    EXPECT_EQ(spinBox.displayText(), "12.345");
+
+    spinBox.setEditable(true);
+    auto *input = new VelSkivTextInput(&spinBox);
+    spinBox.setContentItem(input);
+    input->setText("2.500");
+    VelSkivKeyEvent enter(Kind::KeyPress, VelSkivNamespace::Key_Enter, "");
+    spinBox.event(&enter);
+    EXPECT_EQ(spinBox.value(), 2500);
+    EXPECT_EQ(input->text(), "2.500");
+
+    // Without a locale the default one writes the value.
+    spinBox.setLocale(nullptr);
+    EXPECT_EQ(spinBox.locale()->name(), "C");
+    EXPECT_EQ(spinBox.displayText(), "2500");
 }
 
 } // namespace
