@@ -33,9 +33,9 @@ TEST_P(EstrelButtonNativeBindings, EveryBindingHasANativeFunction)
 INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                          testing::Values("Button", "ToolButton", "RoundButton", "TabButton", "DelayButton", "CheckBox",
                                          "RadioButton", "Switch", "Dial", "ProgressBar", "BusyIndicator",
-                                         "PageIndicator", "Slider", "RangeSlider", "ItemDelegate", "CheckDelegate",
-                                         "RadioDelegate", "SwitchDelegate", "SwipeDelegate", "Pane", "Page", "Frame",
-                                         "GroupBox", "ApplicationWindow"),
+                                         "PageIndicator", "Slider", "RangeSlider", "SpinBox", "ItemDelegate",
+                                         "CheckDelegate", "RadioDelegate", "SwitchDelegate", "SwipeDelegate", "Pane",
+                                         "Page", "Frame", "GroupBox", "ApplicationWindow"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

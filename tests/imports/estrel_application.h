@@ -116,8 +116,9 @@ protected:
 
     // One step towards a state: "hover", "unhover", "press" and "release" move the simulated pointer on the
     // button, as the runner's actions do, "pointer X,Y" moves it to (X, Y) in the button's coordinates (a
-    // drag while pressed), and "advance MS" moves the engine's clock as the runner's --advance does; anything
-    // else is script run in the application's context.
+    // drag while pressed), and "advance MS" moves the engine's clock as the runner's --advance does; "focus"
+    // (as by Tab), "unfocus", "key NAME" and "type TEXT" are the runner's keyboard actions; anything else is
+    // script run in the application's context.
     void act(std::string_view step)
     {
         VelMorlInputSimulator *input = VelMorlInputSimulator::instance();
@@ -136,6 +137,14 @@ protected:
             EXPECT_TRUE(input->press(button()));
         else if (step == "release")
             EXPECT_TRUE(input->release(button()));
+        else if (step == "focus")
+            EXPECT_TRUE(input->focus(button()));
+        else if (step == "unfocus")
+            EXPECT_TRUE(input->unfocus());
+        else if (step.starts_with("key "))
+            EXPECT_TRUE(input->key(std::string(step.substr(4)))) << step;
+        else if (step.starts_with("type "))
+            EXPECT_TRUE(input->type(std::string(step.substr(5)))) << step;
         else if (const std::string error = eval(step); error.starts_with("error: "))
             ADD_FAILURE() << step << ": " << error;
     }

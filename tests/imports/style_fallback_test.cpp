@@ -30,6 +30,7 @@
 #include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/slider.h>
+#include <velk/controls/spin_box.h>
 #include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
@@ -123,6 +124,10 @@ const FallbackCase fallbackCases[] = {
      taborModule, plain},
     {"NoStyleGivesTaborsRangeSlider", "", std::nullopt, "VelkSkiv.Controls", "2.0", "RangeSlider",
      &VelSkivRangeSlider::staticMetaObject, taborModule, plain},
+    {"NoStyleGivesTaborsSpinBox", "", std::nullopt, "VelkSkiv.Controls", "2.0", "SpinBox",
+     &VelSkivSpinBox::staticMetaObject, taborModule, plain},
+    {"SpinBoxThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "SpinBox",
+     &VelSkivSpinBox::staticMetaObject, estrelModule, "[Rectangle,TextInput]"},
     {"NoStyleGivesTaborsApplicationWindow", "", std::nullopt, "VelkSkiv.Controls", "", "ApplicationWindow",
      &VelSkivApplicationWindow::staticMetaObject, taborModule, windowParts},
     {"ApplicationWindowThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ApplicationWindow",

@@ -29,6 +29,7 @@
 #include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
 #include <velk/controls/slider.h>
+#include <velk/controls/spin_box.h>
 #include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
@@ -57,6 +58,7 @@ void registerTemplates()
     morlRegisterType<VelSkivPageIndicator>(uri, 2, 0, "PageIndicator");
     morlRegisterType<VelSkivSlider>(uri, 2, 0, "Slider");
     morlRegisterType<VelSkivRangeSlider>(uri, 2, 0, "RangeSlider");
+    morlRegisterType<VelSkivSpinBox>(uri, 2, 0, "SpinBox");
     morlRegisterType<VelSkivApplicationWindow>(uri, 2, 0, "ApplicationWindow");
     morlRegisterType<VelSkivItemDelegate>(uri, 2, 0, "ItemDelegate");
     morlRegisterType<VelSkivCheckDelegate>(uri, 2, 0, "CheckDelegate");

@@ -27,6 +27,7 @@
 #include <velk/controls/radio_button.h>
 #include <velk/controls/radio_delegate.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/spin_box.h>
 #include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
@@ -65,6 +66,7 @@ const VelTestObjectKind kinds[] = {
     {"RadioDelegate", velTestMake<VelSkivRadioDelegate>},
     {"SwitchDelegate", velTestMake<VelSkivSwitchDelegate>},
     {"SwipeDelegate", velTestMake<VelSkivSwipeDelegate>},
+    {"SpinBox", velTestMake<VelSkivSpinBox>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName) { velTestExpectEachNotifies(kinds); }
