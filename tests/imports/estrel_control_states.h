@@ -136,7 +136,10 @@ protected:
             {"{baseHigh}", 0xFF000000, 0xFFFFFFFF},
             {"{chromeAltLow}", 0xFF171717, 0xFFF2F2F2},
             {"{chromeHigh}", 0xFFCCCCCC, 0xFF767676},
-            {"{chromeDisabledHigh}", 0xFFCCCCCC, 0xFF333333}};
+            {"{chromeDisabledHigh}", 0xFFCCCCCC, 0xFF333333},
+            {"{chromeDisabledLow}", 0xFF7A7A7A, 0xFF858585},
+            {"{foreground}", 0xFF000000, 0xFFFFFFFF},
+            {"{background}", 0xFFFFFFFF, 0xFF000000}};
         for (const auto &[token, light, darkColour] : colours)
             text = replaced(std::move(text), token, colour(dark ? darkColour : light));
         return text;
