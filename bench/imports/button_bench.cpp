@@ -101,6 +101,7 @@ BENCHMARK_CAPTURE(fromCompiledDocument, Pane, "Pane");
 BENCHMARK_CAPTURE(fromCompiledDocument, Page, "Page");
 BENCHMARK_CAPTURE(fromCompiledDocument, Frame, "Frame");
 BENCHMARK_CAPTURE(fromCompiledDocument, GroupBox, "GroupBox");
+BENCHMARK_CAPTURE(fromCompiledDocument, TextField, "TextField");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

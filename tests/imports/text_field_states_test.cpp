@@ -73,9 +73,8 @@ const ImplicitSizeCase textFieldSizes[] = {
      [](double h) { return h + 12; }},
     {"NoBackgroundWidthTakesTheText", "background: Item { implicitHeight: 28 }", "A longer text", "Name",
      [](double a, double p) { return std::max(a, p) + 20; }, [](double h) { return std::max(28.0, h + 12); }},
-    {"NoBackgroundWidthTakesThePlaceholder", "background: Item { implicitHeight: 28 }", "Save",
-     "A longer placeholder", [](double a, double p) { return std::max(a, p) + 20; },
-     [](double h) { return std::max(28.0, h + 12); }},
+    {"NoBackgroundWidthTakesThePlaceholder", "background: Item { implicitHeight: 28 }", "Save", "A longer placeholder",
+     [](double a, double p) { return std::max(a, p) + 20; }, [](double h) { return std::max(28.0, h + 12); }},
     {"InsetsCancellingTheBackgroundTakeTheText", "leftInset: -25; rightInset: -35", "A longer text", "",
      [](double a, double p) { return std::max(a, p) + 20; }, [](double h) { return std::max(28.0, h + 12); }},
     // NaN is no width either, but a NaN term of the height's maximum makes the height NaN.
@@ -84,15 +83,14 @@ const ImplicitSizeCase textFieldSizes[] = {
      [](double) { return std::numeric_limits<double>::quiet_NaN(); }},
 };
 
-class EstrelTextFieldSize : public EstrelTextControlStates,
-                            public testing::WithParamInterface<ImplicitSizeCase>
+class EstrelTextFieldSize : public EstrelTextControlStates, public testing::WithParamInterface<ImplicitSizeCase>
 {};
 
 TEST_P(EstrelTextFieldSize, FollowsTheTerms)
 {
     const ImplicitSizeCase &c = GetParam();
-    const std::string lines = std::string(c.control) + "; text: \"" + c.text + "\"; placeholderText: \"" +
-                              c.placeholder + "\"";
+    const std::string lines =
+        std::string(c.control) + "; text: \"" + c.text + "\"; placeholderText: \"" + c.placeholder + "\"";
     ASSERT_TRUE(loadState("TextField", {c.name, "", lines.c_str()}, EstrelTheme::Light))
         << testing::PrintToString(errors());
     const EstrelTextSize text = measured(c.text);

@@ -43,10 +43,7 @@ template <class Base, class Derived>
 class VelSkivTextControl : public Base, protected VelSkivItemChangeListener
 {
 public:
-    explicit VelSkivTextControl(VelSkivItem *parent) : Base(parent)
-    {
-        this->setActiveFocusOnTab(true);
-    }
+    explicit VelSkivTextControl(VelSkivItem *parent) : Base(parent) { this->setActiveFocusOnTab(true); }
     ~VelSkivTextControl() override
     {
         if (m_background)
@@ -308,8 +305,7 @@ VelMetaObjectBuilder<C> &velSkivTextControlMembers(VelMetaObjectBuilder<C> &buil
                   "verticalPaddingChanged")
         .property("topPadding", &C::topPadding, &C::setTopPadding, &C::resetTopPadding, "topPaddingChanged")
         .property("leftPadding", &C::leftPadding, &C::setLeftPadding, &C::resetLeftPadding, "leftPaddingChanged")
-        .property("rightPadding", &C::rightPadding, &C::setRightPadding, &C::resetRightPadding,
-                  "rightPaddingChanged")
+        .property("rightPadding", &C::rightPadding, &C::setRightPadding, &C::resetRightPadding, "rightPaddingChanged")
         .property("bottomPadding", &C::bottomPadding, &C::setBottomPadding, &C::resetBottomPadding,
                   "bottomPaddingChanged")
         .property("topInset", &C::topInset, &C::setTopInset, &C::resetTopInset, "topInsetChanged")
@@ -318,13 +314,11 @@ VelMetaObjectBuilder<C> &velSkivTextControlMembers(VelMetaObjectBuilder<C> &buil
         .property("bottomInset", &C::bottomInset, &C::setBottomInset, &C::resetBottomInset, "bottomInsetChanged")
         .property("background", &C::background, &C::setBackground, "backgroundChanged")
         .readOnlyProperty("implicitBackgroundWidth", &C::implicitBackgroundWidth, "implicitBackgroundWidthChanged")
-        .readOnlyProperty("implicitBackgroundHeight", &C::implicitBackgroundHeight,
-                          "implicitBackgroundHeightChanged")
+        .readOnlyProperty("implicitBackgroundHeight", &C::implicitBackgroundHeight, "implicitBackgroundHeightChanged")
         .property("placeholderText", &C::placeholderText, &C::setPlaceholderText, "placeholderTextChanged")
         .property("placeholderTextColor", &C::placeholderTextColor, &C::setPlaceholderTextColor,
                   "placeholderTextColorChanged")
         .readOnlyProperty("hovered", &C::isHovered, "hoveredChanged")
-        .property("hoverEnabled", &C::isHoverEnabled, &C::setHoverEnabled, &C::resetHoverEnabled,
-                  "hoverEnabledChanged")
+        .property("hoverEnabled", &C::isHoverEnabled, &C::setHoverEnabled, &C::resetHoverEnabled, "hoverEnabledChanged")
         .readOnlyProperty("focusReason", &C::focusReason, "focusReasonChanged");
 }
