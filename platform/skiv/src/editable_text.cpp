@@ -64,8 +64,9 @@ void VelSkivEditableText::notifyMoves(const Marks &before, bool textChanged)
         velEmit(this, SelectionStartChanged);
     if (after.selectionEnd != before.selectionEnd)
         velEmit(this, SelectionEndChanged);
-    if (after.selectionStart != before.selectionStart || after.selectionEnd != before.selectionEnd ||
-        (textChanged && before.selectionStart != before.selectionEnd))
+    const bool moved = after.selectionStart != before.selectionStart || after.selectionEnd != before.selectionEnd;
+    const bool selected = before.selectionStart != before.selectionEnd || after.selectionStart != after.selectionEnd;
+    if (selected && (moved || textChanged))
         velEmit(this, SelectedTextChanged);
     if (after.cursor != before.cursor)
         velEmit(this, CursorPositionChanged);
@@ -114,7 +115,7 @@ void VelSkivEditableText::setPreedit(const std::string &text)
     if (text == m_preedit)
         return;
     m_preedit = text;
-    layoutText();
+    layoutPreedit();
     velEmit(this, PreeditTextChanged);
 }
 
@@ -122,6 +123,7 @@ void VelSkivEditableText::setFont(const VelFont &font)
 {
     if (!m_properties.setFont(font))
         return;
+    velSkivWarnOfOversizedFont(this, font);
     layoutText();
     velEmit(this, FontChanged);
 }

@@ -6,6 +6,7 @@
 #include <velk/skiv/behavior.h>
 #include <velk/skiv/easing.h>
 #include <velk/skiv/image.h>
+#include <velk/skiv/int_validator.h>
 #include <velk/skiv/item.h>
 #include <velk/skiv/layout_mirroring.h>
 #include <velk/skiv/module_versions.h>
@@ -19,6 +20,7 @@
 #include <velk/skiv/row.h>
 #include <velk/skiv/state.h>
 #include <velk/skiv/text.h>
+#include <velk/skiv/text_edit.h>
 #include <velk/skiv/text_input.h>
 #include <velk/skiv/transition.h>
 #include <velk/skiv/translate.h>
@@ -34,6 +36,8 @@ void registerItems()
     morlRegisterType<VelSkivRectangle>(uri, 2, 0, "Rectangle");
     morlRegisterType<VelSkivText>(uri, 2, 0, "Text");
     morlRegisterType<VelSkivTextInput>(uri, 2, 0, "TextInput");
+    morlRegisterType<VelSkivTextEdit>(uri, 2, 0, "TextEdit");
+    morlRegisterType<VelSkivIntValidator>(uri, 2, 0, "IntValidator");
     morlRegisterType<VelSkivImage>(uri, 2, 0, "Image");
     morlRegisterType<VelSkivRow>(uri, 2, 0, "Row");
     morlRegisterType<VelSkivRepeater>(uri, 2, 0, "Repeater");

@@ -4,8 +4,6 @@
 
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
-#include <velk/morl/value_print_form.h>
-#include <velk/morl/warning.h>
 
 const VelMetaObject VelSkivText::staticMetaObject =
     VelMetaObjectBuilder<VelSkivText>("VelSkivText", &VelSkivItem::staticMetaObject)
@@ -76,30 +74,11 @@ void VelSkivText::setText(const std::string &text)
     velEmit(this, TextChanged);
 }
 
-namespace {
-
-// The font system measures a larger font at its largest size: say so where the size was set.
-void warnOfOversizedFont(const VelSkivText *text, const VelFont &font)
-{
-    std::string size;
-    if (font.pixelSize() > VelFont::maxPixelSize)
-        size = "pixelSize " + std::to_string(font.pixelSize());
-    else if (font.pixelSize() <= 0 && font.pointSize() * 96.0 / 72.0 > VelFont::maxPixelSize)
-        size = "pointSize " + velMorlPrintForm(VelMorlValue(font.pointSize()));
-    else
-        return;
-    velMorlObjectWarning(text, "font " + size + " is larger than the largest font size, " +
-                                   std::to_string(VelFont::maxPixelSize) +
-                                   " pixels; the text is measured at that size");
-}
-
-} // namespace
-
 void VelSkivText::setFont(const VelFont &font)
 {
     if (!m_properties.setFont(font))
         return;
-    warnOfOversizedFont(this, font);
+    velSkivWarnOfOversizedFont(this, font);
     relayout();
     velEmit(this, FontChanged);
 }

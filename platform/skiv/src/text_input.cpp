@@ -67,6 +67,12 @@ void VelSkivTextInput::layoutEdit(std::size_t, std::string_view removed, std::st
     updateContentSize();
 }
 
+void VelSkivTextInput::layoutPreedit()
+{
+    if (isComponentComplete())
+        updateContentSize();
+}
+
 void VelSkivTextInput::updateContentSize()
 {
     const VelSkivTextMetrics &m = metrics();

@@ -1,5 +1,8 @@
 #include <velk/skiv/text_properties.h>
 
+#include <velk/morl/value_print_form.h>
+#include <velk/morl/warning.h>
+
 bool VelSkivTextProperties::setText(const std::string &text)
 {
     if (text == m_text)
@@ -30,4 +33,18 @@ const VelSkivTextMetrics &VelSkivTextProperties::metrics()
     if (!m_metrics)
         m_metrics = std::make_unique<VelSkivTextMetrics>(m_font);
     return *m_metrics;
+}
+
+void velSkivWarnOfOversizedFont(const VelObject *item, const VelFont &font)
+{
+    std::string size;
+    if (font.pixelSize() > VelFont::maxPixelSize)
+        size = "pixelSize " + std::to_string(font.pixelSize());
+    else if (font.pixelSize() <= 0 && font.pointSize() * 96.0 / 72.0 > VelFont::maxPixelSize)
+        size = "pointSize " + velMorlPrintForm(VelMorlValue(font.pointSize()));
+    else
+        return;
+    velMorlObjectWarning(item, "font " + size + " is larger than the largest font size, " +
+                                   std::to_string(VelFont::maxPixelSize) +
+                                   " pixels; the text is measured at that size");
 }

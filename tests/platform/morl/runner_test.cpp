@@ -42,6 +42,7 @@ struct EvalCase
 {
     std::vector<std::string> args;
     std::vector<std::string> out;
+    const char *document = "tree.morl";
 };
 
 void PrintTo(const EvalCase &c, std::ostream *out) { *out << ::testing::PrintToString(c.args); }
@@ -52,7 +53,7 @@ class MorlRunnerEval : public ::testing::TestWithParam<EvalCase>
 TEST_P(MorlRunnerEval, PrintsEachValueOnALine)
 {
     std::vector<std::string> args = GetParam().args;
-    args.push_back("tree.morl");
+    args.push_back(GetParam().document);
     const VelTestRunnerOutput r = runMorl(args);
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.err);
     EXPECT_EQ(r.out, GetParam().out);
@@ -86,6 +87,36 @@ TEST(MorlRunner, TimerRestartedFromItsHandlerWithZeroIntervalLetsTheAdvanceEnd)
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.err);
     EXPECT_EQ(r.out, std::vector<std::string>{"2"}) << "it fires at 0 ms and at 1 ms";
 }
+
+// Keys and text reach the text input with active focus, which edits its text as a user's typing would.
+const char textInputDocument[] = "text_input.morl";
+
+INSTANTIATE_TEST_SUITE_P(TextInput, MorlRunnerEval,
+                         ::testing::ValuesIn(std::vector<EvalCase>{
+                             {{"--focus", "field", "--type", "hello", "--key", "Left", "--key", "Backspace", "--key",
+                               "L", "--eval", "[field.text, field.cursorPosition, shown.text]"},
+                              {"[\"helLo\",4,\"5\"]"},
+                              textInputDocument},
+                             {{"--focus", "field", "--type", "ab", "--key", "Home", "--key", "Delete", "--key", "End",
+                               "--preedit", "ka", "--eval", "[field.text, field.preeditText, field.cursorPosition]"},
+                              {"[\"b\",\"ka\",1]"},
+                              textInputDocument},
+                             {{"--focus", "field", "--preedit", "ka", "--preedit", "", "--eval",
+                               "[field.text, field.preeditText]"},
+                              {"[\"\",\"\"]"},
+                              textInputDocument},
+                             {{"--focus", "number", "--type", "42", "--type", "0", "--type", "x", "--eval",
+                               "[number.text, number.acceptableInput]"},
+                              {"[\"42\",true]"},
+                              textInputDocument},
+                             {{"--focus", "fixed", "--type", "x", "--key", "Backspace", "--eval", "fixed.text"},
+                              {"\"fixed\""},
+                              textInputDocument},
+                             {{"--focus", "notes", "--type", "one", "--key", "Return", "--type", "two", "--eval",
+                               "[notes.text, notes.lineCount]"},
+                              {"[\"one\\ntwo\",2]"},
+                              textInputDocument},
+                         }));
 
 struct FailureCase
 {

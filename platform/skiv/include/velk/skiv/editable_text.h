@@ -94,6 +94,8 @@ protected:
     virtual void layoutText() = 0;
     // Lays out an edit made at byte `from`, which took `removed` and put `inserted` there.
     virtual void layoutEdit(std::size_t from, std::string_view removed, std::string_view inserted) = 0;
+    // Lays out the composition text anew.
+    virtual void layoutPreedit() = 0;
     // Whether the item refuses an edit before it is made (a validator's verdict).
     virtual bool refusesEdit(const VelSkivTextEditor::Edit &) const { return false; }
     // The text changed, by whatever means.

@@ -32,6 +32,7 @@ protected:
 
     void layoutText() override;
     void layoutEdit(std::size_t from, std::string_view removed, std::string_view inserted) override;
+    void layoutPreedit() override;
     bool refusesEdit(const VelSkivTextEditor::Edit &edit) const override;
     void textChange() override { judge(); }
     void keyPressEvent(VelSkivKeyEvent *event) override;

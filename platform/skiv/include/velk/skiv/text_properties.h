@@ -5,6 +5,7 @@
 
 #include <velk/color.h>
 #include <velk/font.h>
+#include <velk/object.h>
 #include <velk/skiv/text_metrics.h>
 
 // What every item that shows a text keeps of it: the text, its font and colour, and the font's metrics, made
@@ -29,3 +30,7 @@ private:
     VelColor m_color = VelColor(0xFF000000);
     std::unique_ptr<VelSkivTextMetrics> m_metrics;
 };
+
+// The font system measures a larger font at its largest size: an item that takes such a font says so, with a
+// warning located where the size was set.
+VEL_EXPORT void velSkivWarnOfOversizedFont(const VelObject *item, const VelFont &font);

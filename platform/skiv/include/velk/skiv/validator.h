@@ -23,4 +23,7 @@ public:
 protected:
 #define VEL_SKIV_VALIDATOR_SIGNALS(X) X(Changed, changed)
     enum Signal { VEL_SKIV_VALIDATOR_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
+
+    // Emits `changed` (a subclass's own signals are numbered from its own list).
+    void notifyChanged() { velEmit(this, Changed); }
 };
