@@ -34,6 +34,7 @@
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
 #include <velk/controls/tab_button.h>
+#include <velk/controls/text_area.h>
 #include <velk/controls/text_field.h>
 #include <velk/controls/tool_button.h>
 
@@ -169,6 +170,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivTextField::staticMetaObject, taborModule, textParts},
     {"TextFieldThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "TextField",
      &VelSkivTextField::staticMetaObject, estrelModule, textParts},
+    {"NoStyleGivesTaborsTextArea", "", std::nullopt, "VelkSkiv.Controls", "", "TextArea",
+     &VelSkivTextArea::staticMetaObject, taborModule, textParts},
+    {"TextAreaThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "TextArea",
+     &VelSkivTextArea::staticMetaObject, estrelModule, textParts},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -33,6 +33,7 @@
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
 #include <velk/controls/tab_button.h>
+#include <velk/controls/text_area.h>
 #include <velk/controls/text_field.h>
 #include <velk/controls/tool_button.h>
 
@@ -69,6 +70,7 @@ void registerTemplates()
     morlRegisterType<VelSkivPage>(uri, 2, 0, "Page");
     morlRegisterType<VelSkivGroupBox>(uri, 2, 0, "GroupBox");
     morlRegisterType<VelSkivTextField>(uri, 2, 0, "TextField");
+    morlRegisterType<VelSkivTextArea>(uri, 2, 0, "TextArea");
 }
 
 void registerCompanionItems()
