@@ -1,8 +1,9 @@
 #include <velk/controls/text_area.h>
 
 const VelMetaObject VelSkivTextArea::staticMetaObject =
-    velSkivTextControlMembers(VelMetaObjectBuilder<VelSkivTextArea>("VelSkivTextArea", &VelSkivTextEdit::staticMetaObject)
-                                  .signals({VEL_SKIV_TEXT_CONTROL_SIGNALS(VEL_SIGNAL_ENTRY)}))
+    velSkivTextControlMembers(
+        VelMetaObjectBuilder<VelSkivTextArea>("VelSkivTextArea", &VelSkivTextEdit::staticMetaObject)
+            .signals({VEL_SKIV_TEXT_CONTROL_SIGNALS(VEL_SIGNAL_ENTRY)}))
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivTextArea, VelSkivTextEdit)
 
