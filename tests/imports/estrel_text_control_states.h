@@ -128,6 +128,13 @@ inline std::vector<EstrelControlState> estrelCommonTextControlStates()
          "width: 100; placeholderText: \"A placeholder far wider than the field\"",
          {},
          {{"[ph.x, ph.y, ph.width, ph.height === button.height - 12, ph.truncated]", "[12,5,80,true,true]"}}},
+        // The background term is -0 and the others +0: the height is +0 whichever term comes first.
+        {"AmongZeroTermsPlusZeroWins",
+         "",
+         "topInset: 1; bottomInset: 1; topPadding: -contentHeight; bottomPadding: -0",
+         {"button.background.implicitHeight = -0", "button.topInset = -0", "button.bottomInset = -0"},
+         {{"[1 / (button.implicitBackgroundHeight + button.topInset + button.bottomInset), 1 / button.implicitHeight]",
+           "[-Infinity,Infinity]"}}},
         {"MirroredKeepsThePaddings",
          "",
          "LayoutMirroring.enabled: true; placeholderText: \"Name\"",

@@ -64,8 +64,8 @@ TYPED_TEST(TextControl, PaddingsFallBackAsAControlsDo)
     c.setTopPadding(5);
     EXPECT_THAT(counter.fired(), ::testing::IsEmpty());
     c.setPadding(0);
-    EXPECT_THAT(counter.fired(), ::testing::ElementsAre("paddingChanged", "leftPaddingChanged",
-                                                        "rightPaddingChanged", "bottomPaddingChanged"));
+    EXPECT_THAT(counter.fired(), ::testing::ElementsAre("paddingChanged", "leftPaddingChanged", "rightPaddingChanged",
+                                                        "bottomPaddingChanged"));
 }
 
 TYPED_TEST(TextControl, TheBackgroundLiesAtTheInsetsBehindTheText)
