@@ -17,16 +17,27 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivTextInput, VelSkivEditableText)
 
 VelSkivTextInput::VelSkivTextInput(VelSkivItem *parent) : VelSkivEditableText(parent) { layoutText(); }
 
-VelSkivTextInput::~VelSkivTextInput() { VelObject::disconnect(m_validatorConnection); }
+VelSkivTextInput::~VelSkivTextInput()
+{
+    for (const VelConnection &connection : m_validatorConnections)
+        VelObject::disconnect(connection);
+}
 
 void VelSkivTextInput::setValidator(VelSkivValidator *validator)
 {
     if (validator == m_validator.data())
         return;
-    VelObject::disconnect(m_validatorConnection);
+    for (const VelConnection &connection : m_validatorConnections)
+        VelObject::disconnect(connection);
     m_validator = validator;
-    if (validator)
-        m_validatorConnection = VelObject::connect(validator, "changed", this, [this](void **) { judge(); });
+    if (validator) {
+        m_validatorConnections[0] = VelObject::connect(validator, "changed", this, [this](void **) { judge(); });
+        // The validator is gone (it reads null by now): the text is judged without one.
+        m_validatorConnections[1] = VelObject::connect(validator, "destroyed", this, [this](void **) {
+            judge();
+            velEmit(this, ValidatorChanged);
+        });
+    }
     judge();
     velEmit(this, ValidatorChanged);
 }

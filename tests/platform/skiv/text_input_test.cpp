@@ -324,6 +324,16 @@ TEST_F(TextInputInput, AValidatorRefusesAnInvalidEditAndTheTextStays)
     EXPECT_FALSE(item->hasAcceptableInput());
     validator.setTop(1000);
     EXPECT_TRUE(item->hasAcceptableInput());
+    // Without its validator the input takes any text.
+    auto *gone = new VelSkivIntValidator;
+    gone->setTop(10);
+    item->setValidator(gone);
+    EXPECT_FALSE(item->hasAcceptableInput());
+    delete gone;
+    EXPECT_EQ(item->validator(), nullptr);
+    EXPECT_TRUE(item->hasAcceptableInput());
+    perform(*item, "type:x");
+    EXPECT_EQ(item->text(), "500x");
 }
 
 // Sizes are measured with a family that resolves to a known font file.

@@ -42,8 +42,8 @@ private:
     void updateContentSize();
 
     VelPointer<VelSkivValidator> m_validator;
-    VelConnection m_validatorConnection;
-    double m_textAdvance = 0; // of the text alone, kept up to date edit by edit
+    VelConnection m_validatorConnections[2]; // its changed and destroyed signals
+    double m_textAdvance = 0;                // of the text alone, kept up to date edit by edit
     int m_inputMethodHints = 0;
     bool m_acceptable = true;
 };
