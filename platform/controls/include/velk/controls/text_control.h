@@ -8,7 +8,6 @@
 #include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/item.h>
-#include <velk/skiv/namespace.h>
 
 // What the text field and the text area templates add to their text items (which are not controls) so that a
 // style can dress them as it dresses a control: paddings, insets, a background part placed at the insets, the
@@ -149,7 +148,7 @@ public:
     void resetHoverEnabled() { setHoverEnabled(true); }
 
 protected:
-    enum Signal { VEL_SKIV_TEXT_CONTROL_SIGNALS(VEL_SIGNAL_ENUMERATOR) TextControlSignalCount };
+    enum Signal { VEL_SKIV_TEXT_CONTROL_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void itemChange(VelSkivItem::Change change, VelSkivItem *other) override
     {
