@@ -102,6 +102,8 @@ BENCHMARK_CAPTURE(fromCompiledDocument, Page, "Page");
 BENCHMARK_CAPTURE(fromCompiledDocument, Frame, "Frame");
 BENCHMARK_CAPTURE(fromCompiledDocument, GroupBox, "GroupBox");
 BENCHMARK_CAPTURE(fromCompiledDocument, SpinBox, "SpinBox");
+BENCHMARK_CAPTURE(fromCompiledDocument, TextField, "TextField");
+BENCHMARK_CAPTURE(fromCompiledDocument, TextArea, "TextArea");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

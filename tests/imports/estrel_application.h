@@ -117,13 +117,15 @@ protected:
     // One step towards a state: "hover", "unhover", "press" and "release" move the simulated pointer on the
     // button, as the runner's actions do, "pointer X,Y" moves it to (X, Y) in the button's coordinates (a
     // drag while pressed), and "advance MS" moves the engine's clock as the runner's --advance does; "focus"
-    // (as by Tab), "unfocus", "key NAME" and "type TEXT" are the runner's keyboard actions; anything else is
-    // script run in the application's context.
+    // gives the button keyboard focus (as by Tab) and "unfocus" takes it, "key NAME", "type TEXT" and "preedit
+    // TEXT" go to the item with active focus, as the runner's --focus, --unfocus, --key, --type and --preedit;
+    // anything else is script run in the application's context.
     void act(std::string_view step)
     {
         VelMorlInputSimulator *input = VelMorlInputSimulator::instance();
         ASSERT_NE(input, nullptr);
         constexpr std::string_view advance = "advance ";
+        constexpr std::string_view keyStep = "key ", typeStep = "type ", preeditStep = "preedit ";
         double x = 0, y = 0;
         if (step.starts_with(advance))
             engine->clock().advance(std::stod(std::string(step.substr(advance.size()))));
@@ -141,10 +143,12 @@ protected:
             EXPECT_TRUE(input->focus(button()));
         else if (step == "unfocus")
             EXPECT_TRUE(input->unfocus());
-        else if (step.starts_with("key "))
-            EXPECT_TRUE(input->key(std::string(step.substr(4)))) << step;
-        else if (step.starts_with("type "))
-            EXPECT_TRUE(input->type(std::string(step.substr(5)))) << step;
+        else if (step.starts_with(keyStep))
+            EXPECT_TRUE(input->key(std::string(step.substr(keyStep.size())))) << step;
+        else if (step.starts_with(typeStep))
+            EXPECT_TRUE(input->type(std::string(step.substr(typeStep.size())))) << step;
+        else if (step.starts_with(preeditStep))
+            EXPECT_TRUE(input->preedit(std::string(step.substr(preeditStep.size())))) << step;
         else if (const std::string error = eval(step); error.starts_with("error: "))
             ADD_FAILURE() << step << ": " << error;
     }

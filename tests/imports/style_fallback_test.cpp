@@ -35,6 +35,8 @@
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
 #include <velk/controls/tab_button.h>
+#include <velk/controls/text_area.h>
+#include <velk/controls/text_field.h>
 #include <velk/controls/tool_button.h>
 
 #include "style_document_fixture.h"
@@ -62,6 +64,7 @@ void PrintTo(const FallbackCase &c, std::ostream *out) { *out << c.name; }
 const char *const plain = "[null,null]";
 const char *const estrelButton = "[Rectangle,IconLabel]";
 const char *const windowParts = "error: background is not defined"; // a window is no control
+const char *const textParts = "error: contentItem is not defined";  // the text is the item itself
 
 const FallbackCase fallbackCases[] = {
     {"AbstractButtonThroughEstrelIsTabors", "", std::nullopt, estrelModule, "", "AbstractButton",
@@ -168,6 +171,14 @@ const FallbackCase fallbackCases[] = {
      &VelSkivGroupBox::staticMetaObject, taborModule, "[null,VelSkivItem]"},
     {"GroupBoxThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "GroupBox",
      &VelSkivGroupBox::staticMetaObject, estrelModule, "[Rectangle,VelSkivItem]"},
+    {"NoStyleGivesTaborsTextField", "", std::nullopt, "VelkSkiv.Controls", "", "TextField",
+     &VelSkivTextField::staticMetaObject, taborModule, textParts},
+    {"TextFieldThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "TextField",
+     &VelSkivTextField::staticMetaObject, estrelModule, textParts},
+    {"NoStyleGivesTaborsTextArea", "", std::nullopt, "VelkSkiv.Controls", "", "TextArea",
+     &VelSkivTextArea::staticMetaObject, taborModule, textParts},
+    {"TextAreaThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "TextArea",
+     &VelSkivTextArea::staticMetaObject, estrelModule, textParts},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

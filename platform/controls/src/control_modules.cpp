@@ -34,6 +34,8 @@
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
 #include <velk/controls/tab_button.h>
+#include <velk/controls/text_area.h>
+#include <velk/controls/text_field.h>
 #include <velk/controls/tool_button.h>
 
 namespace {
@@ -69,6 +71,8 @@ void registerTemplates()
     morlRegisterType<VelSkivFrame>(uri, 2, 0, "Frame");
     morlRegisterType<VelSkivPage>(uri, 2, 0, "Page");
     morlRegisterType<VelSkivGroupBox>(uri, 2, 0, "GroupBox");
+    morlRegisterType<VelSkivTextField>(uri, 2, 0, "TextField");
+    morlRegisterType<VelSkivTextArea>(uri, 2, 0, "TextArea");
 }
 
 void registerCompanionItems()
