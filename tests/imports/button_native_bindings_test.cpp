@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                                          "RadioButton", "Switch", "Dial", "ProgressBar", "BusyIndicator",
                                          "PageIndicator", "Slider", "RangeSlider", "ItemDelegate", "CheckDelegate",
                                          "RadioDelegate", "SwitchDelegate", "SwipeDelegate", "Pane", "Page", "Frame",
-                                         "GroupBox", "ApplicationWindow"),
+                                         "GroupBox", "ApplicationWindow", "Label"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <velk/controls/frame.h>
 #include <velk/controls/group_box.h>
 #include <velk/controls/item_delegate.h>
+#include <velk/controls/label.h>
 #include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/pane.h>
@@ -61,6 +62,7 @@ void PrintTo(const FallbackCase &c, std::ostream *out) { *out << c.name; }
 const char *const plain = "[null,null]";
 const char *const estrelButton = "[Rectangle,IconLabel]";
 const char *const windowParts = "error: background is not defined"; // a window is no control
+const char *const labelParts = "error: contentItem is not defined"; // a label is a text
 
 const FallbackCase fallbackCases[] = {
     {"AbstractButtonThroughEstrelIsTabors", "", std::nullopt, estrelModule, "", "AbstractButton",
@@ -163,6 +165,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivGroupBox::staticMetaObject, taborModule, "[null,VelSkivItem]"},
     {"GroupBoxThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "GroupBox",
      &VelSkivGroupBox::staticMetaObject, estrelModule, "[Rectangle,VelSkivItem]"},
+    {"NoStyleGivesTaborsLabel", "", std::nullopt, "VelkSkiv.Controls", "", "Label", &VelSkivLabel::staticMetaObject,
+     taborModule, labelParts},
+    {"LabelThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "Label", &VelSkivLabel::staticMetaObject,
+     estrelModule, labelParts},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -19,6 +19,7 @@
 #include <velk/controls/group_box.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/item_delegate.h>
+#include <velk/controls/label.h>
 #include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/pane.h>
@@ -67,6 +68,7 @@ void registerTemplates()
     morlRegisterType<VelSkivFrame>(uri, 2, 0, "Frame");
     morlRegisterType<VelSkivPage>(uri, 2, 0, "Page");
     morlRegisterType<VelSkivGroupBox>(uri, 2, 0, "GroupBox");
+    morlRegisterType<VelSkivLabel>(uri, 2, 0, "Label");
 }
 
 void registerCompanionItems()
