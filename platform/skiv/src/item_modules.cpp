@@ -5,6 +5,7 @@
 #include <velk/skiv/animation_group.h>
 #include <velk/skiv/behavior.h>
 #include <velk/skiv/easing.h>
+#include <velk/skiv/hover_handler.h>
 #include <velk/skiv/image.h>
 #include <velk/skiv/item.h>
 #include <velk/skiv/layout_mirroring.h>
@@ -18,6 +19,7 @@
 #include <velk/skiv/rotation.h>
 #include <velk/skiv/row.h>
 #include <velk/skiv/state.h>
+#include <velk/skiv/tap_handler.h>
 #include <velk/skiv/text.h>
 #include <velk/skiv/transition.h>
 #include <velk/skiv/translate.h>
@@ -37,6 +39,8 @@ void registerItems()
     morlRegisterType<VelSkivRepeater>(uri, 2, 0, "Repeater");
     morlRegisterType<VelSkivTranslate>(uri, 2, 0, "Translate");
     morlRegisterType<VelSkivRotation>(uri, 2, 0, "Rotation");
+    morlRegisterType<VelSkivHoverHandler>(uri, 2, 0, "HoverHandler");
+    morlRegisterType<VelSkivTapHandler>(uri, 2, 0, "TapHandler");
     morlRegisterType<VelSkivState>(uri, 2, 0, "State");
     morlRegisterType<VelSkivTransition>(uri, 2, 0, "Transition");
     morlRegisterUncreatableType<VelSkivAbstractAnimation>(uri, 2, 0, "Animation", "Animation is an abstract type");
