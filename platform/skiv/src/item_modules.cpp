@@ -19,6 +19,9 @@
 #include <velk/skiv/rotation.h>
 #include <velk/skiv/row.h>
 #include <velk/skiv/state.h>
+#include <velk/skiv/table_model.h>
+#include <velk/skiv/table_selection.h>
+#include <velk/skiv/table_view.h>
 #include <velk/skiv/tap_handler.h>
 #include <velk/skiv/text.h>
 #include <velk/skiv/transition.h>
@@ -41,6 +44,10 @@ void registerItems()
     morlRegisterType<VelSkivRotation>(uri, 2, 0, "Rotation");
     morlRegisterType<VelSkivHoverHandler>(uri, 2, 0, "HoverHandler");
     morlRegisterType<VelSkivTapHandler>(uri, 2, 0, "TapHandler");
+    morlRegisterType<VelSkivTableModel>(uri, 2, 0, "TableModel");
+    morlRegisterType<VelSkivTableView>(uri, 2, 0, "TableView");
+    morlRegisterUncreatableType<VelSkivTableSelection>(uri, 2, 0, "TableSelection",
+                                                       "TableSelection is the selection of a TableView");
     morlRegisterType<VelSkivState>(uri, 2, 0, "State");
     morlRegisterType<VelSkivTransition>(uri, 2, 0, "Transition");
     morlRegisterUncreatableType<VelSkivAbstractAnimation>(uri, 2, 0, "Animation", "Animation is an abstract type");
