@@ -99,6 +99,7 @@ BENCHMARK_CAPTURE(fromCompiledDocument, SwitchDelegate, "SwitchDelegate");
 BENCHMARK_CAPTURE(fromCompiledDocument, SwipeDelegate, "SwipeDelegate");
 BENCHMARK_CAPTURE(fromCompiledDocument, Pane, "Pane");
 BENCHMARK_CAPTURE(fromCompiledDocument, Label, "Label");
+BENCHMARK_CAPTURE(fromCompiledDocument, SelectionRectangle, "SelectionRectangle");
 BENCHMARK_CAPTURE(fromCompiledDocument, Page, "Page");
 BENCHMARK_CAPTURE(fromCompiledDocument, Frame, "Frame");
 BENCHMARK_CAPTURE(fromCompiledDocument, GroupBox, "GroupBox");

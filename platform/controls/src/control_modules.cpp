@@ -29,6 +29,7 @@
 #include <velk/controls/radio_delegate.h>
 #include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/selection_rectangle.h>
 #include <velk/controls/slider.h>
 #include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
@@ -69,6 +70,8 @@ void registerTemplates()
     morlRegisterType<VelSkivPage>(uri, 2, 0, "Page");
     morlRegisterType<VelSkivGroupBox>(uri, 2, 0, "GroupBox");
     morlRegisterType<VelSkivLabel>(uri, 2, 0, "Label");
+    morlRegisterAttached<VelSkivSelectionRectangle, VelSkivSelectionRectangleAttached>(
+        uri, 2, 0, "SelectionRectangle", &VelSkivSelectionRectangle::attachedFactory);
 }
 
 void registerCompanionItems()

@@ -60,7 +60,8 @@ const HandlerCase handlerCases[] = {
     {"TwoTaps", {"press box", "release box", "press inner", "release inner"}, "[true,false,2]"},
     {"DraggedOffAndReleasedIsNoTap", {"press box", "pointer root 150,150", "release root"}, "[false,false,0]"},
     {"DraggedOffStaysPressed", {"press box", "pointer root 150,150"}, "[false,true,0]"},
-    {"DraggedOffAndBackIsATap", {"press box", "pointer root 150,150", "pointer root 20,20", "release root"},
+    {"DraggedOffAndBackIsATap",
+     {"press box", "pointer root 150,150", "pointer root 20,20", "release root"},
      "[true,false,1]"},
     {"HiddenWhilePressedEndsThePressWithoutATap", {"press box", "box.visible = false"}, "[true,false,0]"},
 };

@@ -24,9 +24,9 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_LABEL_SIGNALS(X)                                     \
-    X(BackgroundChanged, backgroundChanged)                           \
-    X(ImplicitBackgroundWidthChanged, implicitBackgroundWidthChanged) \
+#define VEL_SKIV_LABEL_SIGNALS(X)                                       \
+    X(BackgroundChanged, backgroundChanged)                             \
+    X(ImplicitBackgroundWidthChanged, implicitBackgroundWidthChanged)   \
     X(ImplicitBackgroundHeightChanged, implicitBackgroundHeightChanged) \
     X(LinkColorChanged, linkColorChanged)
     enum Signal { VEL_SKIV_LABEL_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
