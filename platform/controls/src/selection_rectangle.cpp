@@ -72,8 +72,7 @@ private:
 const VelMetaObject VelSkivSelectionRectangle::staticMetaObject =
     VelMetaObjectBuilder<VelSkivSelectionRectangle>("VelSkivSelectionRectangle", &VelSkivControl::staticMetaObject)
         .signals({VEL_SKIV_SELECTION_RECTANGLE_SIGNALS(VEL_SIGNAL_ENTRY)})
-        .property("target", &VelSkivSelectionRectangle::target, &VelSkivSelectionRectangle::setTarget,
-                  "targetChanged")
+        .property("target", &VelSkivSelectionRectangle::target, &VelSkivSelectionRectangle::setTarget, "targetChanged")
         .property("topLeftHandle", &VelSkivSelectionRectangle::topLeftHandle,
                   &VelSkivSelectionRectangle::setTopLeftHandle, "topLeftHandleChanged")
         .property("bottomRightHandle", &VelSkivSelectionRectangle::bottomRightHandle,
@@ -140,9 +139,9 @@ void VelSkivSelectionRectangle::makeHandle(Corner corner)
     VelMorlComponent *component = handle.component.data();
     if (!component || handle.item)
         return;
-    m_makingHandle = true;
+    m_making = corner;
     VelObject *made = component->create(this);
-    m_makingHandle = false;
+    m_making = -1;
     auto *item = velobject_cast<VelSkivItem>(made);
     if (!item) {
         velMorlObjectWarning(this, std::string(corner == TopLeft ? "topLeftHandle" : "bottomRightHandle") +
@@ -165,9 +164,10 @@ VelObject *VelSkivSelectionRectangle::attachedFactory(VelObject *attachee)
 
 void VelSkivSelectionRectangle::attach(VelObject *attachee, VelSkivSelectionRectangleAttached *attached)
 {
-    for (Handle &handle : m_handles) {
-        // While a handle is made, its root is the one object of the rectangle that is not listed yet.
-        if (handle.item.data() == attachee || (m_makingHandle && !handle.item && handle.component)) {
+    for (int corner : {TopLeft, BottomRight}) {
+        Handle &handle = m_handles[corner];
+        // While a handle is made, its root is the object of the rectangle that is not listed yet.
+        if (handle.item.data() == attachee || (m_making == corner && !handle.item)) {
             handle.attached = attached;
             attached->setControl(this);
             attached->setDragging(handle.dragging);

@@ -18,7 +18,10 @@ VelSkivTableModel::VelSkivTableModel(VelObject *parent) : VelObject(parent) {}
 
 VelSkivTableModel::~VelSkivTableModel() = default;
 
-void VelSkivTableModel::setRowCount(int count) { velUpdateProperty(this, RowCountChanged, m_rowCount, std::max(count, 0)); }
+void VelSkivTableModel::setRowCount(int count)
+{
+    velUpdateProperty(this, RowCountChanged, m_rowCount, std::max(count, 0));
+}
 
 void VelSkivTableModel::setColumnCount(int count)
 {

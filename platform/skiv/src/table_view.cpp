@@ -14,8 +14,7 @@ const VelMetaObject VelSkivTableView::staticMetaObject =
         .readOnlyProperty("rows", &VelSkivTableView::rows, "rowsChanged")
         .readOnlyProperty("columns", &VelSkivTableView::columns, "columnsChanged")
         .property("cellWidth", &VelSkivTableView::cellWidth, &VelSkivTableView::setCellWidth, "cellWidthChanged")
-        .property("cellHeight", &VelSkivTableView::cellHeight, &VelSkivTableView::setCellHeight,
-                  "cellHeightChanged")
+        .property("cellHeight", &VelSkivTableView::cellHeight, &VelSkivTableView::setCellHeight, "cellHeightChanged")
         .readOnlyProperty("selection", &VelSkivTableView::selection)
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivTableView, VelSkivItem)
@@ -35,8 +34,8 @@ void VelSkivTableView::setModel(VelSkivTableModel *model)
     const int oldRows = rows(), oldColumns = columns();
     m_model = model;
     if (model) {
-        m_rowsConnection = VelObject::connect(model, "rowCountChanged", this,
-                                              [this](void **) { modelShapeChanged(RowsChanged); });
+        m_rowsConnection =
+            VelObject::connect(model, "rowCountChanged", this, [this](void **) { modelShapeChanged(RowsChanged); });
         m_columnsConnection = VelObject::connect(model, "columnCountChanged", this,
                                                  [this](void **) { modelShapeChanged(ColumnsChanged); });
     }

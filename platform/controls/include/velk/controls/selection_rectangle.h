@@ -68,9 +68,9 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_SELECTION_RECTANGLE_SIGNALS(X)       \
-    X(TargetChanged, targetChanged)                   \
-    X(TopLeftHandleChanged, topLeftHandleChanged)     \
+#define VEL_SKIV_SELECTION_RECTANGLE_SIGNALS(X)           \
+    X(TargetChanged, targetChanged)                       \
+    X(TopLeftHandleChanged, topLeftHandleChanged)         \
     X(BottomRightHandleChanged, bottomRightHandleChanged) \
     X(ActiveChanged, activeChanged)
     enum Signal { VEL_SKIV_SELECTION_RECTANGLE_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
@@ -101,6 +101,6 @@ private:
     VelConnection m_selectionConnection;
     VelConnection m_layoutConnection;
     Handle m_handles[2];
-    bool m_makingHandle = false;
+    int m_making = -1; // the corner whose handle is being made
     bool m_active = false;
 };

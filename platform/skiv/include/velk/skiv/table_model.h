@@ -20,7 +20,7 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_TABLE_MODEL_SIGNALS(X)   \
+#define VEL_SKIV_TABLE_MODEL_SIGNALS(X) \
     X(RowCountChanged, rowCountChanged) \
     X(ColumnCountChanged, columnCountChanged)
     enum Signal { VEL_SKIV_TABLE_MODEL_SIGNALS(VEL_SIGNAL_ENUMERATOR) };

@@ -42,11 +42,11 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_TABLE_VIEW_SIGNALS(X) \
-    X(ModelChanged, modelChanged)      \
-    X(RowsChanged, rowsChanged)        \
-    X(ColumnsChanged, columnsChanged)  \
-    X(CellWidthChanged, cellWidthChanged) \
+#define VEL_SKIV_TABLE_VIEW_SIGNALS(X)      \
+    X(ModelChanged, modelChanged)           \
+    X(RowsChanged, rowsChanged)             \
+    X(ColumnsChanged, columnsChanged)       \
+    X(CellWidthChanged, cellWidthChanged)   \
     X(CellHeightChanged, cellHeightChanged) \
     X(LayoutChanged, layoutChanged)
     enum Signal { VEL_SKIV_TABLE_VIEW_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
