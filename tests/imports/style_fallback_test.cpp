@@ -30,6 +30,7 @@
 #include <velk/controls/radio_delegate.h>
 #include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/selection_rectangle.h>
 #include <velk/controls/slider.h>
 #include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
@@ -169,6 +170,10 @@ const FallbackCase fallbackCases[] = {
      taborModule, labelParts},
     {"LabelThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "Label", &VelSkivLabel::staticMetaObject,
      estrelModule, labelParts},
+    {"NoStyleGivesTaborsSelectionRectangle", "", std::nullopt, "VelkSkiv.Controls", "", "SelectionRectangle",
+     &VelSkivSelectionRectangle::staticMetaObject, taborModule, plain},
+    {"SelectionRectangleThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "SelectionRectangle",
+     &VelSkivSelectionRectangle::staticMetaObject, estrelModule, plain},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

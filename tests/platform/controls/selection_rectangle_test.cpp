@@ -31,7 +31,10 @@ Item {
 class SelectionRectangleTemplate : public SkivDocument
 {
 protected:
-    VelSkivSelectionRectangle *rectangle() const { return velobject_cast<VelSkivSelectionRectangle>(object("rectangle")); }
+    VelSkivSelectionRectangle *rectangle() const
+    {
+        return velobject_cast<VelSkivSelectionRectangle>(object("rectangle"));
+    }
 };
 
 TEST_F(SelectionRectangleTemplate, MakesAHandleFromEachComponent)
@@ -62,8 +65,8 @@ TEST_F(SelectionRectangleTemplate, RefusesATargetThatIsNoTableView)
     ASSERT_TRUE(load(rectangleDocument)) << testing::PrintToString(errors());
     eval("rectangle.target = rectangle.parent");
     EXPECT_EQ(eval("rectangle.target === table"), "true");
-    EXPECT_THAT(log.messages(),
-                testing::ElementsAre(testing::HasSubstr("target: Item is not a TableView; the target stays as it was")));
+    EXPECT_THAT(log.messages(), testing::ElementsAre(
+                                    testing::HasSubstr("target: Item is not a TableView; the target stays as it was")));
     log.clear();
 }
 
