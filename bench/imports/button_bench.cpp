@@ -98,6 +98,8 @@ BENCHMARK_CAPTURE(fromCompiledDocument, RadioDelegate, "RadioDelegate");
 BENCHMARK_CAPTURE(fromCompiledDocument, SwitchDelegate, "SwitchDelegate");
 BENCHMARK_CAPTURE(fromCompiledDocument, SwipeDelegate, "SwipeDelegate");
 BENCHMARK_CAPTURE(fromCompiledDocument, Pane, "Pane");
+BENCHMARK_CAPTURE(fromCompiledDocument, Label, "Label");
+BENCHMARK_CAPTURE(fromCompiledDocument, SelectionRectangle, "SelectionRectangle");
 BENCHMARK_CAPTURE(fromCompiledDocument, Page, "Page");
 BENCHMARK_CAPTURE(fromCompiledDocument, Frame, "Frame");
 BENCHMARK_CAPTURE(fromCompiledDocument, GroupBox, "GroupBox");

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                                          "RadioButton", "Switch", "Dial", "ProgressBar", "BusyIndicator",
                                          "PageIndicator", "Slider", "RangeSlider", "SpinBox", "ItemDelegate",
                                          "CheckDelegate", "RadioDelegate", "SwitchDelegate", "SwipeDelegate", "Pane",
-                                         "Page", "Frame", "GroupBox", "ApplicationWindow", "TextField", "TextArea"),
+                                         "Page", "Frame", "GroupBox", "ApplicationWindow", "TextField", "TextArea",
+                                         "Label"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

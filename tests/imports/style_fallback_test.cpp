@@ -21,6 +21,7 @@
 #include <velk/controls/frame.h>
 #include <velk/controls/group_box.h>
 #include <velk/controls/item_delegate.h>
+#include <velk/controls/label.h>
 #include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/pane.h>
@@ -29,6 +30,7 @@
 #include <velk/controls/radio_delegate.h>
 #include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/selection_rectangle.h>
 #include <velk/controls/slider.h>
 #include <velk/controls/spin_box.h>
 #include <velk/controls/swipe_delegate.h>
@@ -65,6 +67,7 @@ const char *const plain = "[null,null]";
 const char *const estrelButton = "[Rectangle,IconLabel]";
 const char *const windowParts = "error: background is not defined"; // a window is no control
 const char *const textParts = "error: contentItem is not defined";  // the text is the item itself
+const char *const labelParts = "error: contentItem is not defined"; // a label is a text
 
 const FallbackCase fallbackCases[] = {
     {"AbstractButtonThroughEstrelIsTabors", "", std::nullopt, estrelModule, "", "AbstractButton",
@@ -179,6 +182,14 @@ const FallbackCase fallbackCases[] = {
      &VelSkivTextArea::staticMetaObject, taborModule, textParts},
     {"TextAreaThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "TextArea",
      &VelSkivTextArea::staticMetaObject, estrelModule, textParts},
+    {"NoStyleGivesTaborsLabel", "", std::nullopt, "VelkSkiv.Controls", "", "Label", &VelSkivLabel::staticMetaObject,
+     taborModule, labelParts},
+    {"LabelThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "Label", &VelSkivLabel::staticMetaObject,
+     estrelModule, labelParts},
+    {"NoStyleGivesTaborsSelectionRectangle", "", std::nullopt, "VelkSkiv.Controls", "", "SelectionRectangle",
+     &VelSkivSelectionRectangle::staticMetaObject, taborModule, plain},
+    {"SelectionRectangleThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "SelectionRectangle",
+     &VelSkivSelectionRectangle::staticMetaObject, estrelModule, plain},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

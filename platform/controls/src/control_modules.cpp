@@ -19,6 +19,7 @@
 #include <velk/controls/group_box.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/item_delegate.h>
+#include <velk/controls/label.h>
 #include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/pane.h>
@@ -28,6 +29,7 @@
 #include <velk/controls/radio_delegate.h>
 #include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/selection_rectangle.h>
 #include <velk/controls/slider.h>
 #include <velk/controls/spin_box.h>
 #include <velk/controls/swipe_delegate.h>
@@ -73,6 +75,9 @@ void registerTemplates()
     morlRegisterType<VelSkivGroupBox>(uri, 2, 0, "GroupBox");
     morlRegisterType<VelSkivTextField>(uri, 2, 0, "TextField");
     morlRegisterType<VelSkivTextArea>(uri, 2, 0, "TextArea");
+    morlRegisterType<VelSkivLabel>(uri, 2, 0, "Label");
+    morlRegisterAttached<VelSkivSelectionRectangle, VelSkivSelectionRectangleAttached>(
+        uri, 2, 0, "SelectionRectangle", &VelSkivSelectionRectangle::attachedFactory);
 }
 
 void registerCompanionItems()

@@ -6,6 +6,7 @@
 #include <velk/property_update.h>
 #include <velk/morl/warning.h>
 #include <velk/skiv/input_event.h>
+#include <velk/skiv/pointer_handler.h>
 #include <velk/skiv/state.h>
 #include <velk/skiv/transition.h>
 
@@ -432,22 +433,45 @@ bool VelSkivItem::event(VelEvent *event)
 {
     const auto input = [event] { return static_cast<VelSkivInputEvent *>(event); };
     switch (int(event->type())) {
-    case VelSkivInputEvent::HoverEnter: hoverEnterEvent(input()); return true;
-    case VelSkivInputEvent::HoverLeave: hoverLeaveEvent(input()); return true;
-    case VelSkivInputEvent::MousePress: mousePressEvent(input()); return true;
-    case VelSkivInputEvent::MouseMove: mouseMoveEvent(input()); return true;
-    case VelSkivInputEvent::MouseRelease: mouseReleaseEvent(input()); return true;
-    case VelSkivInputEvent::MouseUngrab: mouseUngrabEvent(input()); return true;
+    case VelSkivInputEvent::HoverEnter: hoverEnterEvent(input()); break;
+    case VelSkivInputEvent::HoverLeave: hoverLeaveEvent(input()); break;
+    case VelSkivInputEvent::MousePress: mousePressEvent(input()); break;
+    case VelSkivInputEvent::MouseMove: mouseMoveEvent(input()); break;
+    case VelSkivInputEvent::MouseRelease: mouseReleaseEvent(input()); break;
+    case VelSkivInputEvent::MouseUngrab: mouseUngrabEvent(input()); break;
     case VelSkivInputEvent::FocusIn: focusInEvent(input()); return true;
     case VelSkivInputEvent::FocusOut: focusOutEvent(input()); return true;
-    case VelSkivInputEvent::HoverMove: hoverMoveEvent(input()); return true;
+    case VelSkivInputEvent::HoverMove: hoverMoveEvent(input()); break;
     case VelSkivInputEvent::Wheel: wheelEvent(static_cast<VelSkivWheelEvent *>(event)); return true;
     case VelSkivInputEvent::KeyPress: keyPressEvent(static_cast<VelSkivKeyEvent *>(event)); return true;
     case VelSkivInputEvent::KeyRelease: keyReleaseEvent(static_cast<VelSkivKeyEvent *>(event)); return true;
     case VelSkivInputEvent::InputMethod: inputMethodEvent(static_cast<VelSkivInputMethodEvent *>(event)); return true;
     default: return VelObject::event(event);
     }
+    if (!m_pointerHandlers.empty())
+        passToPointerHandlers(input());
+    return true;
 }
+
+void VelSkivItem::passToPointerHandlers(VelSkivInputEvent *event)
+{
+    // A handler may remove handlers (its own parent's included) as it reacts: go through those still there.
+    const VelPointer<VelSkivItem> self(this);
+    const std::vector<VelPointer<VelSkivPointerHandler>> handlers(m_pointerHandlers.begin(), m_pointerHandlers.end());
+    bool taken = false;
+    for (const VelPointer<VelSkivPointerHandler> &handler : handlers) {
+        if (!self)
+            return;
+        if (handler && handler->parentItem() == this)
+            taken |= handler->pointerEvent(event);
+    }
+    if (taken && event->kind() == VelSkivInputEvent::MousePress)
+        event->accept();
+}
+
+void VelSkivItem::addPointerHandler(VelSkivPointerHandler *handler) { m_pointerHandlers.push_back(handler); }
+
+void VelSkivItem::removePointerHandler(VelSkivPointerHandler *handler) { std::erase(m_pointerHandlers, handler); }
 
 void VelSkivItem::hoverEnterEvent(VelSkivInputEvent *event) { event->ignore(); }
 void VelSkivItem::hoverLeaveEvent(VelSkivInputEvent *event) { event->ignore(); }

@@ -5,6 +5,7 @@
 #include <velk/skiv/animation_group.h>
 #include <velk/skiv/behavior.h>
 #include <velk/skiv/easing.h>
+#include <velk/skiv/hover_handler.h>
 #include <velk/skiv/image.h>
 #include <velk/skiv/int_validator.h>
 #include <velk/skiv/item.h>
@@ -19,6 +20,10 @@
 #include <velk/skiv/rotation.h>
 #include <velk/skiv/row.h>
 #include <velk/skiv/state.h>
+#include <velk/skiv/table_model.h>
+#include <velk/skiv/table_selection.h>
+#include <velk/skiv/table_view.h>
+#include <velk/skiv/tap_handler.h>
 #include <velk/skiv/text.h>
 #include <velk/skiv/text_edit.h>
 #include <velk/skiv/text_input.h>
@@ -43,6 +48,12 @@ void registerItems()
     morlRegisterType<VelSkivRepeater>(uri, 2, 0, "Repeater");
     morlRegisterType<VelSkivTranslate>(uri, 2, 0, "Translate");
     morlRegisterType<VelSkivRotation>(uri, 2, 0, "Rotation");
+    morlRegisterType<VelSkivHoverHandler>(uri, 2, 0, "HoverHandler");
+    morlRegisterType<VelSkivTapHandler>(uri, 2, 0, "TapHandler");
+    morlRegisterType<VelSkivTableModel>(uri, 2, 0, "TableModel");
+    morlRegisterType<VelSkivTableView>(uri, 2, 0, "TableView");
+    morlRegisterUncreatableType<VelSkivTableSelection>(uri, 2, 0, "TableSelection",
+                                                       "TableSelection is the selection of a TableView");
     morlRegisterType<VelSkivState>(uri, 2, 0, "State");
     morlRegisterType<VelSkivTransition>(uri, 2, 0, "Transition");
     morlRegisterUncreatableType<VelSkivAbstractAnimation>(uri, 2, 0, "Animation", "Animation is an abstract type");

@@ -176,6 +176,19 @@ TEST_F(NativeDocument, DocumentsUsedAsTypesAgree)
     checkStates("Derived.morl", states, {"", "inner"});
 }
 
+// A document's type name reaches the attached objects of its root's type: those of the document's own
+// objects inside it, another object's through a member, and from a document that uses it.
+TEST_F(NativeDocument, AttachedObjectsThroughADocumentsTypeAgree)
+{
+    checkStates("Tagged.morl", {"mark = 3", "mark = -1", "inner.Tag.level = 9"}, {"", "inner"});
+    checkStates("TaggedUser.morl", {"mark = 7", "child.Tag.level = 2"}, {"", "child"});
+    Instance tagged(sourceUrl("Tagged.morl"));
+    tagged.run("mark = 3");
+    EXPECT_EQ(tagged.eval("[width, inner.width, inner.height]"), "[7,80,6]");
+    Instance user(sourceUrl("TaggedUser.morl"));
+    EXPECT_EQ(user.eval("[width, height]"), "[8,9]");
+}
+
 TEST_F(NativeDocument, MethodCallsAgreeInEveryState)
 {
     {

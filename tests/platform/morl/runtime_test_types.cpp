@@ -303,6 +303,9 @@ void registerTestTypes()
     morlRegisterType<VelRuntimeTestItem>("MorlTest", 1, 0, "Item");
     morlRegisterAttached<VelRuntimeTestTag, VelRuntimeTestTag>("MorlTest", 1, 0, "Tag", &VelRuntimeTestTag::attach,
                                                                "Tag is attached only");
+    // An item that is also reached as an attached type, with the same attached objects as Tag.
+    morlRegisterAttached<VelRuntimeTestItem, VelRuntimeTestTag>("MorlTest", 1, 0, "TaggedItem",
+                                                                &VelRuntimeTestTag::attach);
     morlRegisterSingleton<VelRuntimeTestHelper>("MorlTest", 1, 0, "Helper", &VelRuntimeTestHelper::create);
     morlRegisterType<VelRuntimeTestFollow>("MorlTest", 1, 0, "Follow");
     morlRegisterType<VelRuntimeTestDoubler>("MorlTest", 1, 0, "Doubler");

@@ -269,17 +269,20 @@ VelMorlResolvedName VelMorlNameResolver::typeName(const VelMorlTypeRef &ref)
 {
     VelMorlResolvedName resolved;
     resolved.type = ref.native;
-    // A type defined by a document answers for the native type at its root (its enumerations, say).
+    // A type defined by a document answers for the native type at its root (its enumerations and its
+    // attached objects, say); inside that very document, the name stands for the document's own root.
     if (!ref.native && ref.document.isValid()) {
         std::vector<VelMorlLocatedError> ignored;
-        if (auto document = velMorlDocumentType(m_engine, ref.document, &ignored)) {
+        if (ref.document.toString() == m_type.urlText()) {
+            resolved.type = velMorlNativeTypeOf(m_type.node(0));
+        } else if (auto document = velMorlDocumentType(m_engine, ref.document, &ignored)) {
             resolved.type = velMorlNativeTypeOf(document->node(0));
             m_type.keepAlive(std::move(document));
         }
     }
-    resolved.kind = ref.isAttached()                  ? Kind::AttachedOfScope
-                    : ref.native && ref.isSingleton() ? Kind::Singleton
-                                                      : Kind::Type;
+    resolved.kind = resolved.type && resolved.type->isAttached() ? Kind::AttachedOfScope
+                    : ref.native && ref.isSingleton()            ? Kind::Singleton
+                                                                 : Kind::Type;
     return resolved;
 }
 
@@ -429,9 +432,12 @@ void VelMorlNameResolver::member(VelMorlNodeId id)
     default: break;
     }
     if (velMorlStartsUpper(name)) {
-        if (const auto ref = ns.lookupAttached("", name)) {
-            resolved.kind = Kind::AttachedMember;
-            resolved.type = ref->native;
+        // Also through a type that a document defines, whose root's type has the attached objects.
+        if (const auto ref = ns.lookup("", name); ref && (ref->isAttached() || ref->isDocument())) {
+            if (const VelMorlResolvedName type = typeName(*ref); type.kind == Kind::AttachedOfScope) {
+                resolved.kind = Kind::AttachedMember;
+                resolved.type = type.type;
+            }
         }
     }
 }

@@ -14,6 +14,7 @@
 class VelSkivInputEvent;
 class VelSkivInputMethodEvent;
 class VelSkivKeyEvent;
+class VelSkivPointerHandler;
 class VelSkivWheelEvent;
 class VelSkivItem;
 class VelSkivState;
@@ -192,6 +193,9 @@ public:
 
     void addChangeListener(VelSkivItemChangeListener *listener);
     void removeChangeListener(VelSkivItemChangeListener *listener);
+    // The handlers that see the item's pointer events (see VelSkivPointerHandler), which add themselves.
+    void addPointerHandler(VelSkivPointerHandler *handler);
+    void removePointerHandler(VelSkivPointerHandler *handler);
 
     bool isComponentComplete() const { return m_complete; }
     void classBegin() override;
@@ -274,6 +278,7 @@ private:
     void keepJoiningOrder();
     void forgetPolish();
     void changeState(const std::string &state);
+    void passToPointerHandlers(VelSkivInputEvent *event);
 
     double m_x = 0;
     double m_y = 0;
@@ -298,6 +303,7 @@ private:
     std::vector<VelSkivState *> m_states;
     std::vector<VelSkivTransition *> m_transitions;
     std::vector<VelSkivItemChangeListener *> m_listeners;
+    std::vector<VelSkivPointerHandler *> m_pointerHandlers;
     std::string m_state;
     VelPointer<VelSkivTransition> m_runningTransition;
     VelSkivWindow *m_window = nullptr;
