@@ -88,7 +88,6 @@ Item {
       {"a = 9", ""},
       {"[v, w, x, y]", "[1,10,1,9]"}}},
 
-
     // ticks counts the evaluations: a read kept after a branch that changed is followed once, not twice, and
     // the reads of a short-circuit come and go with the operands it gets to.
     {"ReadsAroundAChangedBranchAreFollowedOnceEach",
