@@ -97,7 +97,7 @@ TEST(EstrelPluginResources, ColorImagesPaintThePackedPicturesInTheirColour)
     const VelColor tint(0xFFE51400);
     for (const char *file : {"checkmark@3x.png", "downarrow@2x.png", "rightarrow.png"}) {
         SCOPED_TRACE(file);
-        const std::optional<VelSkivImagePixels> drawn =
+        const std::shared_ptr<const VelSkivImagePixels> drawn =
             velSkivImagePixels(VelUrl::fromLocalFile((moduleDir / "images" / file).string()));
         ASSERT_TRUE(drawn);
         for (bool mirror : {false, true}) {

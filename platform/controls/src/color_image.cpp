@@ -21,7 +21,7 @@ void VelSkivColorImage::setColor(VelColor color) { velUpdateProperty(this, Color
 // Only the alpha is kept: the colour replaces the picture's own.
 void VelSkivColorImage::fileChange()
 {
-    std::optional<VelSkivImagePixels> pixels = file() ? velSkivImagePixels(file()->url, this) : std::nullopt;
+    const std::shared_ptr<const VelSkivImagePixels> pixels = file() ? velSkivImagePixels(file()->url, this) : nullptr;
     m_alpha.clear();
     m_width = m_height = 0;
     VelUrl painted;

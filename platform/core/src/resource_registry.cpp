@@ -1,6 +1,7 @@
 #include <velk/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include <velk/log.h>
@@ -15,6 +16,7 @@ struct Registry
     std::mutex mutex;
     std::vector<VelResourceTree> sets; // in the order of registration
     VelResourceRegistrationObserver observer;
+    std::atomic<std::uint64_t> changes{0};
 };
 
 // Never destroyed: libraries unregister their sets from their own static destructors at exit, which may run
@@ -100,6 +102,7 @@ bool velRegisterResourceData(int version, const unsigned char *tree, const unsig
     {
         std::lock_guard lock(registry().mutex);
         registry().sets.push_back(*set);
+        registry().changes.fetch_add(1, std::memory_order_release);
     }
     notify(true, version, tree);
     return true;
@@ -120,6 +123,7 @@ bool velUnregisterResourceData(int version, const unsigned char *tree, const uns
         if (match == sets.rend())
             return refuse(prefix, "no resource set is registered with these tables");
         sets.erase(std::next(match).base());
+        registry().changes.fetch_add(1, std::memory_order_release);
     }
     notify(false, version, tree);
     return true;
@@ -131,6 +135,8 @@ VelResourceRegistrationObserver velSetResourceRegistrationObserver(VelResourceRe
     std::swap(registry().observer, observer);
     return observer;
 }
+
+std::uint64_t velResourceSetChanges() { return registry().changes.load(std::memory_order_acquire); }
 
 bool VelResource::exists(std::string_view pathOrUrl)
 {

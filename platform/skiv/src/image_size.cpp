@@ -6,8 +6,8 @@
 
 #include <png.h>
 
-#include <velk/resource.h>
 #include <velk/morl/warning.h>
+#include <velk/skiv/image_cache.h>
 
 std::optional<VelSkivImageSize> velSkivPngSize(std::string_view bytes)
 {
@@ -25,22 +25,9 @@ std::optional<VelSkivImageSize> velSkivPngSize(std::string_view bytes)
 
 namespace {
 
-bool readImage(const VelUrl &url, std::string *bytes)
-{
-    return velReadFile(url.isLocalFile() ? url.toLocalFile() : url.toString(), bytes);
-}
-
 void warnNotPng(const VelUrl &url, const VelObject *shownBy)
 {
     velMorlObjectWarning(shownBy, "Image: not a PNG image: " + url.toString());
-}
-
-std::optional<VelSkivImageSize> sizeOfRead(const VelUrl &url, const std::string &bytes, const VelObject *shownBy)
-{
-    std::optional<VelSkivImageSize> size = velSkivPngSize(bytes);
-    if (!size)
-        warnNotPng(url, shownBy);
-    return size;
 }
 
 void warnUnreadable(const VelUrl &url, const VelObject *shownBy)
@@ -48,22 +35,26 @@ void warnUnreadable(const VelUrl &url, const VelObject *shownBy)
     velMorlObjectWarning(shownBy, "Image: cannot open " + url.toString());
 }
 
-constexpr int largestFactor = 4;
+// The size of a file that could be read; none, warned of, when it is not a PNG image.
+std::optional<VelSkivImageSize> sizeOfRead(const VelUrl &url, const VelSkivImageRead &read, const VelObject *shownBy)
+{
+    if (!read.size)
+        warnNotPng(url, shownBy);
+    return read.size;
+}
 
-// Far above any picture a control shows, low enough that a forged header cannot make the decoder claim memory
-// without bound.
-constexpr std::uint64_t largestPixelCount = std::uint64_t(1) << 24;
+constexpr int largestFactor = 4;
 
 } // namespace
 
 std::optional<VelSkivImageSize> velSkivImageSize(const VelUrl &url, const VelObject *shownBy)
 {
-    std::string bytes;
-    if (!readImage(url, &bytes)) {
+    const VelSkivImageRead read = velSkivReadImage(url, false);
+    if (!read.readable) {
         warnUnreadable(url, shownBy);
         return std::nullopt;
     }
-    return sizeOfRead(url, bytes, shownBy);
+    return sizeOfRead(url, read, shownBy);
 }
 
 std::optional<VelSkivImageFile> velSkivImageFileForRatio(const VelUrl &source, double ratio, const VelObject *shownBy)
@@ -80,14 +71,14 @@ std::optional<VelSkivImageFile> velSkivImageFileForRatio(const VelUrl &source, d
         if (factor < ratio && (factor == 1 || hasVariants))
             factors[count++] = factor;
 
-    std::string bytes;
     for (std::size_t i = 0; i < count; ++i) {
         const int factor = factors[i];
         const VelUrl url =
             factor == 1 ? source : VelUrl(text.substr(0, text.size() - 4) + '@' + std::to_string(factor) + "x.png");
-        if (!readImage(url, &bytes))
+        const VelSkivImageRead read = velSkivReadImage(url, false);
+        if (!read.readable)
             continue;
-        const std::optional<VelSkivImageSize> size = sizeOfRead(url, bytes, shownBy);
+        const std::optional<VelSkivImageSize> size = sizeOfRead(url, read, shownBy);
         if (!size)
             return std::nullopt;
         return VelSkivImageFile{url, factor, *size};
@@ -96,39 +87,20 @@ std::optional<VelSkivImageFile> velSkivImageFileForRatio(const VelUrl &source, d
     return std::nullopt;
 }
 
-std::optional<VelSkivImagePixels> velSkivImagePixels(const VelUrl &url, const VelObject *shownBy)
+std::shared_ptr<const VelSkivImagePixels> velSkivImagePixels(const VelUrl &url, const VelObject *shownBy)
 {
-    std::string bytes;
-    if (!readImage(url, &bytes)) {
+    VelSkivImageRead read = velSkivReadImage(url, true);
+    if (!read.readable) {
         warnUnreadable(url, shownBy);
-        return std::nullopt;
+        return nullptr;
     }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-        png_image_free(&image);
-        warnNotPng(url, shownBy);
-        return std::nullopt;
-    }
-    const VelSkivImageSize size{int(image.width), int(image.height)};
-    if (std::uint64_t(image.width) * image.height > largestPixelCount) {
-        png_image_free(&image);
+    if (!sizeOfRead(url, read, shownBy) || read.pixels)
+        return std::move(read.pixels);
+    const VelSkivImageSize size = *read.size;
+    if (std::size_t(size.width) * std::size_t(size.height) > velSkivLargestImagePixelCount)
         velMorlObjectWarning(shownBy, "Image: too large to show (" + std::to_string(size.width) + "x" +
                                           std::to_string(size.height) + "): " + url.toString());
-        return std::nullopt;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<png_byte> rgba(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
-        png_image_free(&image);
+    else
         warnNotPng(url, shownBy);
-        return std::nullopt;
-    }
-    VelSkivImagePixels pixels{size, std::vector<std::uint32_t>(rgba.size() / 4)};
-    for (std::size_t i = 0; i < pixels.argb.size(); ++i) {
-        const png_byte *p = &rgba[4 * i];
-        pixels.argb[i] = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
-    }
-    return pixels;
+    return nullptr;
 }

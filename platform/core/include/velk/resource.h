@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ VEL_EXPORT bool velUnregisterResourceData(int version, const unsigned char *tree
 using VelResourceRegistrationObserver = std::function<void(bool registered, int version, const unsigned char *tree)>;
 // Installs the observer (an empty one removes it) and gives the previous one.
 VEL_EXPORT VelResourceRegistrationObserver velSetResourceRegistrationObserver(VelResourceRegistrationObserver observer);
+
+// The number of successful registrations and unregistrations so far: whoever keeps what it read from the
+// resources reads again once it has changed.
+VEL_EXPORT std::uint64_t velResourceSetChanges();
 
 // Access to the registered files. Paths are given in file form ":/dir/file" or URL form "velres:/dir/file"
 // (percent-decoded; "velres:///dir/file" too, but no other authority); both are cleaned with VelDir::cleanPath

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -48,5 +49,6 @@ VEL_EXPORT std::optional<VelSkivImageFile> velSkivImageFileForRatio(const VelUrl
                                                                     const VelObject *shownBy = nullptr);
 // The decoded pixels of the image at a URL, for items that draw them. None, warned of as velSkivImageSize does,
 // when it cannot be read, is not a PNG image or its data cannot be decoded, or (with its size) when it is too
-// large to hold.
-VEL_EXPORT std::optional<VelSkivImagePixels> velSkivImagePixels(const VelUrl &url, const VelObject *shownBy = nullptr);
+// large to hold. Shared with every item that shows the same file (<velk/skiv/image_cache.h>).
+VEL_EXPORT std::shared_ptr<const VelSkivImagePixels> velSkivImagePixels(const VelUrl &url,
+                                                                     const VelObject *shownBy = nullptr);
