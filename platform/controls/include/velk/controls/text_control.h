@@ -111,19 +111,6 @@ public:
         velUpdateProperty(self(), PlaceholderTextColorChanged, m_placeholderTextColor, color);
     }
 
-    // An implicit size that a document assigns stays over the content's, which the text item sets whenever
-    // it lays out its text: the style decides how much room the text counts for.
-    void setImplicitWidth(double width)
-    {
-        m_assignedImplicitWidth = width;
-        this->setImplicitSize(width, this->implicitHeight());
-    }
-    void setImplicitHeight(double height)
-    {
-        m_assignedImplicitHeight = height;
-        this->setImplicitSize(this->implicitWidth(), height);
-    }
-
     bool isHovered() const { return m_hovered; }
     bool isHoverEnabled() const { return m_hoverEnabled; }
     void setHoverEnabled(bool enabled)
@@ -151,12 +138,6 @@ protected:
         Base::geometryChange(changed);
         if (changed & VelSkivItemChangeListener::Size)
             layoutBackground();
-    }
-    void implicitSizeChange() override
-    {
-        Base::implicitSizeChange();
-        this->setImplicitSize(m_assignedImplicitWidth.value_or(this->implicitWidth()),
-                              m_assignedImplicitHeight.value_or(this->implicitHeight()));
     }
     void hoverEnterEvent(VelSkivInputEvent *event) override
     {
@@ -212,8 +193,6 @@ private:
         velUpdateProperty(self(), HoveredChanged, m_hovered, hovered);
     }
 
-    std::optional<double> m_assignedImplicitWidth;
-    std::optional<double> m_assignedImplicitHeight;
     VelSkivPaddings m_paddings;
     VelSkivItem *m_background = nullptr;
     double m_implicitBackgroundWidth = 0;
@@ -228,9 +207,7 @@ private:
 template <class C>
 VelMetaObjectBuilder<C> &velSkivTextControlMembers(VelMetaObjectBuilder<C> &builder)
 {
-    return builder.property("implicitWidth", &C::implicitWidth, &C::setImplicitWidth, "implicitWidthChanged")
-        .property("implicitHeight", &C::implicitHeight, &C::setImplicitHeight, "implicitHeightChanged")
-        .property("padding", &C::padding, &C::setPadding, &C::resetPadding, "paddingChanged")
+    return builder.property("padding", &C::padding, &C::setPadding, &C::resetPadding, "paddingChanged")
         .property("horizontalPadding", &C::horizontalPadding, &C::setHorizontalPadding, &C::resetHorizontalPadding,
                   "horizontalPaddingChanged")
         .property("verticalPadding", &C::verticalPadding, &C::setVerticalPadding, &C::resetVerticalPadding,
