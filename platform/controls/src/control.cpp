@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <velk/controls/control_support.h>
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
@@ -197,21 +198,7 @@ double VelSkivControl::implicitBackgroundHeight() const { return m_background ? 
 
 bool VelSkivControl::replacePart(VelSkivItem *&slot, VelSkivItem *item, double defaultZ)
 {
-    if (item == slot)
-        return false;
-    if (VelSkivItem *old = slot) {
-        old->removeChangeListener(this);
-        if (old->parentItem() == this)
-            old->setParentItem(nullptr);
-    }
-    slot = item;
-    if (item) {
-        item->addChangeListener(this);
-        if (defaultZ != 0 && item->z() == 0)
-            item->setZ(defaultZ);
-        item->setParentItem(this);
-    }
-    return true;
+    return velSkivReplacePart(this, this, slot, item, defaultZ);
 }
 
 void VelSkivControl::setContentItem(VelSkivItem *item)
@@ -332,8 +319,7 @@ void VelSkivControl::resetFont()
 
 void VelSkivControl::updateHovered()
 {
-    const bool hovered = m_hoverEnabled && isUnderPointer() && isEnabled() && isVisible();
-    velUpdateProperty(this, HoveredChanged, m_hovered, hovered);
+    velUpdateProperty(this, HoveredChanged, m_hovered, velSkivShowsHover(*this, m_hoverEnabled));
 }
 
 void VelSkivControl::setHoverEnabled(bool enabled)

@@ -116,10 +116,7 @@ protected:
     // For a kind of control whose default font is that of another theme scope.
     VelSkivControl(VelSkivTheme::Scope fontScope, VelSkivItem *parent);
 
-    // Makes item the part held in slot (the content item, the background, an indicator, ...): the control
-    // watches its implicit size and its destruction and becomes its visual parent, and an item at z 0 is put
-    // at defaultZ; the item replaced stays with its owner but leaves the control's looks. False when item
-    // already is that part.
+    // Makes item the control's part held in slot, as velSkivReplacePart does; false when it already is.
     bool replacePart(VelSkivItem *&slot, VelSkivItem *item, double defaultZ = 0);
 
     // Places the content item; controls with more parts place those too.

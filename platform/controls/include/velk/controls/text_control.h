@@ -8,6 +8,7 @@
 #include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/item.h>
+#include <velk/controls/control_support.h>
 #include <velk/controls/paddings.h>
 
 // What the text field and the text area templates add to their text items (which are not controls) so that a
@@ -78,22 +79,10 @@ public:
     VelSkivItem *background() const { return m_background; }
     void setBackground(VelSkivItem *item)
     {
-        if (item == m_background)
+        // Behind the text unless told otherwise.
+        if (!velSkivReplacePart(self(), this, m_background, item, -1))
             return;
-        if (VelSkivItem *old = m_background) {
-            old->removeChangeListener(this);
-            if (old->parentItem() == self())
-                old->setParentItem(nullptr);
-        }
-        m_background = item;
-        if (item) {
-            item->addChangeListener(this);
-            // Behind the text unless told otherwise.
-            if (item->z() == 0)
-                item->setZ(-1);
-            item->setParentItem(self());
-            layoutBackground();
-        }
+        layoutBackground();
         velEmit(self(), BackgroundChanged);
         updateImplicitBackgroundSize();
     }
@@ -189,8 +178,7 @@ private:
 
     void updateHovered()
     {
-        const bool hovered = m_hoverEnabled && this->isUnderPointer() && this->isEnabled() && this->isVisible();
-        velUpdateProperty(self(), HoveredChanged, m_hovered, hovered);
+        velUpdateProperty(self(), HoveredChanged, m_hovered, velSkivShowsHover(*this, m_hoverEnabled));
     }
 
     VelSkivPaddings m_paddings;
