@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <velk/controls/control_support.h>
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
@@ -72,130 +73,72 @@ VelSkivControl::~VelSkivControl()
         m_background->removeChangeListener(this);
 }
 
-// --- paddings ---
+// --- paddings and insets ---
 
-VelSkivControl::Paddings VelSkivControl::paddings() const
+double VelSkivControl::horizontalPadding() const { return m_paddings.horizontal(); }
+
+double VelSkivControl::verticalPadding() const { return m_paddings.vertical(); }
+
+double VelSkivControl::topPadding() const { return m_paddings.side(VelSkivPaddings::Top); }
+
+double VelSkivControl::leftPadding() const { return m_paddings.side(VelSkivPaddings::Left); }
+
+double VelSkivControl::rightPadding() const { return m_paddings.side(VelSkivPaddings::Right); }
+
+double VelSkivControl::bottomPadding() const { return m_paddings.side(VelSkivPaddings::Bottom); }
+
+void VelSkivControl::paddingsChanged(unsigned moved)
 {
-    Paddings p;
-    p.horizontal = m_horizontalPadding.value_or(m_padding);
-    p.vertical = m_verticalPadding.value_or(m_padding);
-    p.side[Top] = m_sides[Top].value_or(p.vertical);
-    p.side[Left] = m_sides[Left].value_or(p.horizontal);
-    p.side[Right] = m_sides[Right].value_or(p.horizontal);
-    p.side[Bottom] = m_sides[Bottom].value_or(p.vertical);
-    return p;
-}
-
-double VelSkivControl::horizontalPadding() const { return paddings().horizontal; }
-
-double VelSkivControl::verticalPadding() const { return paddings().vertical; }
-
-double VelSkivControl::topPadding() const { return paddings().side[Top]; }
-
-double VelSkivControl::leftPadding() const { return paddings().side[Left]; }
-
-double VelSkivControl::rightPadding() const { return paddings().side[Right]; }
-
-double VelSkivControl::bottomPadding() const { return paddings().side[Bottom]; }
-
-void VelSkivControl::paddingsChanged(const Paddings &before)
-{
-    const Paddings after = paddings();
-    if (!velSameValue(before.horizontal, after.horizontal))
-        velEmit(this, HorizontalPaddingChanged);
-    if (!velSameValue(before.vertical, after.vertical))
-        velEmit(this, VerticalPaddingChanged);
-    bool sideChanged = false;
-    static constexpr Signal sideSignals[] = {TopPaddingChanged, LeftPaddingChanged, RightPaddingChanged,
-                                             BottomPaddingChanged};
-    for (int side = Top; side <= Bottom; ++side) {
-        if (!velSameValue(before.side[side], after.side[side])) {
-            sideChanged = true;
-            velEmit(this, sideSignals[side]);
-        }
-    }
-    if (sideChanged) {
+    VelSkivPaddings::emit(this, PaddingChanged, moved);
+    if (moved & VelSkivPaddings::SidesMoved) {
         updateAvailableSize();
         layoutContent();
     }
 }
 
-void VelSkivControl::setPadding(double padding)
-{
-    if (velSameValue(padding, m_padding))
-        return;
-    const Paddings before = paddings();
-    m_padding = padding;
-    velEmit(this, PaddingChanged);
-    paddingsChanged(before);
-}
-
+void VelSkivControl::setPadding(double padding) { paddingsChanged(m_paddings.setPadding(padding)); }
 void VelSkivControl::resetPadding() { setPadding(0); }
-
-void VelSkivControl::setHorizontalPadding(double padding)
+void VelSkivControl::setHorizontalPadding(double padding) { paddingsChanged(m_paddings.setHorizontal(padding)); }
+void VelSkivControl::resetHorizontalPadding() { paddingsChanged(m_paddings.setHorizontal(std::nullopt)); }
+void VelSkivControl::setVerticalPadding(double padding) { paddingsChanged(m_paddings.setVertical(padding)); }
+void VelSkivControl::resetVerticalPadding() { paddingsChanged(m_paddings.setVertical(std::nullopt)); }
+void VelSkivControl::setTopPadding(double padding) { paddingsChanged(m_paddings.setSide(VelSkivPaddings::Top, padding)); }
+void VelSkivControl::resetTopPadding() { paddingsChanged(m_paddings.setSide(VelSkivPaddings::Top, std::nullopt)); }
+void VelSkivControl::setLeftPadding(double padding)
 {
-    const Paddings before = paddings();
-    m_horizontalPadding = padding;
-    paddingsChanged(before);
+    paddingsChanged(m_paddings.setSide(VelSkivPaddings::Left, padding));
+}
+void VelSkivControl::resetLeftPadding() { paddingsChanged(m_paddings.setSide(VelSkivPaddings::Left, std::nullopt)); }
+void VelSkivControl::setRightPadding(double padding)
+{
+    paddingsChanged(m_paddings.setSide(VelSkivPaddings::Right, padding));
+}
+void VelSkivControl::resetRightPadding() { paddingsChanged(m_paddings.setSide(VelSkivPaddings::Right, std::nullopt)); }
+void VelSkivControl::setBottomPadding(double padding)
+{
+    paddingsChanged(m_paddings.setSide(VelSkivPaddings::Bottom, padding));
+}
+void VelSkivControl::resetBottomPadding()
+{
+    paddingsChanged(m_paddings.setSide(VelSkivPaddings::Bottom, std::nullopt));
 }
 
-void VelSkivControl::resetHorizontalPadding()
+void VelSkivControl::setInset(VelSkivPaddings::Side side, double inset)
 {
-    const Paddings before = paddings();
-    m_horizontalPadding.reset();
-    paddingsChanged(before);
+    const unsigned moved = m_paddings.setInset(side, inset);
+    VelSkivPaddings::emit(this, PaddingChanged, moved);
+    if (moved)
+        layoutBackground();
 }
 
-void VelSkivControl::setVerticalPadding(double padding)
-{
-    const Paddings before = paddings();
-    m_verticalPadding = padding;
-    paddingsChanged(before);
-}
-
-void VelSkivControl::resetVerticalPadding()
-{
-    const Paddings before = paddings();
-    m_verticalPadding.reset();
-    paddingsChanged(before);
-}
-
-void VelSkivControl::setSide(Side side, std::optional<double> padding)
-{
-    const Paddings before = paddings();
-    m_sides[side] = padding;
-    paddingsChanged(before);
-}
-
-void VelSkivControl::setTopPadding(double padding) { setSide(Top, padding); }
-void VelSkivControl::resetTopPadding() { setSide(Top, std::nullopt); }
-void VelSkivControl::setLeftPadding(double padding) { setSide(Left, padding); }
-void VelSkivControl::resetLeftPadding() { setSide(Left, std::nullopt); }
-void VelSkivControl::setRightPadding(double padding) { setSide(Right, padding); }
-void VelSkivControl::resetRightPadding() { setSide(Right, std::nullopt); }
-void VelSkivControl::setBottomPadding(double padding) { setSide(Bottom, padding); }
-void VelSkivControl::resetBottomPadding() { setSide(Bottom, std::nullopt); }
-
-// --- insets ---
-
-void VelSkivControl::setInset(Side side, double inset)
-{
-    if (velSameValue(m_insets[side], inset))
-        return;
-    m_insets[side] = inset;
-    static constexpr Signal insetSignals[] = {TopInsetChanged, LeftInsetChanged, RightInsetChanged, BottomInsetChanged};
-    velEmit(this, insetSignals[side]);
-    layoutBackground();
-}
-
-void VelSkivControl::setTopInset(double inset) { setInset(Top, inset); }
-void VelSkivControl::resetTopInset() { setInset(Top, 0); }
-void VelSkivControl::setLeftInset(double inset) { setInset(Left, inset); }
-void VelSkivControl::resetLeftInset() { setInset(Left, 0); }
-void VelSkivControl::setRightInset(double inset) { setInset(Right, inset); }
-void VelSkivControl::resetRightInset() { setInset(Right, 0); }
-void VelSkivControl::setBottomInset(double inset) { setInset(Bottom, inset); }
-void VelSkivControl::resetBottomInset() { setInset(Bottom, 0); }
+void VelSkivControl::setTopInset(double inset) { setInset(VelSkivPaddings::Top, inset); }
+void VelSkivControl::resetTopInset() { setInset(VelSkivPaddings::Top, 0); }
+void VelSkivControl::setLeftInset(double inset) { setInset(VelSkivPaddings::Left, inset); }
+void VelSkivControl::resetLeftInset() { setInset(VelSkivPaddings::Left, 0); }
+void VelSkivControl::setRightInset(double inset) { setInset(VelSkivPaddings::Right, inset); }
+void VelSkivControl::resetRightInset() { setInset(VelSkivPaddings::Right, 0); }
+void VelSkivControl::setBottomInset(double inset) { setInset(VelSkivPaddings::Bottom, inset); }
+void VelSkivControl::resetBottomInset() { setInset(VelSkivPaddings::Bottom, 0); }
 
 void VelSkivControl::setSpacing(double spacing) { velUpdateProperty(this, SpacingChanged, m_spacing, spacing); }
 
@@ -205,9 +148,9 @@ void VelSkivControl::resetSpacing() { setSpacing(0); }
 
 void VelSkivControl::updateAvailableSize()
 {
-    const Paddings p = paddings();
-    const double width = std::max(0.0, this->width() - p.side[Left] - p.side[Right]);
-    const double height = std::max(0.0, this->height() - p.side[Top] - p.side[Bottom]);
+    const VelSkivPaddings &p = m_paddings;
+    const double width = std::max(0.0, this->width() - p.side(p.Left) - p.side(p.Right));
+    const double height = std::max(0.0, this->height() - p.side(p.Top) - p.side(p.Bottom));
     const bool widthChanged = !velSameValue(width, m_availableWidth);
     const bool heightChanged = !velSameValue(height, m_availableHeight);
     m_availableWidth = width;
@@ -223,31 +166,17 @@ void VelSkivControl::layoutContent()
     VelSkivItem *item = m_contentItem;
     if (!item)
         return;
-    const Paddings p = paddings();
     if (!item->isXSet())
-        item->setLayoutX(p.side[Left]);
+        item->setLayoutX(m_paddings.side(VelSkivPaddings::Left));
     if (!item->isYSet())
-        item->setLayoutY(p.side[Top]);
+        item->setLayoutY(m_paddings.side(VelSkivPaddings::Top));
     if (!item->isWidthSet())
         item->setLayoutWidth(m_availableWidth);
     if (!item->isHeightSet())
         item->setLayoutHeight(m_availableHeight);
 }
 
-void VelSkivControl::layoutBackground()
-{
-    VelSkivItem *item = m_background;
-    if (!item)
-        return;
-    if (!item->isXSet())
-        item->setLayoutX(m_insets[Left]);
-    if (!item->isYSet())
-        item->setLayoutY(m_insets[Top]);
-    if (!item->isWidthSet())
-        item->setLayoutWidth(width() - m_insets[Left] - m_insets[Right]);
-    if (!item->isHeightSet())
-        item->setLayoutHeight(height() - m_insets[Top] - m_insets[Bottom]);
-}
+void VelSkivControl::layoutBackground() { m_paddings.placeBackground(m_background, width(), height()); }
 
 void VelSkivControl::geometryChange(unsigned changed)
 {
@@ -269,21 +198,7 @@ double VelSkivControl::implicitBackgroundHeight() const { return m_background ? 
 
 bool VelSkivControl::replacePart(VelSkivItem *&slot, VelSkivItem *item, double defaultZ)
 {
-    if (item == slot)
-        return false;
-    if (VelSkivItem *old = slot) {
-        old->removeChangeListener(this);
-        if (old->parentItem() == this)
-            old->setParentItem(nullptr);
-    }
-    slot = item;
-    if (item) {
-        item->addChangeListener(this);
-        if (defaultZ != 0 && item->z() == 0)
-            item->setZ(defaultZ);
-        item->setParentItem(this);
-    }
-    return true;
+    return velSkivReplacePart(this, this, slot, item, defaultZ);
 }
 
 void VelSkivControl::setContentItem(VelSkivItem *item)
@@ -404,8 +319,7 @@ void VelSkivControl::resetFont()
 
 void VelSkivControl::updateHovered()
 {
-    const bool hovered = m_hoverEnabled && isUnderPointer() && isEnabled() && isVisible();
-    velUpdateProperty(this, HoveredChanged, m_hovered, hovered);
+    velUpdateProperty(this, HoveredChanged, m_hovered, velSkivShowsHover(*this, m_hoverEnabled));
 }
 
 void VelSkivControl::setHoverEnabled(bool enabled)

@@ -19,6 +19,10 @@ const VelMetaObject VelSkivEditableText::staticMetaObject =
         .signals({VEL_SKIV_EDITABLE_TEXT_SIGNALS(VEL_SIGNAL_ENTRY)})
         .method("select", &VelSkivEditableText::select, {"start", "end"})
         .method("selectAll", &VelSkivEditableText::selectAll)
+        .property("implicitWidth", &VelSkivEditableText::implicitWidth, &VelSkivEditableText::setImplicitWidth,
+                  &VelSkivEditableText::resetImplicitWidth, "implicitWidthChanged")
+        .property("implicitHeight", &VelSkivEditableText::implicitHeight, &VelSkivEditableText::setImplicitHeight,
+                  &VelSkivEditableText::resetImplicitHeight, "implicitHeightChanged")
         .property("text", &VelSkivEditableText::text, &VelSkivEditableText::setText, "textChanged")
         .readOnlyProperty("length", &VelSkivEditableText::length, "textChanged")
         .property("cursorPosition", &VelSkivEditableText::cursorPosition, &VelSkivEditableText::setCursorPosition,
@@ -180,12 +184,36 @@ void VelSkivEditableText::setRenderType(RenderType type)
 
 void VelSkivEditableText::setContentSize(double width, double height)
 {
-    setImplicitSize(width, height);
+    setImplicitSize(m_setImplicitWidth.value_or(width), m_setImplicitHeight.value_or(height));
     if (width == m_contentWidth && height == m_contentHeight)
         return;
     m_contentWidth = width;
     m_contentHeight = height;
     velEmit(this, ContentSizeChanged);
+}
+
+void VelSkivEditableText::setImplicitWidth(double width)
+{
+    m_setImplicitWidth = width;
+    setImplicitSize(width, implicitHeight());
+}
+
+void VelSkivEditableText::resetImplicitWidth()
+{
+    m_setImplicitWidth.reset();
+    setImplicitSize(m_contentWidth, implicitHeight());
+}
+
+void VelSkivEditableText::setImplicitHeight(double height)
+{
+    m_setImplicitHeight = height;
+    setImplicitSize(implicitWidth(), height);
+}
+
+void VelSkivEditableText::resetImplicitHeight()
+{
+    m_setImplicitHeight.reset();
+    setImplicitSize(implicitWidth(), m_contentHeight);
 }
 
 void VelSkivEditableText::componentComplete()

@@ -468,4 +468,25 @@ Item {
     EXPECT_EQ(eval("[edit.text, count.text, edit.verticalAlignment]"), "[\"a\\nb\",\"5 true 2\",64]");
 }
 
+TEST_F(EditorDocument, AnImplicitWidthSetStaysThroughEditsUntilReset)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+Item {
+    property int widthChanges: 0
+    TextInput { id: input; implicitWidth: 50; onImplicitWidthChanged: widthChanges++ }
+})")) << testing::PrintToString(errors());
+    auto *input = static_cast<VelSkivTextInput *>(item("input"));
+    const double lineHeight = input->implicitHeight();
+    eval("widthChanges = 0");
+    ASSERT_TRUE(simulator().focus(input));
+    ASSERT_TRUE(simulator().type("a wider text than fifty"));
+    EXPECT_EQ(eval("[input.implicitWidth, input.width, widthChanges]"), "[50,50,0]");
+    EXPECT_GT(input->contentWidth(), 50);
+    EXPECT_EQ(input->implicitHeight(), lineHeight);
+    input->resetImplicitWidth();
+    EXPECT_EQ(input->implicitWidth(), input->contentWidth());
+    ASSERT_TRUE(simulator().type("!"));
+    EXPECT_EQ(input->implicitWidth(), input->contentWidth());
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <velk/font.h>
+#include <velk/controls/paddings.h>
 #include <velk/skiv/item.h>
 #include <velk/controls/theme.h>
 
@@ -27,7 +28,7 @@ public:
     explicit VelSkivControl(VelSkivItem *parent = nullptr);
     ~VelSkivControl() override;
 
-    double padding() const { return m_padding; }
+    double padding() const { return m_paddings.padding(); }
     void setPadding(double padding);
     void resetPadding();
     double horizontalPadding() const;
@@ -49,16 +50,16 @@ public:
     void setBottomPadding(double padding);
     void resetBottomPadding();
 
-    double topInset() const { return m_insets[Top]; }
+    double topInset() const { return m_paddings.inset(VelSkivPaddings::Top); }
     void setTopInset(double inset);
     void resetTopInset();
-    double leftInset() const { return m_insets[Left]; }
+    double leftInset() const { return m_paddings.inset(VelSkivPaddings::Left); }
     void setLeftInset(double inset);
     void resetLeftInset();
-    double rightInset() const { return m_insets[Right]; }
+    double rightInset() const { return m_paddings.inset(VelSkivPaddings::Right); }
     void setRightInset(double inset);
     void resetRightInset();
-    double bottomInset() const { return m_insets[Bottom]; }
+    double bottomInset() const { return m_paddings.inset(VelSkivPaddings::Bottom); }
     void setBottomInset(double inset);
     void resetBottomInset();
 
@@ -94,17 +95,7 @@ public:
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
 #define VEL_SKIV_CONTROL_SIGNALS(X)                                     \
-    X(PaddingChanged, paddingChanged)                                   \
-    X(HorizontalPaddingChanged, horizontalPaddingChanged)               \
-    X(VerticalPaddingChanged, verticalPaddingChanged)                   \
-    X(TopPaddingChanged, topPaddingChanged)                             \
-    X(LeftPaddingChanged, leftPaddingChanged)                           \
-    X(RightPaddingChanged, rightPaddingChanged)                         \
-    X(BottomPaddingChanged, bottomPaddingChanged)                       \
-    X(TopInsetChanged, topInsetChanged)                                 \
-    X(LeftInsetChanged, leftInsetChanged)                               \
-    X(RightInsetChanged, rightInsetChanged)                             \
-    X(BottomInsetChanged, bottomInsetChanged)                           \
+    VEL_SKIV_PADDING_SIGNALS(X)                                         \
     X(SpacingChanged, spacingChanged)                                   \
     X(AvailableWidthChanged, availableWidthChanged)                     \
     X(AvailableHeightChanged, availableHeightChanged)                   \
@@ -125,10 +116,7 @@ protected:
     // For a kind of control whose default font is that of another theme scope.
     VelSkivControl(VelSkivTheme::Scope fontScope, VelSkivItem *parent);
 
-    // Makes item the part held in slot (the content item, the background, an indicator, ...): the control
-    // watches its implicit size and its destruction and becomes its visual parent, and an item at z 0 is put
-    // at defaultZ; the item replaced stays with its owner but leaves the control's looks. False when item
-    // already is that part.
+    // Makes item the control's part held in slot, as velSkivReplacePart does; false when it already is.
     bool replacePart(VelSkivItem *&slot, VelSkivItem *item, double defaultZ = 0);
 
     // Places the content item; controls with more parts place those too.
@@ -145,15 +133,8 @@ protected:
     void itemDestroyed(VelSkivItem *item) override;
 
 private:
-    enum Side { Top, Left, Right, Bottom };
-    struct Paddings
-    {
-        double horizontal, vertical, side[4];
-    };
-    Paddings paddings() const;
-    void paddingsChanged(const Paddings &before);
-    void setSide(Side side, std::optional<double> padding);
-    void setInset(Side side, double inset);
+    void paddingsChanged(unsigned moved);
+    void setInset(VelSkivPaddings::Side side, double inset);
     void updateAvailableSize();
     void updateImplicitPartSizes();
     void updateFont();
@@ -162,11 +143,7 @@ private:
     void updateVisualFocus();
     VelFont inheritedFont() const;
 
-    double m_padding = 0;
-    std::optional<double> m_horizontalPadding;
-    std::optional<double> m_verticalPadding;
-    std::optional<double> m_sides[4];
-    double m_insets[4] = {0, 0, 0, 0};
+    VelSkivPaddings m_paddings;
     double m_spacing = 0;
     double m_availableWidth = 0;
     double m_availableHeight = 0;

@@ -8,6 +8,8 @@
 #include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/item.h>
+#include <velk/controls/control_support.h>
+#include <velk/controls/paddings.h>
 
 // What the text field and the text area templates add to their text items (which are not controls) so that a
 // style can dress them as it dresses a control: paddings, insets, a background part placed at the insets, the
@@ -18,17 +20,7 @@
 // Base is the text item, Derived the template. Derived's signal list starts with VEL_SKIV_TEXT_CONTROL_SIGNALS,
 // so that the numbers emitted here are its own, and its builder adds velSkivTextControlMembers.
 #define VEL_SKIV_TEXT_CONTROL_SIGNALS(X)                                \
-    X(PaddingChanged, paddingChanged)                                   \
-    X(HorizontalPaddingChanged, horizontalPaddingChanged)               \
-    X(VerticalPaddingChanged, verticalPaddingChanged)                   \
-    X(TopPaddingChanged, topPaddingChanged)                             \
-    X(LeftPaddingChanged, leftPaddingChanged)                           \
-    X(RightPaddingChanged, rightPaddingChanged)                         \
-    X(BottomPaddingChanged, bottomPaddingChanged)                       \
-    X(TopInsetChanged, topInsetChanged)                                 \
-    X(LeftInsetChanged, leftInsetChanged)                               \
-    X(RightInsetChanged, rightInsetChanged)                             \
-    X(BottomInsetChanged, bottomInsetChanged)                           \
+    VEL_SKIV_PADDING_SIGNALS(X)                                         \
     X(BackgroundChanged, backgroundChanged)                             \
     X(ImplicitBackgroundWidthChanged, implicitBackgroundWidthChanged)   \
     X(ImplicitBackgroundHeightChanged, implicitBackgroundHeightChanged) \
@@ -49,65 +41,48 @@ public:
             m_background->removeChangeListener(this);
     }
 
-    double padding() const { return m_padding; }
-    void setPadding(double padding)
-    {
-        const Paddings before = paddings();
-        if (velUpdateProperty(self(), PaddingChanged, m_padding, padding))
-            paddingsChanged(before);
-    }
+    double padding() const { return m_paddings.padding(); }
+    void setPadding(double padding) { paddingsChanged(m_paddings.setPadding(padding)); }
     void resetPadding() { setPadding(0); }
-    double horizontalPadding() const { return paddings().horizontal; }
-    void setHorizontalPadding(double padding) { setPaddingOf(m_horizontalPadding, padding); }
-    void resetHorizontalPadding() { setPaddingOf(m_horizontalPadding, std::nullopt); }
-    double verticalPadding() const { return paddings().vertical; }
-    void setVerticalPadding(double padding) { setPaddingOf(m_verticalPadding, padding); }
-    void resetVerticalPadding() { setPaddingOf(m_verticalPadding, std::nullopt); }
-    double topPadding() const { return paddings().side[Top]; }
-    void setTopPadding(double padding) { setPaddingOf(m_sides[Top], padding); }
-    void resetTopPadding() { setPaddingOf(m_sides[Top], std::nullopt); }
-    double leftPadding() const { return paddings().side[Left]; }
-    void setLeftPadding(double padding) { setPaddingOf(m_sides[Left], padding); }
-    void resetLeftPadding() { setPaddingOf(m_sides[Left], std::nullopt); }
-    double rightPadding() const { return paddings().side[Right]; }
-    void setRightPadding(double padding) { setPaddingOf(m_sides[Right], padding); }
-    void resetRightPadding() { setPaddingOf(m_sides[Right], std::nullopt); }
-    double bottomPadding() const { return paddings().side[Bottom]; }
-    void setBottomPadding(double padding) { setPaddingOf(m_sides[Bottom], padding); }
-    void resetBottomPadding() { setPaddingOf(m_sides[Bottom], std::nullopt); }
+    double horizontalPadding() const { return m_paddings.horizontal(); }
+    void setHorizontalPadding(double padding) { paddingsChanged(m_paddings.setHorizontal(padding)); }
+    void resetHorizontalPadding() { paddingsChanged(m_paddings.setHorizontal(std::nullopt)); }
+    double verticalPadding() const { return m_paddings.vertical(); }
+    void setVerticalPadding(double padding) { paddingsChanged(m_paddings.setVertical(padding)); }
+    void resetVerticalPadding() { paddingsChanged(m_paddings.setVertical(std::nullopt)); }
+    double topPadding() const { return m_paddings.side(Top); }
+    void setTopPadding(double padding) { paddingsChanged(m_paddings.setSide(Top, padding)); }
+    void resetTopPadding() { paddingsChanged(m_paddings.setSide(Top, std::nullopt)); }
+    double leftPadding() const { return m_paddings.side(Left); }
+    void setLeftPadding(double padding) { paddingsChanged(m_paddings.setSide(Left, padding)); }
+    void resetLeftPadding() { paddingsChanged(m_paddings.setSide(Left, std::nullopt)); }
+    double rightPadding() const { return m_paddings.side(Right); }
+    void setRightPadding(double padding) { paddingsChanged(m_paddings.setSide(Right, padding)); }
+    void resetRightPadding() { paddingsChanged(m_paddings.setSide(Right, std::nullopt)); }
+    double bottomPadding() const { return m_paddings.side(Bottom); }
+    void setBottomPadding(double padding) { paddingsChanged(m_paddings.setSide(Bottom, padding)); }
+    void resetBottomPadding() { paddingsChanged(m_paddings.setSide(Bottom, std::nullopt)); }
 
-    double topInset() const { return m_insets[Top]; }
+    double topInset() const { return m_paddings.inset(Top); }
     void setTopInset(double inset) { setInset(Top, inset); }
     void resetTopInset() { setInset(Top, 0); }
-    double leftInset() const { return m_insets[Left]; }
+    double leftInset() const { return m_paddings.inset(Left); }
     void setLeftInset(double inset) { setInset(Left, inset); }
     void resetLeftInset() { setInset(Left, 0); }
-    double rightInset() const { return m_insets[Right]; }
+    double rightInset() const { return m_paddings.inset(Right); }
     void setRightInset(double inset) { setInset(Right, inset); }
     void resetRightInset() { setInset(Right, 0); }
-    double bottomInset() const { return m_insets[Bottom]; }
+    double bottomInset() const { return m_paddings.inset(Bottom); }
     void setBottomInset(double inset) { setInset(Bottom, inset); }
     void resetBottomInset() { setInset(Bottom, 0); }
 
     VelSkivItem *background() const { return m_background; }
     void setBackground(VelSkivItem *item)
     {
-        if (item == m_background)
+        // Behind the text unless told otherwise.
+        if (!velSkivReplacePart(self(), this, m_background, item, -1))
             return;
-        if (VelSkivItem *old = m_background) {
-            old->removeChangeListener(this);
-            if (old->parentItem() == self())
-                old->setParentItem(nullptr);
-        }
-        m_background = item;
-        if (item) {
-            item->addChangeListener(this);
-            // Behind the text unless told otherwise.
-            if (item->z() == 0)
-                item->setZ(-1);
-            item->setParentItem(self());
-            layoutBackground();
-        }
+        layoutBackground();
         velEmit(self(), BackgroundChanged);
         updateImplicitBackgroundSize();
     }
@@ -123,19 +98,6 @@ public:
     void setPlaceholderTextColor(VelColor color)
     {
         velUpdateProperty(self(), PlaceholderTextColorChanged, m_placeholderTextColor, color);
-    }
-
-    // An implicit size that a document assigns stays over the content's, which the text item sets whenever
-    // it lays out its text: the style decides how much room the text counts for.
-    void setImplicitWidth(double width)
-    {
-        m_assignedImplicitWidth = width;
-        this->setImplicitSize(width, this->implicitHeight());
-    }
-    void setImplicitHeight(double height)
-    {
-        m_assignedImplicitHeight = height;
-        this->setImplicitSize(this->implicitWidth(), height);
     }
 
     bool isHovered() const { return m_hovered; }
@@ -166,12 +128,6 @@ protected:
         if (changed & VelSkivItemChangeListener::Size)
             layoutBackground();
     }
-    void implicitSizeChange() override
-    {
-        Base::implicitSizeChange();
-        this->setImplicitSize(m_assignedImplicitWidth.value_or(this->implicitWidth()),
-                              m_assignedImplicitHeight.value_or(this->implicitHeight()));
-    }
     void hoverEnterEvent(VelSkivInputEvent *event) override
     {
         Base::hoverEnterEvent(event);
@@ -196,70 +152,21 @@ protected:
     }
 
 private:
-    enum Side { Top, Left, Right, Bottom };
-    struct Paddings
-    {
-        double horizontal, vertical, side[4];
-    };
+    using enum VelSkivPaddings::Side;
 
     Derived *self() { return static_cast<Derived *>(this); }
 
-    Paddings paddings() const
-    {
-        Paddings p;
-        p.horizontal = m_horizontalPadding.value_or(m_padding);
-        p.vertical = m_verticalPadding.value_or(m_padding);
-        p.side[Top] = m_sides[Top].value_or(p.vertical);
-        p.side[Left] = m_sides[Left].value_or(p.horizontal);
-        p.side[Right] = m_sides[Right].value_or(p.horizontal);
-        p.side[Bottom] = m_sides[Bottom].value_or(p.vertical);
-        return p;
-    }
+    void paddingsChanged(unsigned moved) { VelSkivPaddings::emit(self(), PaddingChanged, moved); }
 
-    void setPaddingOf(std::optional<double> &field, std::optional<double> padding)
+    void setInset(VelSkivPaddings::Side side, double inset)
     {
-        const Paddings before = paddings();
-        field = padding;
-        paddingsChanged(before);
-    }
-
-    void paddingsChanged(const Paddings &before)
-    {
-        const Paddings after = paddings();
-        if (!velSameValue(before.horizontal, after.horizontal))
-            velEmit(self(), HorizontalPaddingChanged);
-        if (!velSameValue(before.vertical, after.vertical))
-            velEmit(self(), VerticalPaddingChanged);
-        static constexpr Signal sideSignals[] = {TopPaddingChanged, LeftPaddingChanged, RightPaddingChanged,
-                                                 BottomPaddingChanged};
-        for (int side = Top; side <= Bottom; ++side)
-            if (!velSameValue(before.side[side], after.side[side]))
-                velEmit(self(), sideSignals[side]);
-    }
-
-    void setInset(Side side, double inset)
-    {
-        static constexpr Signal insetSignals[] = {TopInsetChanged, LeftInsetChanged, RightInsetChanged,
-                                                  BottomInsetChanged};
-        if (velUpdateProperty(self(), insetSignals[side], m_insets[side], inset))
+        const unsigned moved = m_paddings.setInset(side, inset);
+        VelSkivPaddings::emit(self(), PaddingChanged, moved);
+        if (moved)
             layoutBackground();
     }
 
-    // The background at the insets, the item's size less the insets, unless set on it explicitly.
-    void layoutBackground()
-    {
-        VelSkivItem *item = m_background;
-        if (!item)
-            return;
-        if (!item->isXSet())
-            item->setLayoutX(m_insets[Left]);
-        if (!item->isYSet())
-            item->setLayoutY(m_insets[Top]);
-        if (!item->isWidthSet())
-            item->setLayoutWidth(this->width() - m_insets[Left] - m_insets[Right]);
-        if (!item->isHeightSet())
-            item->setLayoutHeight(this->height() - m_insets[Top] - m_insets[Bottom]);
-    }
+    void layoutBackground() { m_paddings.placeBackground(m_background, this->width(), this->height()); }
 
     void updateImplicitBackgroundSize()
     {
@@ -271,17 +178,10 @@ private:
 
     void updateHovered()
     {
-        const bool hovered = m_hoverEnabled && this->isUnderPointer() && this->isEnabled() && this->isVisible();
-        velUpdateProperty(self(), HoveredChanged, m_hovered, hovered);
+        velUpdateProperty(self(), HoveredChanged, m_hovered, velSkivShowsHover(*this, m_hoverEnabled));
     }
 
-    std::optional<double> m_assignedImplicitWidth;
-    std::optional<double> m_assignedImplicitHeight;
-    double m_padding = 0;
-    std::optional<double> m_horizontalPadding;
-    std::optional<double> m_verticalPadding;
-    std::optional<double> m_sides[4];
-    double m_insets[4] = {0, 0, 0, 0};
+    VelSkivPaddings m_paddings;
     VelSkivItem *m_background = nullptr;
     double m_implicitBackgroundWidth = 0;
     double m_implicitBackgroundHeight = 0;
@@ -295,9 +195,7 @@ private:
 template <class C>
 VelMetaObjectBuilder<C> &velSkivTextControlMembers(VelMetaObjectBuilder<C> &builder)
 {
-    return builder.property("implicitWidth", &C::implicitWidth, &C::setImplicitWidth, "implicitWidthChanged")
-        .property("implicitHeight", &C::implicitHeight, &C::setImplicitHeight, "implicitHeightChanged")
-        .property("padding", &C::padding, &C::setPadding, &C::resetPadding, "paddingChanged")
+    return builder.property("padding", &C::padding, &C::setPadding, &C::resetPadding, "paddingChanged")
         .property("horizontalPadding", &C::horizontalPadding, &C::setHorizontalPadding, &C::resetHorizontalPadding,
                   "horizontalPaddingChanged")
         .property("verticalPadding", &C::verticalPadding, &C::setVerticalPadding, &C::resetVerticalPadding,

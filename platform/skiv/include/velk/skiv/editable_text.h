@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,8 @@
 // code point before or after the cursor; Left, Right, Home and End move the cursor. A read-only item refuses
 // every edit and leaves the editing keys and text to its parent, but keeps moving its cursor. Composition
 // text from an input method shows as `preeditText` until it is committed or cleared. Positions count code
-// points. The implicit size is that of the content, which each kind lays out in its own way.
+// points. The implicit size is that of the content, which each kind lays out in its own way, except where one
+// is set: that stays through edits until reset, as a set width does over the implicit one.
 class VEL_EXPORT VelSkivEditableText : public VelSkivItem
 {
     VEL_OBJECT(VelSkivEditableText)
@@ -64,6 +66,10 @@ public:
 
     double contentWidth() const { return m_contentWidth; }
     double contentHeight() const { return m_contentHeight; }
+    void setImplicitWidth(double width);
+    void resetImplicitWidth();
+    void setImplicitHeight(double height);
+    void resetImplicitHeight();
 
     const VelSkivTextEditor &editor() const { return m_editor; }
 
@@ -104,7 +110,7 @@ protected:
     virtual bool isMultiLine() const { return false; }
 
     const VelSkivTextMetrics &metrics() { return m_properties.metrics(); }
-    // The content's size as laid out; the implicit size follows it.
+    // The content's size as laid out; an implicit size that is not set follows it.
     void setContentSize(double width, double height);
     // Makes an edit unless the item is read-only or refuses it; true when it was made.
     bool edit(const VelSkivTextEditor::Edit &edit);
@@ -136,6 +142,8 @@ private:
     RenderType m_renderType = QtRendering;
     double m_contentWidth = 0;
     double m_contentHeight = 0;
+    std::optional<double> m_setImplicitWidth;
+    std::optional<double> m_setImplicitHeight;
     bool m_readOnly = false;
     bool m_activeFocusOnPress = true;
 };
