@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include <velk/controls/control_support.h>
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/namespace.h>
+#include <velk/controls/control_support.h>
 
 const VelMetaObject VelSkivControl::staticMetaObject =
     VelMetaObjectBuilder<VelSkivControl>("VelSkivControl", &VelSkivItem::staticMetaObject)
@@ -102,7 +102,10 @@ void VelSkivControl::setHorizontalPadding(double padding) { paddingsChanged(m_pa
 void VelSkivControl::resetHorizontalPadding() { paddingsChanged(m_paddings.setHorizontal(std::nullopt)); }
 void VelSkivControl::setVerticalPadding(double padding) { paddingsChanged(m_paddings.setVertical(padding)); }
 void VelSkivControl::resetVerticalPadding() { paddingsChanged(m_paddings.setVertical(std::nullopt)); }
-void VelSkivControl::setTopPadding(double padding) { paddingsChanged(m_paddings.setSide(VelSkivPaddings::Top, padding)); }
+void VelSkivControl::setTopPadding(double padding)
+{
+    paddingsChanged(m_paddings.setSide(VelSkivPaddings::Top, padding));
+}
 void VelSkivControl::resetTopPadding() { paddingsChanged(m_paddings.setSide(VelSkivPaddings::Top, std::nullopt)); }
 void VelSkivControl::setLeftPadding(double padding)
 {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include <velk/font.h>
-#include <velk/controls/paddings.h>
 #include <velk/skiv/item.h>
+#include <velk/controls/paddings.h>
 #include <velk/controls/theme.h>
 
 // The base of the control templates (`Control` of VelkSkiv.Templates): behaviour without a look of its own.

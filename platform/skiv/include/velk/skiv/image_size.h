@@ -51,4 +51,4 @@ VEL_EXPORT std::optional<VelSkivImageFile> velSkivImageFileForRatio(const VelUrl
 // when it cannot be read, is not a PNG image or its data cannot be decoded, or (with its size) when it is too
 // large to hold. Shared with every item that shows the same file (<velk/skiv/image_cache.h>).
 VEL_EXPORT std::shared_ptr<const VelSkivImagePixels> velSkivImagePixels(const VelUrl &url,
-                                                                     const VelObject *shownBy = nullptr);
+                                                                        const VelObject *shownBy = nullptr);
