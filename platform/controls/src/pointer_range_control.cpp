@@ -23,6 +23,12 @@ VelSkivPointerRangeControl::~VelSkivPointerRangeControl()
         m_handle->removeChangeListener(this);
 }
 
+void VelSkivPointerRangeControl::setStepSize(double stepSize)
+{
+    if (VelSkivRangeControl::setStepSize(stepSize))
+        velEmit(this, StepSizeChanged);
+}
+
 // --- handle ---
 
 void VelSkivPointerRangeControl::setHandle(VelSkivItem *handle)

@@ -27,8 +27,6 @@ void VelSkivRangeControl::notify(unsigned changed)
         velEmit(this, ToChanged);
     if (changed & Model::Value)
         velEmit(this, ValueChanged);
-    if (changed & Model::StepSize)
-        velEmit(this, StepSizeChanged);
     if (changed & Model::Position)
         velEmit(this, PositionChanged);
     rangeChange(changed);
@@ -40,7 +38,7 @@ void VelSkivRangeControl::setTo(double to) { notify(m_range.setTo(to)); }
 
 void VelSkivRangeControl::setValue(double value) { notify(m_range.setValue(value)); }
 
-void VelSkivRangeControl::setStepSize(double stepSize) { notify(m_range.setStepSize(stepSize)); }
+bool VelSkivRangeControl::setStepSize(double stepSize) { return m_range.setStepSize(stepSize) != 0; }
 
 void VelSkivRangeControl::classBegin()
 {

@@ -82,6 +82,19 @@ TEST_F(SkivDocument, ProgressBarRefusesBoundsAndValuesThatAreNoUsableNumbers)
                                      "/skiv-test/main.morl:2:1: value: NaN is not a number; it stays 4"));
 }
 
+// A progress bar does not step: neither the step size nor its notification is there for a document.
+TEST_F(SkivDocument, ProgressBarHasNoStepSize)
+{
+    for (const char *line : {"stepSize: 1", "onStepSizeChanged: {}"}) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(load(std::string("import VelkSkiv.Templates\nProgressBar {\n    ") + line + "\n}\n"));
+    }
+    ASSERT_TRUE(load("import VelkSkiv.Templates\nSlider {\n    onStepSizeChanged: value = 1\n}\n"))
+        << testing::PrintToString(errors());
+    eval("stepSize = 0.5");
+    EXPECT_EQ(eval("[stepSize, value]"), "[0.5,1]");
+}
+
 TEST_F(SkivDocument, BusyIndicatorRunsUntilToldOtherwise)
 {
     ASSERT_TRUE(load("import VelkSkiv.Templates\nBusyIndicator {}\n")) << testing::PrintToString(errors());

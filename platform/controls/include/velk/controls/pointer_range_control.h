@@ -17,8 +17,8 @@ public:
     explicit VelSkivPointerRangeControl(VelSkivItem *parent = nullptr);
     ~VelSkivPointerRangeControl() override;
 
-    using VelSkivRangeControl::setStepSize;
     using VelSkivRangeControl::stepSize;
+    void setStepSize(double stepSize);
 
     bool isPressed() const { return m_pressed; }
     VelSkivItem *handle() const { return m_handle; }
@@ -27,6 +27,7 @@ public:
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
 #define VEL_SKIV_POINTER_RANGE_CONTROL_SIGNALS(X) \
+    X(StepSizeChanged, stepSizeChanged)           \
     X(PressedChanged, pressedChanged)             \
     X(HandleChanged, handleChanged)
     enum Signal { VEL_SKIV_POINTER_RANGE_CONTROL_SIGNALS(VEL_SIGNAL_ENUMERATOR) };

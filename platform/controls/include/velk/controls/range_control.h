@@ -7,8 +7,9 @@
 // `to`, `value` and `position`, with the model's rules. A document names the controls, never this base.
 //
 // Each change notifies in the order of the model's properties, so that a binding reading `value` already
-// sees the new `from`; rangeChange() then lets the control notify what follows from it. `stepSize` is kept
-// here for the controls that step (it changes no other property); they make it public and list it.
+// sees the new `from`; rangeChange() then lets the control notify what follows from it. The model's
+// `stepSize` is the stepping controls' own property (it changes no other one): they set it through
+// setStepSize() and notify it themselves.
 class VEL_EXPORT VelSkivRangeControl : public VelSkivControl
 {
     VEL_OBJECT(VelSkivRangeControl)
@@ -34,12 +35,12 @@ protected:
     X(FromChanged, fromChanged)           \
     X(ToChanged, toChanged)               \
     X(ValueChanged, valueChanged)         \
-    X(StepSizeChanged, stepSizeChanged)   \
     X(PositionChanged, positionChanged)
     enum Signal { VEL_SKIV_RANGE_CONTROL_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     double stepSize() const { return m_range.stepSize(); }
-    void setStepSize(double stepSize);
+    // Whether the step size changed (a refused one leaves it, after the model's warning).
+    bool setStepSize(double stepSize);
     const VelSkivRangeModel &range() const { return m_range; }
 
     // After a change of the model (VelSkivRangeModel::Change bits) was notified.
