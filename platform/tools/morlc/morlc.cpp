@@ -5,7 +5,8 @@
 // Parses the document and writes its compiled unit to OUT.unit and to OUT.cpp a C++ source that holds the
 // same unit, the native functions of the bindings it can compile, the document's NativeBindingTable and its
 // CompiledDocumentRecord, defined as NAME (an identifier), with the document's URL (default: the file's) as
-// NAME_url. Errors in the document are printed as "FILE:LINE:COLUMN: message" and nothing is written.
+// NAME_url. Errors in the document (its syntax, and casts to types that it shows to be unknown) are printed
+// as "FILE:LINE:COLUMN: message" and nothing is written.
 // Exit status: 0 on success, 1 on a document or file error, 2 on bad usage.
 
 #include "tool_support.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include <velk/url.h>
+#include <velk/morl/cast_type_check.h>
 #include <velk/morl/compiled_unit.h>
 #include <velk/morl/parser.h>
 
@@ -89,8 +91,10 @@ int main(int argc, char **argv)
         return 1;
     }
     const VelMorlParseResult parsed = velMorlParse(source, options->input);
-    if (!parsed.ok()) {
-        for (const VelMorlLocatedError &error : parsed.errors)
+    const std::vector<VelMorlLocatedError> errors =
+        parsed.ok() ? velMorlCheckCastTypes(*parsed.document) : parsed.errors;
+    if (!errors.empty()) {
+        for (const VelMorlLocatedError &error : errors)
             std::cerr << error.toString() << "\n";
         return 1;
     }

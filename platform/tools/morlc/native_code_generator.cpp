@@ -279,6 +279,11 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::expression(VelMorlN
     case E::Logical: return chain(node);
     case E::Conditional: return conditional(e);
     case E::Sequence: return sequence(e);
+    case E::Cast: {
+        const Code operand = expression(e.a);
+        return {"velMorlNativeCast(*ctx, " + id(node) + ", " + as(Type::Value, operand.text, operand.type) + ")",
+                Type::Value};
+    }
     default: return interpreted(node);
     }
 }

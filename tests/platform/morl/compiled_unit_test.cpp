@@ -33,6 +33,7 @@ T.Button {
     function clamp(v, lo, hi) { return Math.min(Math.max(v, lo), hi) }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset, 0); padding: -0
+    implicitHeight: (contentItem as T.Label).height + (background as Rectangle ?? 0)
     icon { height: 20; color: "r\u00e9d\n" }
     Estrel.theme: activeFocus ? Estrel.Light : undefined
     T.Overlay.modal: Rectangle { color: control.Estrel.baseLowColor }
@@ -376,6 +377,13 @@ const ShapeFault shapeFaults[] = {
          target.str = VelMorlNoIndex;
      },
      "invalid assignment target"},
+    {"cast to a number", "Item { x: a as T }",
+     [](auto &d) {
+         VelMorlExpr &type = d.exprs.at(exprOf(d, 0).b);
+         type.kind = VelMorlExprKind::Number;
+         type.str = VelMorlNoIndex;
+     },
+     "cast to no type name"},
     {"object literal key not a string", "Item { x: ({a: 1}) }",
      [](auto &d) { d.exprs.at(d.lists.at(exprOf(d, 0).list.first)).kind = VelMorlExprKind::Identifier; },
      "object literal key not a string"},

@@ -42,6 +42,13 @@ const ErrorCase errorCases[] = {
      "import MorlTest\nItem {\n    mode: \"High\"\n    Item { mode: \"Middle\" }\n}",
      {"DIR/main.morl:4:18: Invalid property assignment: Mode has no value \"Middle\""}},
     {"UnknownName", "import MorlTest\nItem {\n    width: heigth + 1\n}", {"DIR/main.morl:3:12: heigth is not defined"}},
+    // A cast's type is a type: a name of anything else is none.
+    {"UnknownCastType",
+     "import MorlTest\nItem {\n    other: control as Itme\n    control: other as width\n}",
+     {"DIR/main.morl:3:23: Itme is not a type", "DIR/main.morl:4:23: width is not a type"}},
+    {"UnknownCastQualifier",
+     "import MorlTest as M\nM.Item {\n    other: control as N.Item\n    control: other as M.Itme\n}",
+     {"DIR/main.morl:3:23: N.Item is not a type", "DIR/main.morl:4:23: M.Itme is not a type"}},
     {"ReadOnlyProperty",
      "import MorlTest\nItem {\n    ticks: 3\n}",
      {"DIR/main.morl:3:5: Invalid property assignment: \"ticks\" is a read-only property"}},

@@ -98,6 +98,11 @@ struct FailureCase
 
 const FailureCase failureCases[] = {
     {"syntax error", "Bad.morl -o Bad.unit --cpp Bad.cpp --symbol bad", 1, {"Bad.morl:3:1: Unexpected token `}`"}},
+    // The engine reports such a cast with the same message when it loads the document.
+    {"cast to an undeclared qualifier",
+     "BadCast.morl -o Bad.unit --cpp Bad.cpp --symbol bad",
+     1,
+     {"BadCast.morl:3:23: N.Item is not a type"}},
     {"missing document",
      "None.morl -o None.unit --cpp None.cpp --symbol none",
      1,
@@ -144,6 +149,8 @@ TEST_F(Morlc, RefusesBadDocumentsAndUsageWithoutWriting)
 {
     std::ofstream(directory / "Bad.morl") << "Item {\n    x: 1 +\n}\n";
     std::ofstream(directory / "Good.morl") << "Item {}\n";
+    std::ofstream(directory / "BadCast.morl")
+        << "import MorlTest as M\nM.Item {\n    other: control as N.Item\n    control: other as M.Itme\n}\n";
     fs::create_directory(directory / "Folder");
     for (const FailureCase &c : failureCases) {
         SCOPED_TRACE(c.name);

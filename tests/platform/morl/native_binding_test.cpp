@@ -189,6 +189,62 @@ TEST_F(NativeDocument, AttachedObjectsThroughADocumentsTypeAgree)
     EXPECT_EQ(user.eval("[width, height]"), "[8,9]");
 }
 
+// What `value as T` gives for values of every kind, read as [Item, Panel, Follow, Objects, Derived, Casts, M.Panel]
+// and `(value as Panel) ?? "none"`.
+struct CastCase
+{
+    const char *value;
+    const char *casts;
+};
+
+const CastCase castCases[] = {
+    {"panel", "[Panel#panel,Panel#panel,null,null,null,null,Panel#panel,Panel#panel]"},
+    {"plain", "[Item#plain,null,null,null,null,null,null,\"none\"]"},
+    {"composite", "[Objects#composite,null,null,Objects#composite,null,null,null,\"none\"]"},
+    {"derived", "[Derived#derived,null,null,Derived#derived,Derived#derived,null,null,\"none\"]"},
+    {"root", "[Item#root,null,null,null,null,Item#root,null,\"none\"]"},
+    {"null", "[null,null,null,null,null,null,null,\"none\"]"},
+    {"undefined", "[null,null,null,null,null,null,null,\"none\"]"},
+    {"0", "[null,null,null,null,null,null,null,\"none\"]"},
+    {"'panel'", "[null,null,null,null,null,null,null,\"none\"]"},
+    {"[panel]", "[null,null,null,null,null,null,null,\"none\"]"},
+};
+
+TEST_F(NativeDocument, CastsAgreeForValuesOfEveryKind)
+{
+    std::vector<std::string> states;
+    for (const CastCase &c : castCases)
+        states.push_back("value = " + std::string(c.value));
+    // The member of a cast object follows the object and the member; a cast that gives null has none.
+    for (const char *state : {"other = second", "second.width = 45", "other = plain", "other = panel"})
+        states.emplace_back(state);
+    checkStates("Casts.morl", states, {""});
+
+    const VelLogCapture nullHasNoWidth;
+    Instance compiled(entryOf("Casts.morl").url);
+    Instance interpreted(sourceUrl("Casts.morl"));
+    for (const VelMorlBindingProbe &probe : VelMorlBindingProbe::bindingsOf(compiled.root.get()))
+        EXPECT_TRUE(probe.hasNative()) << probe.name();
+    for (Instance *instance : {&compiled, &interpreted}) {
+        for (const CastCase &c : castCases) {
+            instance->run("value = " + std::string(c.value));
+            EXPECT_EQ(instance->eval("[asItem, asPanel, asFollow, asObjects, asDerived, asCasts, asQualified, "
+                                     "panelOrNone]"),
+                      c.casts)
+                << c.value;
+        }
+        EXPECT_EQ(instance->eval("width"), "30");
+        instance->run("panel.width = 35");
+        EXPECT_EQ(instance->eval("width"), "35");
+        instance->run("other = second");
+        EXPECT_EQ(instance->eval("width"), "40");
+        // A destroyed object reads as null, and so casts to null.
+        delete instance->engine->objectById(instance->root.get(), "second");
+        EXPECT_EQ(instance->eval("[other as Panel, second as Item]"), "[null,null]");
+        EXPECT_TRUE(velMorlCheckNativeBindings(instance->root.get()).mismatches.empty());
+    }
+}
+
 TEST_F(NativeDocument, MethodCallsAgreeInEveryState)
 {
     {

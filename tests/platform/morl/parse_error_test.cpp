@@ -102,6 +102,11 @@ constexpr ErrorCase errorCases[] = {
     {"Item { x: (a, 1) => a }", 1, 18, "Expected token `;`"},
     {"Item { x: (if) => a }", 1, 12, "Expected a parameter name"},
     {"Item { x: a b }", 1, 13, "Expected token `;`"},
+    {"Item { x: a as 1 }", 1, 16, "Expected a type name"},
+    {"Item { x: a as }", 1, 16, "Expected a type name"},
+    {"Item { x: a as T. }", 1, 19, "Expected a type name"},
+    {"Item { x: a as Q.T.U }", 1, 19, "Expected token `;`"},
+    {"Item { x: a as T.b.c }", 1, 19, "Expected token `;`"},
     // Statements
     {"Item { x: { a b } }", 1, 15, "Expected token `;`"},
     {"Item { x: { a /* */ b } }", 1, 21, "Expected token `;`"},

@@ -100,6 +100,10 @@ void *VelRuntimeTestItem::velk_metacast(const char *className)
     return castTo<VelRuntimeTestItem, VelMorlParserStatus>(this, className);
 }
 
+const VelMetaObject VelRuntimeTestPanel::staticMetaObject =
+    VelMetaObjectBuilder<VelRuntimeTestPanel>("VelRuntimeTestPanel", &VelRuntimeTestItem::staticMetaObject).build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelRuntimeTestPanel, VelRuntimeTestItem)
+
 VelRuntimeTestItem::VelRuntimeTestItem(VelObject *parent) : VelObject(parent), m_border(new VelRuntimeTestBorder(this))
 {}
 
@@ -301,6 +305,7 @@ void registerTestTypes()
 {
     morlRegisterModule("MorlTest", 1, 0);
     morlRegisterType<VelRuntimeTestItem>("MorlTest", 1, 0, "Item");
+    morlRegisterType<VelRuntimeTestPanel>("MorlTest", 1, 0, "Panel");
     morlRegisterAttached<VelRuntimeTestTag, VelRuntimeTestTag>("MorlTest", 1, 0, "Tag", &VelRuntimeTestTag::attach,
                                                                "Tag is attached only");
     // An item that is also reached as an attached type, with the same attached objects as Tag.

@@ -118,6 +118,15 @@ private:
     int m_ticks = 0;
 };
 
+// "Panel": an Item by inheritance, for casts to a base class.
+class VelRuntimeTestPanel : public VelRuntimeTestItem
+{
+    VEL_OBJECT(VelRuntimeTestPanel)
+
+public:
+    using VelRuntimeTestItem::VelRuntimeTestItem;
+};
+
 // The attached type "Tag" (`Tag.level: 2`), with the enumeration Mode { Low = 0, High = 5 }.
 class VelRuntimeTestTag : public VelObject
 {

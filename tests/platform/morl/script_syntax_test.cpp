@@ -42,6 +42,19 @@ TEST(MorlScriptSyntax, PrecedenceAndAssociativity)
         {"a << b + c", "(a << (b + c))"},
         {"a >>> 1 >= b", "((a >>> 1) >= b)"},
         {"a in b && c instanceof D", "((a in b) && (c instanceof D))"},
+        // `as` binds as a relational operator, and its type is a name, qualified or not.
+        {"a as T", "(a as T)"},
+        {"(a as T).b", "(a as T).b"},
+        {"a.b as Q.T", "(a.b as Q.T)"},
+        {"a + b as T", "((a + b) as T)"},
+        {"a < b as T", "((a < b) as T)"},
+        {"a as T < b", "((a as T) < b)"},
+        {"a == b as T", "(a == (b as T))"},
+        {"a ?? b as T", "(a ?? (b as T))"},
+        {"!a as T", "((!a) as T)"},
+        {"a as T as U", "((a as T) as U)"},
+        {"c ? a as T : null", "(c ? (a as T) : null)"},
+        {"as + as", "(as + as)"},
         {"-a * b", "((-a) * b)"},
         {"- -a", "(-(-a))"},
         {"!!a", "(!(!a))"},
@@ -153,6 +166,8 @@ TEST(MorlScriptSyntax, AutomaticSemicolons)
         {"{ var f = function () { return 1 }\n return f() }", "{ var f = (function () { return 1; }); return f(); }"},
         // A comment holding a line break separates like one.
         {"{ a /*\n*/ b }", "{ a; b; }"},
+        // A line break before `as` ends the statement.
+        {"{ a\nas }", "{ a; as; }"},
     };
     for (const RenderCase &c : cases)
         EXPECT_EQ(renderBlock(c.source), c.expected) << c.source;

@@ -243,7 +243,22 @@ void VelMorlNameResolver::expression(VelMorlNodeId id)
         expression(e.b);
         expression(e.c);
         break;
+    case VelMorlExprKind::Cast:
+        expression(e.a);
+        castType(e.b);
+        break;
     }
+}
+
+// The type node of a cast stands for the type alone, never for a value of the same name.
+void VelMorlNameResolver::castType(VelMorlNodeId id)
+{
+    std::string_view qualifier, name;
+    m_ast.castTypeName(id, qualifier, name);
+    if (const auto ref = m_type.typeNamespace().lookup(qualifier, name))
+        m_unit.names[id] = typeName(*ref);
+    else
+        error(m_ast.expr(id).loc, VelMorlTypeNamespace::notFoundMessage(qualifier, name));
 }
 
 void VelMorlNameResolver::identifier(VelMorlNodeId id)
@@ -274,11 +289,13 @@ VelMorlResolvedName VelMorlNameResolver::typeName(const VelMorlTypeRef &ref)
     if (!ref.native && ref.document.isValid()) {
         std::vector<VelMorlLocatedError> ignored;
         if (ref.document.toString() == m_type.urlText()) {
-            resolved.type = velMorlNativeTypeOf(m_type.node(0));
+            resolved.document = &m_type;
         } else if (auto document = velMorlDocumentType(m_engine, ref.document, &ignored)) {
-            resolved.type = velMorlNativeTypeOf(document->node(0));
+            resolved.document = document.get();
             m_type.keepAlive(std::move(document));
         }
+        if (resolved.document)
+            resolved.type = velMorlNativeTypeOf(resolved.document->node(0));
     }
     resolved.kind = resolved.type && resolved.type->isAttached() ? Kind::AttachedOfScope
                     : ref.native && ref.isSingleton()            ? Kind::Singleton

@@ -40,6 +40,7 @@ private:
     void expression(VelMorlNodeId id);
     void identifier(VelMorlNodeId id);
     void member(VelMorlNodeId id);
+    void castType(VelMorlNodeId id);
     int declare(const std::string &name);
     VelMorlResolvedName lookup(const std::string &name, VelMorlLocation loc);
     VelMorlResolvedName typeName(const VelMorlTypeRef &ref);

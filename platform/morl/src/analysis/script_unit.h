@@ -48,6 +48,8 @@ struct VelMorlResolvedName
     const VelMetaProperty *property = nullptr;
     const VelMorlTypeEntry *type = nullptr;
     VelMorlCallable *callable = nullptr;
+    // ScopeFunction, RootFunction: the document that declares the function; a type's name: the document
+    // that defines the type, if one does.
     VelMorlDocumentType *document = nullptr;
     int node = -1; // ScopeFunction, RootFunction: the node that declares the function
     double number = 0;

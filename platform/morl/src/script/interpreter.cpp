@@ -22,6 +22,7 @@
 #include "runtime/script_nesting.h"
 #include "script/method_call.h"
 #include "script/script_globals.h"
+#include "script/type_cast.h"
 #include "script/value_types.h"
 
 using Kind = VelMorlResolvedName::Kind;
@@ -297,6 +298,7 @@ VelMorlValue VelMorlInterpreter::eval(VelMorlNodeId id)
             last = eval(item);
         return last;
     }
+    case E::Cast: return velMorlCast(eval(e.a), m_unit.name(e.b));
     }
     return {};
 }

@@ -14,6 +14,7 @@
 #include "runtime/runtime_context.h"
 #include "script/interpreter.h"
 #include "script/method_call.h"
+#include "script/type_cast.h"
 
 // The fast paths below take the interpreter's own steps for the commonest resolutions (VelMorlInterpreter's
 // identifier() and member()); every other case is the interpreter's.
@@ -188,4 +189,9 @@ void velMorlNativeStore(VelMorlBindingContext &ctx, void *result, VelMorlValue v
         ctx.markUndefined();
     else if (!ctx.storeValueResult(std::move(value)))
         *static_cast<VelVariant *>(result) = value.toVariant(VelMetaType::Variant);
+}
+
+VelMorlValue velMorlNativeCast(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &value)
+{
+    return velMorlCast(value, resolution(ctx, ctx.document()->ast().expr(expr).b));
 }

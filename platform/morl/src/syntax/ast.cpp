@@ -61,3 +61,22 @@ void VelMorlDocument::chainLinks(VelMorlNodeId id, std::vector<VelMorlNodeId> &l
         links.push_back(id);
     std::reverse(links.begin(), links.end());
 }
+
+bool VelMorlDocument::castTypeName(VelMorlNodeId id, std::string_view &qualifier, std::string_view &name) const
+{
+    const auto isName = [&](VelMorlNodeId node) {
+        return node < exprs.size() && exprs[node].kind == VelMorlExprKind::Identifier &&
+               exprs[node].str < strings.size();
+    };
+    if (isName(id)) {
+        qualifier = {};
+        name = strings[exprs[id].str];
+        return true;
+    }
+    if (id >= exprs.size() || exprs[id].kind != VelMorlExprKind::Member || exprs[id].str >= strings.size() ||
+        !isName(exprs[id].a))
+        return false;
+    qualifier = strings[exprs[exprs[id].a].str];
+    name = strings[exprs[id].str];
+    return true;
+}

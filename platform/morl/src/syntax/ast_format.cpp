@@ -199,6 +199,13 @@ void Formatter::expr(VelMorlNodeId id)
         exprList(e.list);
         m_out += ')';
         break;
+    case VelMorlExprKind::Cast:
+        m_out += '(';
+        expr(e.a);
+        m_out += " as ";
+        expr(e.b);
+        m_out += ')';
+        break;
     }
 }
 

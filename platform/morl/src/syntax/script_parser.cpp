@@ -200,7 +200,20 @@ VelMorlNodeId VelMorlScriptParser::parseBinary(int minPrecedence)
 {
     const Start start = startHere();
     VelMorlNodeId left = parseUnary();
+    // `a as T` binds as a relational operator; a line break before `as` ends the expression instead.
+    static constexpr int castPrecedence = velMorlOpInfo(VelMorlOp::Less).precedence;
     while (m_s.ok()) {
+        if (castPrecedence >= minPrecedence && m_s.atWord("as") && !m_s.peek().newlineBefore) {
+            m_s.take();
+            VelMorlExpr expr;
+            expr.kind = E::Cast;
+            expr.a = left;
+            expr.b = parseCastType();
+            if (!m_s.ok())
+                return VelMorlNoIndex;
+            left = addExpr(expr, start);
+            continue;
+        }
         const VelMorlOp op = binaryOperator(m_s.peek(), m_s.text(m_s.peek()));
         const VelMorlOpInfo &info = velMorlOpInfo(op);
         if (op == VelMorlOp::None || info.precedence < minPrecedence)
@@ -229,6 +242,29 @@ VelMorlNodeId VelMorlScriptParser::parseBinary(int minPrecedence)
         left = addExpr(expr, start);
     }
     return m_s.ok() ? left : VelMorlNoIndex;
+}
+
+// A cast's type: `T`, or `Q.T` after an import's qualifier, as an Identifier or a Member of one.
+VelMorlNodeId VelMorlScriptParser::parseCastType()
+{
+    const Start start = startHere();
+    VelMorlNodeId type = VelMorlNoIndex;
+    do {
+        const VelMorlToken &name = m_s.peek();
+        if (!isName(name)) {
+            m_s.failAt(name, "Expected a type name");
+            return VelMorlNoIndex;
+        }
+        m_s.take();
+        VelMorlExpr expr;
+        expr.kind = type == VelMorlNoIndex ? E::Identifier : E::Member;
+        expr.a = type;
+        expr.str = intern(m_s.text(name));
+        type = addExpr(expr, start);
+        if (type == VelMorlNoIndex)
+            return VelMorlNoIndex;
+    } while (m_doc.exprs[type].kind == E::Identifier && m_s.accept(K::Dot));
+    return type;
 }
 
 VelMorlNodeId VelMorlScriptParser::parseUnary()

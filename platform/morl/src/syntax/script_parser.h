@@ -48,6 +48,7 @@ private:
 
     VelMorlNodeId parseConditional();
     VelMorlNodeId parseBinary(int minPrecedence);
+    VelMorlNodeId parseCastType();
     VelMorlNodeId parseUnary();
     VelMorlNodeId parsePostfix();
     VelMorlNodeId parsePrimary();

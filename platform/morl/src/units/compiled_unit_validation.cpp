@@ -46,7 +46,8 @@ ExprShape exprShape(E kind)
     case E::Index:
     case E::Binary:
     case E::Logical:
-    case E::Assign: return {X, X, N, Items::None, false, false};
+    case E::Assign:
+    case E::Cast: return {X, X, N, Items::None, false, false};
     case E::Conditional: return {X, X, X, Items::None, false, false};
     case E::Sequence: return {N, N, N, Items::Operands, false, false};
     default: return {N, N, N, Items::None, false, false};
@@ -267,7 +268,7 @@ private:
     {
         m_first.push_back(std::uint32_t(m_edges.size()));
         const VelMorlExpr &e = m_doc.exprs[id];
-        if (e.kind > E::Sequence)
+        if (e.kind > E::Cast)
             return fail("unknown expression kind");
         if (!opFits(e.kind, e.op))
             return fail("operator does not fit the expression");
@@ -290,6 +291,9 @@ private:
         }
         if (ok() && (e.kind == E::Update || e.kind == E::Assign) && !isAssignable(e.a))
             fail("invalid assignment target");
+        std::string_view qualifier, name;
+        if (ok() && e.kind == E::Cast && !m_doc.castTypeName(e.b, qualifier, name))
+            fail("cast to no type name");
     }
 
     void checkStmt(std::uint32_t id)

@@ -70,6 +70,7 @@ enum class VelMorlExprKind : std::uint8_t {
     Conditional, // a ? b : c
     Assign,      // a = b, or a op= b with op the compound's binary operator; a is an Identifier, Member or Index
     Sequence,    // list: the operands of the comma operator
+    Cast,        // a as T: a = operand, b = the type name, an Identifier (`T`) or a Member of one (`Q.T`)
 };
 
 // Binary and logical operators associate to the left: `a - b - c` is `(a - b) - c`, however long the chain.
@@ -285,4 +286,7 @@ struct VelMorlDocument
     // The operator chain that id heads: its links from the innermost one (whose left operand is no link) out
     // to id itself; empty when id is no link.
     VEL_EXPORT void chainLinks(VelMorlNodeId id, std::vector<VelMorlNodeId> &links) const;
+    // The qualifier (empty when none) and the name that a cast's type node spells; false when it spells no
+    // type name. Safe on nodes not yet validated.
+    VEL_EXPORT bool castTypeName(VelMorlNodeId id, std::string_view &qualifier, std::string_view &name) const;
 };

@@ -70,6 +70,9 @@ VEL_EXPORT bool velMorlNativeIsMemberCall(VelMorlBindingContext &ctx, VelMorlNod
 // parameters.
 VEL_EXPORT bool velMorlNativeHasMethod(const VelMorlValue &base, std::string_view name, std::size_t argumentCount);
 
+// The value of cast expression expr (`a as T`) given the value of its operand.
+VEL_EXPORT VelMorlValue velMorlNativeCast(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &value);
+
 // The value of any expression of the binding's document, as the interpreter computes it.
 VEL_EXPORT VelMorlValue velMorlNativeEvaluate(VelMorlBindingContext &ctx, VelMorlNodeId expr);
 
