@@ -5,6 +5,7 @@
 #include <velk/skiv/animation_group.h>
 #include <velk/skiv/behavior.h>
 #include <velk/skiv/easing.h>
+#include <velk/skiv/font_namespace.h>
 #include <velk/skiv/hover_handler.h>
 #include <velk/skiv/image.h>
 #include <velk/skiv/int_validator.h>
@@ -68,6 +69,7 @@ void registerItems()
     morlRegisterType<VelSkivBehavior>(uri, 2, 0, "Behavior");
     morlRegisterUncreatableType<VelSkivEasingCurve>(uri, 2, 0, "Easing", "Easing is a group of an animation");
     morlRegisterUncreatableType<VelSkivNamespace>(uri, 2, 0, "Velk", "Velk holds enumerations only");
+    morlRegisterUncreatableType<VelSkivFontNamespace>(uri, 2, 0, "Font", "Font holds enumerations only");
     morlRegisterAttached<VelSkivLayoutMirroringAttached, VelSkivLayoutMirroringAttached>(
         uri, 2, 0, "LayoutMirroring", &VelSkivLayoutMirroringAttached::attachedFactory,
         "LayoutMirroring is an attached property");

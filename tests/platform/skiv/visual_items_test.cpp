@@ -109,6 +109,8 @@ const EnumCase enumCases[] = {
     {"Velk.RightToLeft", "1"},
     {"Velk.StrongFocus", "11"},
     {"Velk.TabFocusReason", "1"},
+    {"Font.Normal", "400"},
+    {"Font.DemiBold", "600"},
     {"Text.AlignLeft", "1"},
     {"Text.AlignRight", "2"},
     {"Text.AlignHCenter", "4"},
