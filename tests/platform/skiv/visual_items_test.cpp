@@ -80,6 +80,28 @@ Item {
     EXPECT_EQ(eval("borderChanges"), "1");
 }
 
+// A cast item's member follows both which item the cast gets and the member.
+TEST_F(SkivDocument, AMemberOfACastItemFollowsTheItemAndTheMember)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+Item {
+    id: root
+    property Item contentItem: label
+    property real contentWidth: (contentItem as Text) ? (contentItem as Text).implicitWidth : -1
+    Text { id: label; text: "ab" }
+    Text { id: wide; text: "abcdef" }
+    Rectangle { id: box }
+})")) << testing::PrintToString(errors());
+    EXPECT_EQ(eval("[label as Item === label, box as Text, root as Rectangle, contentWidth === label.implicitWidth]"),
+              "[true,null,null,true]");
+    eval("label.text = 'abcdef'");
+    EXPECT_EQ(eval("contentWidth === wide.implicitWidth && contentWidth > 0"), "true");
+    eval("contentItem = box");
+    EXPECT_EQ(eval("contentWidth"), "-1");
+    eval("contentItem = wide, wide.text = 'a'");
+    EXPECT_EQ(eval("contentWidth === wide.implicitWidth"), "true");
+}
+
 // The toolkit's enumeration values, as documents name them.
 struct EnumCase
 {
