@@ -11,6 +11,8 @@
 #include <velk/skiv/int_validator.h>
 #include <velk/skiv/item.h>
 #include <velk/skiv/layout_mirroring.h>
+#include <velk/skiv/list_view.h>
+#include <velk/skiv/list_view_attached.h>
 #include <velk/skiv/module_versions.h>
 #include <velk/skiv/namespace.h>
 #include <velk/skiv/pause_animation.h>
@@ -48,6 +50,8 @@ void registerItems()
     morlRegisterType<VelSkivRow>(uri, 2, 0, "Row");
     morlRegisterType<VelSkivRepeater>(uri, 2, 0, "Repeater");
     morlRegisterType<VelSkivFlickable>(uri, 2, 0, "Flickable");
+    morlRegisterAttached<VelSkivListView, VelSkivListViewAttached>(uri, 2, 0, "ListView",
+                                                                   &VelSkivListView::attachedFactory);
     morlRegisterType<VelSkivTranslate>(uri, 2, 0, "Translate");
     morlRegisterType<VelSkivRotation>(uri, 2, 0, "Rotation");
     morlRegisterType<VelSkivHoverHandler>(uri, 2, 0, "HoverHandler");
