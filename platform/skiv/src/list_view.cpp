@@ -30,8 +30,8 @@ const VelMetaObject VelSkivListView::staticMetaObject =
                   "currentIndexChanged")
         .readOnlyProperty("currentItem", &VelSkivListView::currentItem, "currentItemChanged")
         .property("spacing", &VelSkivListView::spacing, &VelSkivListView::setSpacing, "spacingChanged")
-        .property("orientation", &VelSkivListView::orientation, &VelSkivListView::setOrientation,
-                  "orientationChanged", 0, "Orientation")
+        .property("orientation", &VelSkivListView::orientation, &VelSkivListView::setOrientation, "orientationChanged",
+                  0, "Orientation")
         .property("highlightRangeMode", &VelSkivListView::highlightRangeMode, &VelSkivListView::setHighlightRangeMode,
                   "highlightRangeModeChanged", 0, "HighlightRangeMode")
         .property("preferredHighlightBegin", &VelSkivListView::preferredHighlightBegin,
@@ -287,7 +287,13 @@ void VelSkivListView::updatePolish()
     VelSkivFlickable::updatePolish();
     const bool rebuilt = m_rebuild;
     layout();
-    if (rebuilt && m_rangeMode != NoHighlightRange)
+    if (!rebuilt)
+        return;
+    // Other entries: content left past their end comes back within it, unless the user is moving it.
+    const double now = position(), bounded = std::clamp(now, 0.0, maximumContentPosition(axis()));
+    if (bounded != now && !isMoving())
+        moveContentTo(axis(), bounded, 0);
+    if (m_rangeMode != NoHighlightRange)
         applyHighlightRange(true);
 }
 
@@ -304,7 +310,8 @@ void VelSkivListView::viewportChanged()
 void VelSkivListView::geometryChange(unsigned changed)
 {
     VelSkivFlickable::geometryChange(changed);
-    const unsigned along = m_orientation == Vertical ? VelSkivItemChangeListener::Height : VelSkivItemChangeListener::Width;
+    const unsigned along =
+        m_orientation == Vertical ? VelSkivItemChangeListener::Height : VelSkivItemChangeListener::Width;
     if ((changed & along) && m_rangeMode != NoHighlightRange)
         applyHighlightRange(true);
 }
@@ -351,8 +358,7 @@ void VelSkivListView::placeItemList()
 void VelSkivListView::placeBand()
 {
     const bool destroyed = std::any_of(m_band.begin(), m_band.end(), [](const Placed &p) { return !p.item; });
-    if (m_rebuild || destroyed || !m_maker.delegate() || m_count == 0 ||
-        (!m_band.empty() && !m_band.front().own)) {
+    if (m_rebuild || destroyed || !m_maker.delegate() || m_count == 0 || (!m_band.empty() && !m_band.front().own)) {
         releaseBand();
         m_rebuild = false;
     }
@@ -377,10 +383,10 @@ void VelSkivListView::placeBand()
     // Handlers of a new item may destroy the view or change its model; a change is laid out afresh later.
     const auto interrupted = [this, &guard] { return !guard || m_rebuild; };
     if (m_band.empty()) {
-        const int start = m_averageExtent > 0
-                              ? int(std::clamp(std::floor(std::max(0.0, bandStart) / m_averageExtent), 0.0,
-                                               double(m_count - 1)))
-                              : 0;
+        const int start =
+            m_averageExtent > 0
+                ? int(std::clamp(std::floor(std::max(0.0, bandStart) / m_averageExtent), 0.0, double(m_count - 1)))
+                : 0;
         VelSkivItem *item = acquire(start);
         if (interrupted() || !item)
             return;
@@ -546,7 +552,9 @@ double VelSkivListView::restingPosition(VelSkivNamespace::Orientation orientatio
         return VelSkivFlickable::restingPosition(orientation, position);
     // The entry boundary nearest the position: among the band's, and the estimated ones around it elsewhere.
     double best = 0, distance = std::numeric_limits<double>::infinity();
+    const double last = maximumContentPosition(orientation);
     const auto consider = [&](double boundary) {
+        boundary = std::clamp(boundary, 0.0, last);
         if (std::abs(boundary - position) < distance) {
             distance = std::abs(boundary - position);
             best = boundary;
@@ -562,14 +570,15 @@ double VelSkivListView::restingPosition(VelSkivNamespace::Orientation orientatio
             if (index >= 0 && index < m_count)
                 consider(entryPosition(int(index)));
     }
-    return std::clamp(best, 0.0, maximumContentPosition(orientation));
+    return best;
 }
 
 // --- the items' changes ---
 
 void VelSkivListView::itemGeometryChanged(VelSkivItem *, unsigned changed)
 {
-    const unsigned along = m_orientation == Vertical ? VelSkivItemChangeListener::Height : VelSkivItemChangeListener::Width;
+    const unsigned along =
+        m_orientation == Vertical ? VelSkivItemChangeListener::Height : VelSkivItemChangeListener::Width;
     if ((changed & along) && !m_layingOut)
         relayoutLater();
 }
