@@ -22,7 +22,6 @@ namespace {
 
 using testing::ElementsAre;
 using Flickable = VelSkivFlickable;
-constexpr VelSkivNamespace::Orientation Vertical = VelSkivNamespace::Vertical;
 
 // Every value contentY takes, as it takes it.
 class PositionTrace
@@ -379,6 +378,20 @@ TEST_F(FlickableInput, FlickCancelFlickAndReturnToBounds)
     view->flick(0, NAN);
     EXPECT_FALSE(view->isFlicking());
     EXPECT_EQ(log.messages().size(), 1u);
+}
+
+TEST_F(FlickableInput, TurningInteractiveOffEndsTheDragAndTheContentSettles)
+{
+    pressAndDrag(20, 60, 4); // down past the start
+    ASSERT_TRUE(view->isDragging());
+    ASSERT_LT(view->contentY(), 0);
+    view->setInteractive(false);
+    EXPECT_FALSE(view->isDragging());
+    input.pointer(view, 50, 95);
+    input.release(view);
+    advance(1000);
+    EXPECT_EQ(view->contentY(), 0);
+    EXPECT_FALSE(view->isMoving());
 }
 
 TEST_F(FlickableInput, AFlickableDestroyedWhileFlickingLeavesTheClockRunning)
