@@ -11,6 +11,7 @@
 #include <velk/skiv/input_simulator.h>
 #include <velk/skiv/item_list.h>
 #include <velk/skiv/list_view.h>
+#include <velk/skiv/repeater.h>
 
 #include "document_fixture.h"
 
@@ -240,6 +241,39 @@ Item {
     list()->setModel(VelVariant());
     VelSkivItem::flushPolish();
     EXPECT_EQ(item("c")->parentItem(), nullptr);
+}
+
+// A tab bar whose current tab is set before its tabs arrive: once they do, the list brings the tab into view.
+TEST_F(ListViewDocument, AnItemListFollowsACurrentIndexSetBeforeItsItems)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+Item {
+    ListView {
+        id: list
+        width: 300; height: 48
+        orientation: ListView.Horizontal
+        highlightRangeMode: ListView.ApplyRange
+        highlightMoveDuration: 100
+        preferredHighlightBegin: 48
+        preferredHighlightEnd: width - 48
+        currentIndex: 9
+    }
+    Repeater { id: tabs; model: 10; delegate: Item { width: 80; height: 48 } }
+})")) << testing::PrintToString(errors());
+    VelSkivItemList items;
+    list()->setModel(VelVariant(static_cast<VelObject *>(&items)));
+    auto *repeater = velobject_cast<VelSkivRepeater>(object("tabs"));
+    for (int i = 0; i < repeater->count(); ++i)
+        items.append(repeater->itemAt(i));
+    VelSkivItem::flushPolish();
+    advance(100);
+    EXPECT_EQ(list()->contentX(), 800 - 300);
+    EXPECT_EQ(list()->currentItem(), repeater->itemAt(9));
+    items.remove(0); // the content shrinks: the view stays within its bounds
+    VelSkivItem::flushPolish();
+    advance(100);
+    EXPECT_EQ(list()->contentX(), 720 - 300);
+    EXPECT_EQ(list()->currentItem(), nullptr);
 }
 
 // The tab bar's list: a 300-wide list has the band 48..252; selecting an entry outside it brings the entry
