@@ -109,7 +109,7 @@ void VelSkivListView::followModel()
         size = maxCount;
     }
     m_delegateFailed = false;
-    m_rebuild = true;
+    m_rebuild = m_resettle = true;
     relayoutLater();
     const int before = m_count;
     m_count = int(size);
@@ -130,7 +130,7 @@ void VelSkivListView::followItemList(VelSkivItemList *list)
     const auto changed = [this](void **) {
         const int before = m_count;
         m_count = m_itemList ? m_itemList->count() : 0;
-        m_rebuild = true;
+        m_rebuild = m_resettle = true;
         relayoutLater();
         if (m_count != before)
             velEmit(this, CountChanged);
@@ -147,7 +147,7 @@ void VelSkivListView::setDelegate(VelMorlComponent *delegate)
     destroyDelegateItems();
     m_maker.setDelegate(delegate);
     m_delegateFailed = false;
-    m_rebuild = true;
+    m_rebuild = m_resettle = true;
     velEmit(this, DelegateChanged);
     relayoutLater();
 }
@@ -184,7 +184,7 @@ void VelSkivListView::setOrientation(Orientation orientation)
     else
         setContentHeight(-1);
     m_orientation = orientation;
-    m_rebuild = true;
+    m_rebuild = m_resettle = true;
     velEmit(this, OrientationChanged);
     relayoutLater();
 }
@@ -235,6 +235,7 @@ VelSkivItem *VelSkivListView::itemAtIndex(int index) const
 void VelSkivListView::componentComplete()
 {
     VelSkivFlickable::componentComplete();
+    m_resettle = false; // the first layout is settled here
     layout();
     applyHighlightRange(false);
 }
@@ -287,10 +288,10 @@ void VelSkivListView::relayoutLater() { polish(); }
 void VelSkivListView::updatePolish()
 {
     VelSkivFlickable::updatePolish();
-    const bool rebuilt = m_rebuild;
     layout();
-    if (!rebuilt)
+    if (!m_resettle || !isComponentComplete())
         return;
+    m_resettle = false;
     // Other entries: content left past their end comes back within it, unless the user is moving it.
     const double now = position(), bounded = std::clamp(now, 0.0, maximumContentPosition(axis()));
     if (bounded != now && !isMoving())

@@ -157,6 +157,7 @@ private:
     SnapMode m_snapMode = NoSnap;
     bool m_layingOut = false;
     bool m_rebuild = false;        // the band's items no longer match their entries
+    bool m_resettle = false;       // other entries: the content goes within bounds, the current one into view
     bool m_delegateFailed = false; // no more attempts until the delegate or the model changes
     bool m_followingMotion = false;
 };
