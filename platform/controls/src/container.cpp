@@ -39,9 +39,11 @@ VelSkivContainer::VelSkivContainer(VelSkivTheme::Scope fontScope, VelSkivItem *p
     : VelSkivControl(fontScope, parent), m_model(new VelSkivItemList(this)),
       m_contentSize(this, &VelSkivContainer::contentSizeChanged)
 {
-    VelObject::connect(m_model, "itemInserted", this, [this](void **args) { inserted(*static_cast<int *>(args[1])); });
-    VelObject::connect(m_model, "itemRemoved", this, [this](void **args) { removed(*static_cast<int *>(args[1])); });
-    VelObject::connect(m_model, "itemMoved", this, [this](void **args) {
+    m_modelChanges[0] = VelObject::connect(m_model, "itemInserted", this,
+                                           [this](void **args) { inserted(*static_cast<int *>(args[1])); });
+    m_modelChanges[1] = VelObject::connect(m_model, "itemRemoved", this,
+                                           [this](void **args) { removed(*static_cast<int *>(args[1])); });
+    m_modelChanges[2] = VelObject::connect(m_model, "itemMoved", this, [this](void **args) {
         moved(*static_cast<int *>(args[1]), *static_cast<int *>(args[2]));
     });
     static const int signal = VelSkivControl::staticMetaObject.indexOfSignal("contentItemChanged");
@@ -57,6 +59,9 @@ VelSkivContainer::VelSkivContainer(VelSkivTheme::Scope fontScope, VelSkivItem *p
 
 VelSkivContainer::~VelSkivContainer()
 {
+    // The entries this container owns go after it, and the list tells of each as it goes.
+    for (const VelConnection &connection : m_modelChanges)
+        VelObject::disconnect(connection);
     VelObject::disconnect(m_contentItemChanged);
     for (const Followed &entry : m_followed) {
         VelObject::disconnect(entry.watch);
@@ -67,7 +72,10 @@ VelSkivContainer::~VelSkivContainer()
 
 // --- entries ---
 
-void VelSkivContainer::addItem(VelSkivItem *item) { insertItem(m_model->indexOf(item) >= 0 ? count() - 1 : count(), item); }
+void VelSkivContainer::addItem(VelSkivItem *item)
+{
+    insertItem(m_model->indexOf(item) >= 0 ? count() - 1 : count(), item);
+}
 
 void VelSkivContainer::insertItem(int index, VelSkivItem *item)
 {
@@ -90,8 +98,8 @@ void VelSkivContainer::insertItem(int index, VelSkivItem *item)
 void VelSkivContainer::moveItem(int from, int to)
 {
     if (from < 0 || from >= count() || to < 0 || to >= count()) {
-        velMorlObjectWarning(this, "moveItem: cannot move from " + std::to_string(from) + " to " +
-                                       std::to_string(to) + " among " + std::to_string(count()) + " items");
+        velMorlObjectWarning(this, "moveItem: cannot move from " + std::to_string(from) + " to " + std::to_string(to) +
+                                       " among " + std::to_string(count()) + " items");
         return;
     }
     m_model->move(from, to);
@@ -123,7 +131,8 @@ VelSkivItem *VelSkivContainer::takeItem(int index)
 
 bool VelSkivContainer::isFollowed(const VelSkivItem *item) const
 {
-    return std::any_of(m_followed.begin(), m_followed.end(), [item](const Followed &entry) { return entry.item == item; });
+    return std::any_of(m_followed.begin(), m_followed.end(),
+                       [item](const Followed &entry) { return entry.item == item; });
 }
 
 void VelSkivContainer::inserted(int index)
@@ -135,7 +144,7 @@ void VelSkivContainer::inserted(int index)
     entriesChanged();
     if (m_currentIndex >= index)
         changeCurrent(m_currentIndex + 1);
-    else if (m_currentIndex < 0 && !m_currentRequested)
+    else if (m_currentIndex < 0 && count() == 1 && !m_currentRequested)
         changeCurrent(index);
     velEmit(this, CountChanged);
     velEmit(this, ContentChildrenChanged);
@@ -307,9 +316,10 @@ void VelSkivContainer::contentSizeChanged(VelObject *container, unsigned changed
 
 VelMorlListProperty<VelSkivItem> VelSkivContainer::contentChildren() const
 {
-    return VelMorlListProperty<VelSkivItem>(
-        const_cast<VelSkivContainer *>(this),
-        {.append = &VelSkivContainer::appendEntry, .count = &VelSkivContainer::entryCount, .at = &VelSkivContainer::entryAt});
+    return VelMorlListProperty<VelSkivItem>(const_cast<VelSkivContainer *>(this),
+                                            {.append = &VelSkivContainer::appendEntry,
+                                             .count = &VelSkivContainer::entryCount,
+                                             .at = &VelSkivContainer::entryAt});
 }
 
 void VelSkivContainer::appendEntry(const VelMorlListProperty<VelSkivItem> &list, VelSkivItem *item)

@@ -17,8 +17,7 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivToolSeparator, VelSkivControl)
 
 VelSkivToolSeparator::VelSkivToolSeparator(VelSkivItem *parent)
     : VelSkivControl(parent), m_orientation(VelSkivNamespace::Vertical)
-{
-}
+{}
 
 VelSkivToolSeparator::~VelSkivToolSeparator() = default;
 

@@ -14,7 +14,7 @@
 //
 // `currentIndex` stays on its entry: it follows the entry through inserts and moves before it; when the
 // current entry leaves, the one before it becomes current (the next one when it was the first), none when
-// the last goes. The first entry to arrive becomes current when none is. While a document builds the
+// the last goes. The first entry of an empty container becomes current when none is. While a document builds the
 // container, a current index it sets waits until the entries are there.
 //
 // The content size is VelSkivContentSize's, unless a kind of container measures its entries itself.
@@ -64,12 +64,12 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_CONTAINER_SIGNALS(X)           \
-    X(CountChanged, countChanged)               \
-    X(CurrentIndexChanged, currentIndexChanged) \
-    X(CurrentItemChanged, currentItemChanged)   \
+#define VEL_SKIV_CONTAINER_SIGNALS(X)                 \
+    X(CountChanged, countChanged)                     \
+    X(CurrentIndexChanged, currentIndexChanged)       \
+    X(CurrentItemChanged, currentItemChanged)         \
     X(ContentChildrenChanged, contentChildrenChanged) \
-    X(ContentWidthChanged, contentWidthChanged) \
+    X(ContentWidthChanged, contentWidthChanged)       \
     X(ContentHeightChanged, contentHeightChanged)
     enum Signal { VEL_SKIV_CONTAINER_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
@@ -113,6 +113,7 @@ private:
     };
     std::vector<Followed> m_followed;
     VelSkivContentSize m_contentSize;
+    VelConnection m_modelChanges[3];
     VelConnection m_contentItemChanged;
     int m_currentIndex = -1;
     const VelSkivItem *m_currentItem = nullptr; // only compared, to tell when another entry becomes current
