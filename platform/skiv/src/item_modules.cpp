@@ -5,11 +5,14 @@
 #include <velk/skiv/animation_group.h>
 #include <velk/skiv/behavior.h>
 #include <velk/skiv/easing.h>
+#include <velk/skiv/flickable.h>
 #include <velk/skiv/hover_handler.h>
 #include <velk/skiv/image.h>
 #include <velk/skiv/int_validator.h>
 #include <velk/skiv/item.h>
 #include <velk/skiv/layout_mirroring.h>
+#include <velk/skiv/list_view.h>
+#include <velk/skiv/list_view_attached.h>
 #include <velk/skiv/module_versions.h>
 #include <velk/skiv/namespace.h>
 #include <velk/skiv/pause_animation.h>
@@ -46,6 +49,9 @@ void registerItems()
     morlRegisterType<VelSkivImage>(uri, 2, 0, "Image");
     morlRegisterType<VelSkivRow>(uri, 2, 0, "Row");
     morlRegisterType<VelSkivRepeater>(uri, 2, 0, "Repeater");
+    morlRegisterType<VelSkivFlickable>(uri, 2, 0, "Flickable");
+    morlRegisterAttached<VelSkivListView, VelSkivListViewAttached>(uri, 2, 0, "ListView",
+                                                                   &VelSkivListView::attachedFactory);
     morlRegisterType<VelSkivTranslate>(uri, 2, 0, "Translate");
     morlRegisterType<VelSkivRotation>(uri, 2, 0, "Rotation");
     morlRegisterType<VelSkivHoverHandler>(uri, 2, 0, "HoverHandler");
