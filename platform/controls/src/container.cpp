@@ -5,6 +5,7 @@
 
 #include <velk/metaobject_builder.h>
 #include <velk/morl/warning.h>
+#include <velk/skiv/flickable.h>
 
 const VelMetaObject VelSkivContainer::staticMetaObject =
     VelMetaObjectBuilder<VelSkivContainer>("VelSkivContainer", &VelSkivControl::staticMetaObject)
@@ -194,9 +195,8 @@ VelSkivItem *VelSkivContainer::entryParent() const
     VelSkivItem *content = contentItem();
     if (!content)
         return const_cast<VelSkivContainer *>(this);
-    const VelVariant scrolled = content->property("contentItem");
-    if (auto *item = velobject_cast<VelSkivItem>(scrolled.toObject()))
-        return item;
+    if (auto *flickable = velobject_cast<VelSkivFlickable>(content))
+        return flickable->contentItem();
     return content;
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <velk/log_capture.h>
+#include <velk/skiv/flickable.h>
 #include <velk/skiv/item.h>
 #include <velk/controls/container.h>
 #include <velk/controls/group_box.h>
@@ -294,9 +295,12 @@ TEST(ContainerEntries, LieInWhatTheContentItemScrolls)
     VelSkivContainer container;
     VelSkivItem *tab = new VelSkivItem(&container);
     container.addItem(tab);
-    auto *content = new VelSkivPane(&container); // an item with an item of its own that holds the content
+    auto *content = new VelSkivFlickable(&container);
     container.setContentItem(content);
     EXPECT_EQ(tab->parentItem(), content->contentItem());
+    auto *plain = new VelSkivItem(&container);
+    container.setContentItem(plain);
+    EXPECT_EQ(tab->parentItem(), plain);
     container.setContentItem(nullptr);
     EXPECT_EQ(tab->parentItem(), &container);
 }
