@@ -30,8 +30,8 @@ const VelMetaObject VelSkivListView::staticMetaObject =
                   "currentIndexChanged")
         .readOnlyProperty("currentItem", &VelSkivListView::currentItem, "currentItemChanged")
         .property("spacing", &VelSkivListView::spacing, &VelSkivListView::setSpacing, "spacingChanged")
-        .property("orientation", &VelSkivListView::orientation, &VelSkivListView::setOrientation,
-                  "orientationChanged", 0, "Orientation")
+        .property("orientation", &VelSkivListView::orientation, &VelSkivListView::setOrientation, "orientationChanged",
+                  0, "Orientation")
         .property("highlightRangeMode", &VelSkivListView::highlightRangeMode, &VelSkivListView::setHighlightRangeMode,
                   "highlightRangeModeChanged", 0, "HighlightRangeMode")
         .property("preferredHighlightBegin", &VelSkivListView::preferredHighlightBegin,
@@ -304,7 +304,8 @@ void VelSkivListView::viewportChanged()
 void VelSkivListView::geometryChange(unsigned changed)
 {
     VelSkivFlickable::geometryChange(changed);
-    const unsigned along = m_orientation == Vertical ? VelSkivItemChangeListener::Height : VelSkivItemChangeListener::Width;
+    const unsigned along =
+        m_orientation == Vertical ? VelSkivItemChangeListener::Height : VelSkivItemChangeListener::Width;
     if ((changed & along) && m_rangeMode != NoHighlightRange)
         applyHighlightRange(true);
 }
@@ -351,8 +352,7 @@ void VelSkivListView::placeItemList()
 void VelSkivListView::placeBand()
 {
     const bool destroyed = std::any_of(m_band.begin(), m_band.end(), [](const Placed &p) { return !p.item; });
-    if (m_rebuild || destroyed || !m_maker.delegate() || m_count == 0 ||
-        (!m_band.empty() && !m_band.front().own)) {
+    if (m_rebuild || destroyed || !m_maker.delegate() || m_count == 0 || (!m_band.empty() && !m_band.front().own)) {
         releaseBand();
         m_rebuild = false;
     }
@@ -377,10 +377,10 @@ void VelSkivListView::placeBand()
     // Handlers of a new item may destroy the view or change its model; a change is laid out afresh later.
     const auto interrupted = [this, &guard] { return !guard || m_rebuild; };
     if (m_band.empty()) {
-        const int start = m_averageExtent > 0
-                              ? int(std::clamp(std::floor(std::max(0.0, bandStart) / m_averageExtent), 0.0,
-                                               double(m_count - 1)))
-                              : 0;
+        const int start =
+            m_averageExtent > 0
+                ? int(std::clamp(std::floor(std::max(0.0, bandStart) / m_averageExtent), 0.0, double(m_count - 1)))
+                : 0;
         VelSkivItem *item = acquire(start);
         if (interrupted() || !item)
             return;
@@ -569,7 +569,8 @@ double VelSkivListView::restingPosition(VelSkivNamespace::Orientation orientatio
 
 void VelSkivListView::itemGeometryChanged(VelSkivItem *, unsigned changed)
 {
-    const unsigned along = m_orientation == Vertical ? VelSkivItemChangeListener::Height : VelSkivItemChangeListener::Width;
+    const unsigned along =
+        m_orientation == Vertical ? VelSkivItemChangeListener::Height : VelSkivItemChangeListener::Width;
     if ((changed & along) && !m_layingOut)
         relayoutLater();
 }

@@ -141,9 +141,9 @@ private:
     VelSkivDelegateMaker m_maker{true};
     VelPointer<VelSkivItemList> m_itemList;
     VelConnection m_listConnections[3];
-    std::deque<Placed> m_band;                 // consecutive entries, by index
+    std::deque<Placed> m_band;                   // consecutive entries, by index
     std::vector<VelPointer<VelSkivItem>> m_pool; // delegate items without an entry, hidden
-    double m_averageExtent = 0;                // of the band's entries, spacing included
+    double m_averageExtent = 0;                  // of the band's entries, spacing included
     int m_created = 0;
     int m_currentIndex = -1;
     VelPointer<VelSkivItem> m_currentItem;

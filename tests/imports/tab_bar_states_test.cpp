@@ -1,0 +1,186 @@
+// The Estrel TabBar in each state an application brings it to: the 200 by 48 background when empty, the size of
+// its tabs side by side otherwise, the tabs in a horizontal list that follows the current tab into the band 48
+// units from either end within 100 ms, the current tab checked, in both themes; in each state every binding
+// evaluated natively and by the interpreter alike.
+
+#include <vector>
+
+#include "estrel_container_states.h"
+
+namespace {
+
+// Tabs 100 wide: three fit a bar of 300, six overflow it.
+#define TAB(id) "TabButton { id: " #id "; text: \"" #id "\"; width: 100; height: 40 }"
+#define THREE_TABS TAB(t0) TAB(t1) TAB(t2)
+#define SIX_TABS THREE_TABS TAB(t3) TAB(t4) TAB(t5)
+
+const std::vector<EstrelControlState> tabBarStates = {
+    {"EmptyIsTheBackgroundsSize",
+     "",
+     "",
+     {},
+     {{"[button.implicitWidth, button.implicitHeight, button.contentWidth, button.contentHeight]", "[200,48,0,0]"},
+      {"[button.count, button.currentIndex, button.currentItem, button.spacing]", "[0,-1,null,0]"},
+      {"[button.background.implicitWidth, button.background.implicitHeight, button.background.color]",
+       "[200,48,{background}]"},
+      {"[button.padding, button.leftPadding, button.topPadding]", "[0,0,0]"}}},
+    {"EmptyWithInsets",
+     "",
+     "leftInset: 3; rightInset: 4; topInset: 2; bottomInset: 1",
+     {},
+     {{"[button.implicitWidth, button.implicitHeight]", "[207,51]"}}},
+    {"ListShowsTheBarsTabs",
+     "",
+     "width: 300; " THREE_TABS,
+     {},
+     {{"[button.contentItem.model === button.contentModel, button.contentItem.count]", "[true,3]"},
+      {"[button.contentItem.orientation === ListView.Horizontal, "
+       "button.contentItem.boundsBehavior === Flickable.StopAtBounds, "
+       "button.contentItem.flickableDirection === Flickable.AutoFlickIfNeeded]",
+       "[true,true,true]"},
+      {"[button.contentItem.snapMode === ListView.SnapToItem, button.contentItem.highlightMoveDuration, "
+       "button.contentItem.highlightRangeMode === ListView.ApplyRange]",
+       "[true,100,true]"},
+      {"[button.contentItem.preferredHighlightBegin, button.contentItem.preferredHighlightEnd]", "[48,252]"},
+      {"[t0.parent === button.contentItem.contentItem, t0.x, t1.x, t2.x]", "[true,0,100,200]"}}},
+    {"SizeOfTheTabsSideBySide",
+     "",
+     THREE_TABS,
+     {},
+     {{"[button.contentWidth, button.contentHeight, button.implicitWidth, button.implicitHeight]", "[300,40,300,48]"}}},
+    {"SpacingOfTheApplication",
+     "",
+     "spacing: 10; " THREE_TABS,
+     {},
+     {{"[button.contentWidth, button.implicitWidth, button.contentItem.spacing, t1.x, t2.x]", "[320,320,10,110,220]"}}},
+    {"HigherTabsMakeItHigher",
+     "",
+     "padding: 2; TabButton { width: 80; height: 60 }",
+     {},
+     {{"[button.contentWidth, button.contentHeight, button.implicitWidth, button.implicitHeight]", "[80,60,200,64]"}}},
+    {"TabsOfTheirImplicitSize",
+     "",
+     "TabButton { id: a; text: \"Photos\" } TabButton { id: b; text: \"Music\" }",
+     {},
+     {{"button.contentWidth === a.implicitWidth + b.implicitWidth", "true"},
+      {"button.contentHeight === Math.max(a.implicitHeight, b.implicitHeight)", "true"}}},
+    {"FirstTabIsCurrentAndChecked",
+     "",
+     THREE_TABS,
+     {},
+     {{"[button.currentIndex, button.currentItem === t0, button.contentItem.currentIndex]", "[0,true,0]"},
+      {"[t0.checked, t1.checked, t2.checked]", "[true,false,false]"}}},
+    {"CurrentIndexOfTheDocument",
+     "",
+     "currentIndex: 2; " THREE_TABS,
+     {},
+     {{"[button.currentIndex, button.contentItem.currentIndex]", "[2,2]"},
+      {"[t0.checked, t1.checked, t2.checked]", "[false,false,true]"}}},
+    {"CurrentIndexSetAtRunTime",
+     "",
+     THREE_TABS,
+     {"button.currentIndex = 1"},
+     {{"[button.contentItem.currentIndex, t0.checked, t1.checked, t2.checked]", "[1,false,true,false]"}}},
+    {"ClickedTabBecomesCurrent",
+     "",
+     "width: 300; " THREE_TABS,
+     {"pointer 150,20", "press", "release"},
+     {{"[button.currentIndex, button.contentItem.currentIndex]", "[1,1]"},
+      {"[t0.checked, t1.checked, t2.checked]", "[false,true,false]"}}},
+    {"ClickOnTheCurrentTabKeepsIt",
+     "",
+     "width: 300; " THREE_TABS,
+     {"pointer 50,20", "press", "release"},
+     {{"[button.currentIndex, t0.checked, t1.checked]", "[0,true,false]"}}},
+    {"CurrentTabBeyondTheBandIsBroughtIntoIt",
+     "",
+     "width: 300; " SIX_TABS,
+     {"button.currentIndex = 3", "advance 100"},
+     {{"[button.contentItem.contentX, t3.x - button.contentItem.contentX]", "[148,152]"}}},
+    {"HalfwayThereAfterFiftyMilliseconds",
+     "",
+     "width: 300; " SIX_TABS,
+     {"button.currentIndex = 3", "advance 50"},
+     {{"button.contentItem.contentX > 0 && button.contentItem.contentX < 148", "true"}}},
+    {"CurrentTabBeforeTheBandIsBroughtIntoIt",
+     "",
+     "width: 300; " SIX_TABS,
+     {"button.currentIndex = 5", "advance 100", "button.currentIndex = 2", "advance 100"},
+     {{"[button.contentItem.contentX, t2.x - button.contentItem.contentX]", "[152,48]"}}},
+    {"BandStopsAtTheEnds",
+     "",
+     "width: 300; " SIX_TABS,
+     {"button.currentIndex = 5", "advance 100"},
+     {{"button.contentItem.contentX", "300"}}},
+    {"BandFollowsTheBarsWidth",
+     "",
+     "width: 400; " SIX_TABS,
+     {"button.currentIndex = 4", "advance 100", "button.width = 300", "advance 100"},
+     {{"[button.contentItem.width, button.contentItem.preferredHighlightEnd]", "[300,252]"},
+      {"[button.contentItem.contentX, t4.x + t4.width - button.contentItem.contentX]", "[248,252]"}}},
+    {"TabAddedGoesToTheEnd",
+     "TabButton { id: extra; text: \"extra\"; width: 100 }",
+     THREE_TABS,
+     {"button.addItem(extra)"},
+     {{"[button.count, button.itemAt(3) === extra, extra.parent === button.contentItem.contentItem, extra.x]",
+       "[4,true,true,300]"},
+      {"[button.currentIndex, extra.checked, button.contentWidth]", "[0,false,400]"}}},
+    {"TabMovedBeforeTheCurrentMovesItAlong",
+     "",
+     "currentIndex: 1; " THREE_TABS,
+     {"button.moveItem(2, 0)"},
+     {{"[t2.x, t0.x, t1.x, button.currentIndex, button.currentItem === t1, t1.checked]", "[0,100,200,2,true,true]"}}},
+    {"CurrentTabRemovedGivesThePrevious",
+     "",
+     "currentIndex: 2; " THREE_TABS,
+     {"button.removeItem(t2)"},
+     {{"[button.count, button.currentIndex, t1.checked, t2.parent, button.contentWidth]", "[2,1,true,null,200]"}}},
+    {"TabTakenOutKeepsItsOwner",
+     "",
+     THREE_TABS,
+     {"button.takeItem(0)"},
+     {{"[button.count, t0.parent, button.itemAt(0) === t1, t1.x, button.currentIndex, t1.checked]",
+       "[2,null,true,0,0,true]"}}},
+    {"DarkThemeGivenAtRunTime",
+     "",
+     "",
+     {"app.Estrel.theme = Estrel.Dark"},
+     {{"button.background.color", "#FF000000"}}},
+    {"BackgroundOfTheApplication",
+     "Estrel.background: \"#FF112233\"",
+     "",
+     {},
+     {{"button.background.color", "#FF112233"}}},
+    {"ThroughTheControlSetWithTheStyleSelected",
+     "",
+     THREE_TABS,
+     {},
+     {{"[button.implicitWidth, button.implicitHeight, t0.checked]", "[300,48,true]"}},
+     {},
+     "VelkSkiv.Controls"},
+};
+
+class EstrelTabBarState : public EstrelContainerStates
+{};
+
+TEST_P(EstrelTabBarState, ShowsItsLook) { expectContainer("TabBar"); }
+
+INSTANTIATE_TEST_SUITE_P(Estrel, EstrelTabBarState, estrelInBothThemes(tabBarStates),
+                         estrelThemedName<EstrelControlState>);
+
+// A tab destroyed while the bar shows it leaves the bar, the list and the content size.
+class EstrelTabBarWithoutATab : public EstrelContainerApplication
+{};
+
+TEST_F(EstrelTabBarWithoutATab, KeepsItsOtherTabsInOrder)
+{
+    expectState("TabBar", {"DestroyedTab", "", "width: 300; currentIndex: 1; " THREE_TABS}, EstrelTheme::Light, [&] {
+        destroy("t1");
+        engine->clock().advance(100);
+        EXPECT_EQ(eval("[button.count, button.contentItem.count, button.currentIndex, t0.checked, t2.x]"),
+                  "[2,2,0,true,100]");
+        EXPECT_EQ(eval("[button.contentWidth, button.implicitWidth]"), "[200,200]");
+    });
+}
+
+} // namespace
