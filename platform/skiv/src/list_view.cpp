@@ -287,7 +287,13 @@ void VelSkivListView::updatePolish()
     VelSkivFlickable::updatePolish();
     const bool rebuilt = m_rebuild;
     layout();
-    if (rebuilt && m_rangeMode != NoHighlightRange)
+    if (!rebuilt)
+        return;
+    // Other entries: content left past their end comes back within it, unless the user is moving it.
+    const double now = position(), bounded = std::clamp(now, 0.0, maximumContentPosition(axis()));
+    if (bounded != now && !isMoving())
+        moveContentTo(axis(), bounded, 0);
+    if (m_rangeMode != NoHighlightRange)
         applyHighlightRange(true);
 }
 
@@ -546,7 +552,9 @@ double VelSkivListView::restingPosition(VelSkivNamespace::Orientation orientatio
         return VelSkivFlickable::restingPosition(orientation, position);
     // The entry boundary nearest the position: among the band's, and the estimated ones around it elsewhere.
     double best = 0, distance = std::numeric_limits<double>::infinity();
+    const double last = maximumContentPosition(orientation);
     const auto consider = [&](double boundary) {
+        boundary = std::clamp(boundary, 0.0, last);
         if (std::abs(boundary - position) < distance) {
             distance = std::abs(boundary - position);
             best = boundary;
@@ -562,7 +570,7 @@ double VelSkivListView::restingPosition(VelSkivNamespace::Orientation orientatio
             if (index >= 0 && index < m_count)
                 consider(entryPosition(int(index)));
     }
-    return std::clamp(best, 0.0, maximumContentPosition(orientation));
+    return best;
 }
 
 // --- the items' changes ---
