@@ -352,6 +352,8 @@ void VelSkivListView::placeItemList()
     for (Placed &placed : before)
         if (!listed.count(placed.item.data()))
             release(placed);
+    // Delegate items have no use while the entries are items of their own.
+    destroyPool();
     m_averageExtent = m_band.empty() ? 0 : position / double(m_band.size());
 }
 
@@ -421,8 +423,10 @@ void VelSkivListView::placeBand()
         else
             setContentX(contentX() - shift);
     }
-    while (m_pool.size() > m_band.size())
-        delete m_pool.back().data(), m_pool.pop_back();
+    while (m_pool.size() > m_band.size()) {
+        delete m_pool.back().data();
+        m_pool.pop_back();
+    }
     m_averageExtent = (end(m_band.back()) - m_band.front().position + m_spacing) / double(m_band.size());
 }
 
@@ -432,13 +436,16 @@ VelSkivItem *VelSkivListView::acquire(int index)
         return nullptr;
     const VelVariant entry = m_entries.at(std::size_t(index));
     while (!m_pool.empty()) {
-        VelSkivItem *item = m_pool.back().data();
+        const VelPointer<VelSkivItem> item = m_pool.back();
         m_pool.pop_back();
         if (!item)
             continue;
-        m_maker.reassign(item, index, entry);
+        // The handlers of the new entry's values may destroy the item.
+        m_maker.reassign(item.data(), index, entry);
+        if (!item)
+            continue;
         item->setVisible(true);
-        return item;
+        return item.data();
     }
     const VelPointer<VelSkivListView> guard(this);
     VelSkivItem *item = m_maker.make(this, index, entry, contentItem());
@@ -480,6 +487,11 @@ void VelSkivListView::releaseBand()
 void VelSkivListView::destroyDelegateItems()
 {
     releaseBand();
+    destroyPool();
+}
+
+void VelSkivListView::destroyPool()
+{
     std::vector<VelPointer<VelSkivItem>> pool;
     pool.swap(m_pool);
     for (const VelPointer<VelSkivItem> &item : pool)

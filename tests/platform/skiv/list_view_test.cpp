@@ -113,7 +113,8 @@ ListView {
     id: list
     width: 300; height: 300
     spacing: 4
-    orientation: ListView.)") + GetParam().orientation +
+    orientation: ListView.)") +
+                     GetParam().orientation +
                      R"(
     model: 4
     delegate: Rectangle { property string label: index; width: 10 + index * 5; height: 10 + index * 5 }
@@ -188,11 +189,11 @@ ListView {
     EXPECT_TRUE(log.messages().empty()) << testing::PrintToString(log.messages());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ListViewReuse,
-    ::testing::Values(ReuseCase{"RequiredProperties", "required property int index; required property var modelData"},
-                      ReuseCase{"ContextNames", ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, ListViewReuse,
+                         ::testing::Values(ReuseCase{"RequiredProperties",
+                                                     "required property int index; required property var modelData"},
+                                           ReuseCase{"ContextNames", ""}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Entries that are their own items: placed in order, following inserts, moves and removals, never made or
 // destroyed by the view.
@@ -339,8 +340,8 @@ ListView {
 })")) << testing::PrintToString(errors());
     list()->setContentY(300);
     EXPECT_EQ(eval("[count, contentHeight, itemAtIndex(0)]"), "[1000,0,null]");
-    EXPECT_THAT(log.messages(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("main.morl:6:"),
-                                                                    testing::HasSubstr("title"))));
+    EXPECT_THAT(log.messages(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("main.morl:6:"), testing::HasSubstr("title"))));
 }
 
 // The model changes while the content moves: the view lays out the new entries where the content is, brings

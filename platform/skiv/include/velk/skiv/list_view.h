@@ -125,6 +125,7 @@ private:
     void release(Placed &placed);
     void releaseBand();
     void destroyDelegateItems();
+    void destroyPool();
     void place(VelSkivItem *item, double position);
     void updateContentLength();
     void updateCurrentItem();
