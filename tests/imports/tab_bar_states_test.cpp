@@ -3,6 +3,9 @@
 // units from either end within 100 ms, the current tab checked, in both themes; in each state every binding
 // evaluated natively and by the interpreter alike.
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "estrel_container_states.h"
@@ -118,6 +121,32 @@ const std::vector<EstrelControlState> tabBarStates = {
      {"button.currentIndex = 4", "advance 100", "button.width = 300", "advance 100"},
      {{"[button.contentItem.width, button.contentItem.preferredHighlightEnd]", "[300,252]"},
       {"[button.contentItem.contentX, t4.x + t4.width - button.contentItem.contentX]", "[248,252]"}}},
+    {"TabsThatFitDoNotFlick",
+     "",
+     "width: 300; " THREE_TABS,
+     {"pointer 250,20", "press", "advance 16", "pointer 200,20", "advance 16", "pointer 100,20", "advance 16",
+      "pointer 20,20", "release", "advance 1000"},
+     {{"[button.contentItem.contentX, button.contentItem.moving, button.currentIndex, t2.checked]",
+       "[0,false,0,false]"}}},
+    {"OverflowingTabsFlickOnlyHorizontally",
+     "",
+     "width: 300; " SIX_TABS,
+     {"pointer 250,20", "press", "advance 16", "pointer 230,30", "advance 16", "pointer 180,45", "advance 16",
+      "pointer 150,60", "advance 200", "release", "advance 1000"},
+     {{"[button.contentItem.contentY, button.contentItem.contentX > 0, button.contentItem.moving]", "[0,true,false]"}}},
+    {"SnapToItemRestsOnATabBoundary",
+     "",
+     "width: 300; " SIX_TABS,
+     {"pointer 250,20", "press", "advance 16", "pointer 230,20", "advance 16", "pointer 180,20", "advance 16",
+      "pointer 120,20", "advance 200", "release", "advance 1000"},
+     {{"[button.contentItem.contentX % 100, button.contentItem.contentX > 0, button.contentItem.moving]",
+       "[0,true,false]"}}},
+    {"FlickedTabsRestOnATabBoundary",
+     "",
+     "width: 300; " SIX_TABS,
+     {"pointer 280,20", "press", "advance 10", "pointer 240,20", "advance 10", "pointer 200,20", "advance 10",
+      "pointer 160,20", "release", "advance 2000"},
+     {{"[button.contentItem.contentX % 100, button.contentItem.moving, button.currentIndex]", "[0,false,0]"}}},
     {"TabAddedGoesToTheEnd",
      "TabButton { id: extra; text: \"extra\"; width: 100 }",
      THREE_TABS,
@@ -141,11 +170,7 @@ const std::vector<EstrelControlState> tabBarStates = {
      {"button.takeItem(0)"},
      {{"[button.count, t0.parent, button.itemAt(0) === t1, t1.x, button.currentIndex, t1.checked]",
        "[2,null,true,0,0,true]"}}},
-    {"DarkThemeGivenAtRunTime",
-     "",
-     "",
-     {"app.Estrel.theme = Estrel.Dark"},
-     {{"button.background.color", "#FF000000"}}},
+    {"DarkThemeGivenAtRunTime", "", "", {"app.Estrel.theme = Estrel.Dark"}, {{"button.background.color", "#FF000000"}}},
     {"BackgroundOfTheApplication",
      "Estrel.background: \"#FF112233\"",
      "",
@@ -182,5 +207,56 @@ TEST_F(EstrelTabBarWithoutATab, KeepsItsOtherTabsInOrder)
         EXPECT_EQ(eval("[button.contentWidth, button.implicitWidth]"), "[200,200]");
     });
 }
+
+// StopAtBounds: however the tabs are dragged or flicked, the list never shows past either end.
+struct BoundsCase
+{
+    const char *name;
+    std::vector<std::pair<double, double>> moves; // pointer positions from the press, 10 ms apart
+    double rest;                                  // where the content comes to rest
+};
+
+void PrintTo(const BoundsCase &c, std::ostream *out) { *out << c.name; }
+
+class EstrelTabBarBounds : public EstrelContainerApplication, public testing::WithParamInterface<BoundsCase>
+{};
+
+TEST_P(EstrelTabBarBounds, NeverOvershoot)
+{
+    const BoundsCase &c = GetParam();
+    expectState("TabBar", {c.name, "", "width: 300; " SIX_TABS}, EstrelTheme::Light, [&] {
+        VelMorlInputSimulator *input = VelMorlInputSimulator::instance();
+        double lowest = 0, highest = 0;
+        const auto sample = [&] {
+            const double x = std::stod(eval("button.contentItem.contentX"));
+            lowest = std::min(lowest, x);
+            highest = std::max(highest, x);
+        };
+        ASSERT_TRUE(input->pointer(button(), c.moves.front().first, c.moves.front().second));
+        ASSERT_TRUE(input->press(button()));
+        for (const auto &[x, y] : c.moves) {
+            engine->clock().advance(10);
+            EXPECT_TRUE(input->pointer(button(), x, y));
+            sample();
+        }
+        EXPECT_TRUE(input->release(button()));
+        for (int frame = 0; frame < 200; ++frame) {
+            engine->clock().advance(16);
+            sample();
+        }
+        EXPECT_EQ(lowest, 0);
+        EXPECT_LE(highest, 300);
+        EXPECT_EQ(eval("[button.contentItem.contentX, button.contentItem.moving]"), "[" + number(c.rest) + ",false]");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Estrel, EstrelTabBarBounds,
+    testing::Values(BoundsCase{"DraggedPastTheStart", {{50, 20}, {120, 20}, {200, 20}, {290, 20}}, 0},
+                    BoundsCase{"FlickedPastTheEnd", {{290, 20}, {200, 20}, {100, 20}, {10, 20}}, 300},
+                    BoundsCase{"FlickedBackPastTheStart",
+                               {{290, 20}, {150, 20}, {10, 20}, {10, 20}, {10, 20}, {150, 20}, {290, 20}},
+                               0}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
