@@ -260,10 +260,11 @@ void VelSkivContainer::componentComplete()
 {
     m_creating = false;
     if (m_currentRequested) {
+        // As without the request first, so that a refused one leaves the first entry current.
         m_currentRequested = false;
-        setCurrentIndex(m_requestedIndex);
         if (m_currentIndex < 0 && count() > 0)
             changeCurrent(0);
+        setCurrentIndex(m_requestedIndex);
     }
     VelSkivControl::componentComplete();
 }
