@@ -1,5 +1,5 @@
 // Laying out a Row: a document with 1,000 or 4,000 children in a Row against the same children in an Item,
-// each child sized by a binding.
+// each child sized by a binding, and the same children made by a Repeater.
 
 #include <string>
 
@@ -27,5 +27,17 @@ BENCHMARK(BM_CreateChildrenInItem)->Arg(1000)->Arg(4000)->Unit(benchmark::kMilli
 
 void BM_CreateChildrenInRow(benchmark::State &state) { createChildrenIn(state, "Row"); }
 BENCHMARK(BM_CreateChildrenInRow)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// The same children made by a Repeater from its delegate, one per model entry.
+void BM_CreateRepeatedChildrenInRow(benchmark::State &state)
+{
+    const std::string source = "import VelkSkiv\nRow {\n    id: root\n    property int extra: 2\n    Repeater {\n"
+                               "        model: " +
+                               std::to_string(state.range(0)) +
+                               "\n        delegate: Rectangle { required property int index; width: 10 + root.extra; "
+                               "height: index % 7 + root.extra }\n    }\n}\n";
+    velBenchCreateEachIteration(state, source, "file:///bench/repeater.morl", state.range(0));
+}
+BENCHMARK(BM_CreateRepeatedChildrenInRow)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace

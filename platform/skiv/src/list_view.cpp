@@ -126,9 +126,11 @@ void VelSkivListView::followItemList(VelSkivItemList *list)
     m_itemList = list;
     if (!list)
         return;
+    // Entries that come and go move the others: laid out afresh, as for another model.
     const auto changed = [this](void **) {
         const int before = m_count;
         m_count = m_itemList ? m_itemList->count() : 0;
+        m_rebuild = true;
         relayoutLater();
         if (m_count != before)
             velEmit(this, CountChanged);

@@ -2,13 +2,16 @@
 // and reused while it scrolls, an item list's own items placed, the highlight band, snapping, the attached
 // ListView object and what goes wrong with a delegate or a model that changes under a moving view.
 
+#include <cmath>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <velk/skiv/input_simulator.h>
 #include <velk/skiv/item_list.h>
 #include <velk/skiv/list_view.h>
+#include <velk/skiv/repeater.h>
 
 #include "document_fixture.h"
 
@@ -240,6 +243,39 @@ Item {
     EXPECT_EQ(item("c")->parentItem(), nullptr);
 }
 
+// A tab bar whose current tab is set before its tabs arrive: once they do, the list brings the tab into view.
+TEST_F(ListViewDocument, AnItemListFollowsACurrentIndexSetBeforeItsItems)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+Item {
+    ListView {
+        id: list
+        width: 300; height: 48
+        orientation: ListView.Horizontal
+        highlightRangeMode: ListView.ApplyRange
+        highlightMoveDuration: 100
+        preferredHighlightBegin: 48
+        preferredHighlightEnd: width - 48
+        currentIndex: 9
+    }
+    Repeater { id: tabs; model: 10; delegate: Item { width: 80; height: 48 } }
+})")) << testing::PrintToString(errors());
+    VelSkivItemList items;
+    list()->setModel(VelVariant(static_cast<VelObject *>(&items)));
+    auto *repeater = velobject_cast<VelSkivRepeater>(object("tabs"));
+    for (int i = 0; i < repeater->count(); ++i)
+        items.append(repeater->itemAt(i));
+    VelSkivItem::flushPolish();
+    advance(100);
+    EXPECT_EQ(list()->contentX(), 800 - 300);
+    EXPECT_EQ(list()->currentItem(), repeater->itemAt(9));
+    items.remove(0); // the content shrinks: the view stays within its bounds
+    VelSkivItem::flushPolish();
+    advance(100);
+    EXPECT_EQ(list()->contentX(), 720 - 300);
+    EXPECT_EQ(list()->currentItem(), nullptr);
+}
+
 // The tab bar's list: a 300-wide list has the band 48..252; selecting an entry outside it brings the entry
 // into the band within the move's duration, and the band follows the list's width.
 TEST_F(ListViewDocument, BringsTheCurrentEntryIntoTheHighlightBand)
@@ -370,6 +406,108 @@ ListView {
     EXPECT_EQ(labels(0, 1), "0:x 1:y");
     EXPECT_EQ(list()->itemAtIndex(11), nullptr);
     EXPECT_EQ(list()->contentHeight(), 220);
+}
+
+// A list 100 by 100 of 20 entries 35 high with spacing 5 (boundaries every 40, maximum contentY 695), driven by
+// the simulated pointer.
+class ListViewInput : public ListViewDocument
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(load(R"(import VelkSkiv
+Item {
+    width: 300; height: 300
+    ListView {
+        id: list
+        width: 100; height: 100
+        spacing: 5
+        boundsBehavior: Flickable.StopAtBounds
+        model: 20
+        delegate: Item { property string label: modelData; width: 100; height: 35 }
+    }
+})")) << testing::PrintToString(errors());
+    }
+    void TearDown() override
+    {
+        input.unhover(root.get());
+        ListViewDocument::TearDown();
+    }
+
+    // Presses at (50, y), then moves the pointer by dy in steps, 16 ms apart.
+    void pressAndDrag(double y, double dy, int steps)
+    {
+        input.pointer(list(), 50, y);
+        input.press(list());
+        for (int step = 1; step <= steps; ++step) {
+            advance(16);
+            input.pointer(list(), 50, y + dy * step / steps);
+        }
+    }
+
+    bool onBoundary() const { return std::fmod(list()->contentY(), 40) == 0 || list()->contentY() == 695; }
+
+    VelSkivInputSimulator &input = VelSkivInputSimulator::instance();
+};
+
+TEST_F(ListViewInput, SnapToItemBringsDragsAndFlicksToRestOnAnEntryBoundary)
+{
+    eval("list.snapMode = ListView.SnapToItem");
+    pressAndDrag(90, -60, 4);
+    input.release(list());
+    EXPECT_TRUE(list()->isFlicking());
+    advance(3000);
+    EXPECT_FALSE(list()->isMoving());
+    EXPECT_GT(list()->contentY(), 40);
+    EXPECT_TRUE(onBoundary()) << list()->contentY();
+    const double rest = list()->contentY();
+    pressAndDrag(80, -27, 3); // 17 pixels past the threshold, then held: back to the nearer boundary
+    advance(300);
+    input.release(list());
+    advance(1000);
+    EXPECT_EQ(list()->contentY(), rest);
+    pressAndDrag(80, -35, 3); // 25 past: on to the next one
+    advance(300);
+    input.release(list());
+    advance(1000);
+    EXPECT_EQ(list()->contentY(), rest + 40);
+}
+
+TEST_F(ListViewInput, StrictlyEnforceRangeMakesTheEntryInTheBandCurrentWhileDragging)
+{
+    eval("list.highlightRangeMode = ListView.StrictlyEnforceRange");
+    eval("list.preferredHighlightEnd = 40");
+    eval("list.currentIndex = 0");
+    pressAndDrag(90, -100, 5); // 90 past the threshold: entry 2 (80..115) lies at the band's start
+    EXPECT_TRUE(list()->isDragging());
+    EXPECT_EQ(list()->currentIndex(), 2);
+    EXPECT_EQ(list()->contentY(), 90);
+    advance(300);
+    input.release(list());
+    advance(1000);
+    EXPECT_EQ(list()->currentIndex(), 2);
+}
+
+// The model changes under a flick: the view lays out the new entries where the content is, and the flick ends
+// within the new bounds.
+TEST_F(ListViewInput, TheModelChangingWhileTheViewFlicksLeavesItSound)
+{
+    eval("list.model = 500");
+    pressAndDrag(90, -80, 4);
+    input.release(list());
+    advance(50);
+    ASSERT_TRUE(list()->isFlicking());
+    eval("list.model = 4");
+    advance(50);
+    eval("list.model = ['x', 'y', 'z', 'w', 'v', 'u', 't', 's', 'r', 'q', 'p']");
+    advance(5000);
+    EXPECT_FALSE(list()->isMoving());
+    EXPECT_EQ(list()->count(), 11);
+    EXPECT_GE(list()->contentY(), 0);
+    EXPECT_LE(list()->contentY(), list()->maximumContentPosition(VelSkivNamespace::Vertical));
+    list()->setContentY(0);
+    EXPECT_EQ(labels(0, 1), "0:x 1:y");
+    EXPECT_EQ(list()->itemAtIndex(11), nullptr);
 }
 
 } // namespace
