@@ -29,7 +29,8 @@ protected:
 };
 
 // The container documents' states: EstrelControlState rows whose values may also name the colours that the
-// containers take from the theme a row runs in: {background}, {foreground} and {chromeDisabledLow}.
+// containers take from the theme a row runs in: {background}, {foreground}, {chromeDisabledLow} and
+// {chromeMedium}.
 class EstrelContainerStates : public EstrelContainerApplication,
                               public testing::WithParamInterface<EstrelThemed<EstrelControlState>>
 {
@@ -51,7 +52,8 @@ private:
         const std::pair<const char *, std::uint32_t> colours[] = {
             {"{background}", dark ? 0xFF000000 : 0xFFFFFFFF},
             {"{foreground}", dark ? 0xFFFFFFFF : 0xFF000000},
-            {"{chromeDisabledLow}", dark ? 0xFF858585 : 0xFF7A7A7A}};
+            {"{chromeDisabledLow}", dark ? 0xFF858585 : 0xFF7A7A7A},
+            {"{chromeMedium}", dark ? 0xFF1F1F1F : 0xFFE6E6E6}};
         for (const auto &[token, argb] : colours)
             text = replaced(std::move(text), token, colour(argb));
         return text;

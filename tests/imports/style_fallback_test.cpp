@@ -36,10 +36,13 @@
 #include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
+#include <velk/controls/tab_bar.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/text_area.h>
 #include <velk/controls/text_field.h>
+#include <velk/controls/tool_bar.h>
 #include <velk/controls/tool_button.h>
+#include <velk/controls/tool_separator.h>
 
 #include "style_document_fixture.h"
 
@@ -190,6 +193,16 @@ const FallbackCase fallbackCases[] = {
      &VelSkivSelectionRectangle::staticMetaObject, taborModule, plain},
     {"SelectionRectangleThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "SelectionRectangle",
      &VelSkivSelectionRectangle::staticMetaObject, estrelModule, plain},
+    {"NoStyleGivesTaborsToolBarWithItsOwnContentItem", "", std::nullopt, "VelkSkiv.Controls", "", "ToolBar",
+     &VelSkivToolBar::staticMetaObject, taborModule, "[null,VelSkivItem]"},
+    {"ToolBarThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ToolBar",
+     &VelSkivToolBar::staticMetaObject, estrelModule, "[Rectangle,VelSkivItem]"},
+    {"NoStyleGivesTaborsToolSeparator", "", std::nullopt, "VelkSkiv.Controls", "", "ToolSeparator",
+     &VelSkivToolSeparator::staticMetaObject, taborModule, plain},
+    {"ToolSeparatorThroughEstrelAtTwoOneIsItsDocument", "", std::nullopt, estrelModule, "2.1", "ToolSeparator",
+     &VelSkivToolSeparator::staticMetaObject, estrelModule, "[null,Rectangle]"},
+    {"NoStyleGivesTaborsTabBar", "", std::nullopt, "VelkSkiv.Controls", "", "TabBar", &VelSkivTabBar::staticMetaObject,
+     taborModule, plain},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -53,6 +53,13 @@ void VelSkivContentSize::setContentItem(VelSkivItem *item)
     followChild();
 }
 
+void VelSkivContentSize::setMeasuredSize(double width, double height)
+{
+    m_measured[Horizontal] = VelSkivPartSize::counted(width);
+    m_measured[Vertical] = VelSkivPartSize::counted(height);
+    update();
+}
+
 void VelSkivContentSize::childrenChanged(void *self, void **)
 {
     static_cast<VelSkivContentSize *>(self)->followChild();
@@ -81,7 +88,7 @@ void VelSkivContentSize::update()
     unsigned changed = 0;
     static constexpr unsigned bits[2] = {VelSkivPartSize::Width, VelSkivPartSize::Height};
     for (const Axis axis : {Horizontal, Vertical}) {
-        const double size = m_explicit[axis].value_or(implicit[axis]);
+        const double size = m_explicit[axis].value_or(m_measured[axis].value_or(implicit[axis]));
         if (!velSameValue(size, m_size[axis])) {
             m_size[axis] = size;
             changed |= bits[axis];

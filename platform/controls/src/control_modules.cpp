@@ -12,6 +12,7 @@
 #include <velk/controls/check_delegate.h>
 #include <velk/controls/color_helper.h>
 #include <velk/controls/color_image.h>
+#include <velk/controls/container.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
@@ -35,10 +36,13 @@
 #include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
+#include <velk/controls/tab_bar.h>
 #include <velk/controls/tab_button.h>
 #include <velk/controls/text_area.h>
 #include <velk/controls/text_field.h>
+#include <velk/controls/tool_bar.h>
 #include <velk/controls/tool_button.h>
+#include <velk/controls/tool_separator.h>
 
 namespace {
 
@@ -76,6 +80,10 @@ void registerTemplates()
     morlRegisterType<VelSkivTextField>(uri, 2, 0, "TextField");
     morlRegisterType<VelSkivTextArea>(uri, 2, 0, "TextArea");
     morlRegisterType<VelSkivLabel>(uri, 2, 0, "Label");
+    morlRegisterType<VelSkivContainer>(uri, 2, 0, "Container");
+    morlRegisterType<VelSkivTabBar>(uri, 2, 0, "TabBar");
+    morlRegisterType<VelSkivToolBar>(uri, 2, 0, "ToolBar");
+    morlRegisterType<VelSkivToolSeparator>(uri, 2, 1, "ToolSeparator");
     morlRegisterAttached<VelSkivSelectionRectangle, VelSkivSelectionRectangleAttached>(
         uri, 2, 0, "SelectionRectangle", &VelSkivSelectionRectangle::attachedFactory);
 }

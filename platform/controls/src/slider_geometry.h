@@ -17,7 +17,8 @@ class VelSkivItem;
 std::optional<double> velSkivSliderPositionAt(const VelSkivControl &slider, bool vertical, const VelSkivItem *handle,
                                               VelSkivPoint point);
 
-// Whether orientation is Velk.Horizontal or Velk.Vertical; any other value is warned about at owner.
+// Whether orientation is Velk.Horizontal or Velk.Vertical (also a tool separator's); any other value is warned
+// about at owner.
 bool velSkivIsSliderOrientation(const VelObject *owner, int orientation);
 
 // Takes the handle's implicit size (0 without a handle) into size, width then height; gives which of the two

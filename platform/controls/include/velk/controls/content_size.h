@@ -34,6 +34,9 @@ public:
 
     // The item whose size counts (null: none).
     void setContentItem(VelSkivItem *item);
+    // For an owner that measures what it holds itself (a tab bar its tabs): from then on the sides that are
+    // not set follow this size instead of the content item's. A side that is not a number counts as none.
+    void setMeasuredSize(double width, double height);
 
 private:
     enum Axis { Horizontal, Vertical };
@@ -54,5 +57,6 @@ private:
     VelSkivPartSize m_contentImplicit;
     VelSkivPartSize m_childImplicit;
     std::optional<double> m_explicit[2];
+    std::optional<double> m_measured[2];
     double m_size[2] = {0, 0};
 };
