@@ -5,8 +5,8 @@
 #include <velk/skiv/animation_group.h>
 #include <velk/skiv/behavior.h>
 #include <velk/skiv/easing.h>
-#include <velk/skiv/font_namespace.h>
 #include <velk/skiv/flickable.h>
+#include <velk/skiv/font_namespace.h>
 #include <velk/skiv/hover_handler.h>
 #include <velk/skiv/image.h>
 #include <velk/skiv/int_validator.h>
