@@ -167,7 +167,8 @@ void VelSkivSplitView::makeHandles()
         m_making = -1;
         auto *item = velobject_cast<VelSkivItem>(made);
         if (!item) {
-            velMorlObjectWarning(this, made ? "handle: the component makes no item" : "handle: the component makes nothing");
+            velMorlObjectWarning(this,
+                                 made ? "handle: the component makes no item" : "handle: the component makes nothing");
             delete made;
             m_handles.pop_back();
             m_handleFailed = true;

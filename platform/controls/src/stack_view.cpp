@@ -16,8 +16,8 @@ const VelMetaObject VelSkivStackView::staticMetaObject =
         .property("initialItem", &VelSkivStackView::initialItem, &VelSkivStackView::setInitialItem,
                   "initialItemChanged")
         .readOnlyProperty("busy", &VelSkivStackView::isBusy, "busyChanged")
-        .property("pushEnter", &VelSkivStackView::transitionOf<PushEnter>, &VelSkivStackView::setTransitionOf<PushEnter>,
-                  "pushEnterChanged")
+        .property("pushEnter", &VelSkivStackView::transitionOf<PushEnter>,
+                  &VelSkivStackView::setTransitionOf<PushEnter>, "pushEnterChanged")
         .property("pushExit", &VelSkivStackView::transitionOf<PushExit>, &VelSkivStackView::setTransitionOf<PushExit>,
                   "pushExitChanged")
         .property("popEnter", &VelSkivStackView::transitionOf<PopEnter>, &VelSkivStackView::setTransitionOf<PopEnter>,
@@ -89,8 +89,9 @@ void VelSkivStackView::setTransition(Role role, VelSkivTransition *transition)
     VelObject::disconnect(m_runningConnections[role]);
     m_transitions[role] = transition;
     if (transition)
-        m_runningConnections[role] = VelObject::connect(
-            transition, runningChangedSignal(), this, [this, transition](void **) { transitionRunningChanged(transition); });
+        m_runningConnections[role] =
+            VelObject::connect(transition, runningChangedSignal(), this,
+                               [this, transition](void **) { transitionRunningChanged(transition); });
     velEmit(this, Signal(int(PushEnterChanged) + int(role)));
 }
 
@@ -196,10 +197,10 @@ VelSkivStackView::Entry VelSkivStackView::take(const char *operation, const VelV
     VelObject *made = component->create(this);
     auto *item = velobject_cast<VelSkivItem>(made);
     if (!item) {
-        std::string why = made ? "it makes no item" : "it cannot be instantiated";
+        std::string why = made ? "makes a " + velMorlObjectTypeName(*made) + ", not an item" : "cannot be instantiated";
         for (const std::string &error : component->errorStrings())
             why += "; " + error;
-        velMorlObjectWarning(this, refused + "the component gives no item (" + why + "); the stack stays as it was");
+        velMorlObjectWarning(this, refused + "the component " + why + "; the stack stays as it was");
         delete made;
         return {};
     }

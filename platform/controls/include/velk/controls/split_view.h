@@ -68,9 +68,9 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_SPLIT_VIEW_SIGNALS(X)            \
-    X(OrientationChanged, orientationChanged)     \
-    X(HandleChanged, handleChanged)               \
+#define VEL_SKIV_SPLIT_VIEW_SIGNALS(X)        \
+    X(OrientationChanged, orientationChanged) \
+    X(HandleChanged, handleChanged)           \
     X(ResizingChanged, resizingChanged)
     enum Signal { VEL_SKIV_SPLIT_VIEW_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
@@ -96,7 +96,7 @@ private:
     struct Split
     {
         VelPointer<VelSkivItem> item;
-        double length = 0; // along the orientation, while the item is not the last
+        double length = 0;  // along the orientation, while the item is not the last
         bool taken = false; // length holds what the split view took or a drag gave
     };
 

@@ -57,16 +57,16 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_STACK_VIEW_SIGNALS(X)            \
-    X(DepthChanged, depthChanged)                 \
-    X(CurrentItemChanged, currentItemChanged)     \
-    X(InitialItemChanged, initialItemChanged)     \
-    X(BusyChanged, busyChanged)                   \
-    X(PushEnterChanged, pushEnterChanged)         \
-    X(PushExitChanged, pushExitChanged)           \
-    X(PopEnterChanged, popEnterChanged)           \
-    X(PopExitChanged, popExitChanged)             \
-    X(ReplaceEnterChanged, replaceEnterChanged)   \
+#define VEL_SKIV_STACK_VIEW_SIGNALS(X)          \
+    X(DepthChanged, depthChanged)               \
+    X(CurrentItemChanged, currentItemChanged)   \
+    X(InitialItemChanged, initialItemChanged)   \
+    X(BusyChanged, busyChanged)                 \
+    X(PushEnterChanged, pushEnterChanged)       \
+    X(PushExitChanged, pushExitChanged)         \
+    X(PopEnterChanged, popEnterChanged)         \
+    X(PopExitChanged, popExitChanged)           \
+    X(ReplaceEnterChanged, replaceEnterChanged) \
     X(ReplaceExitChanged, replaceExitChanged)
     enum Signal { VEL_SKIV_STACK_VIEW_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
