@@ -13,9 +13,9 @@ namespace {
 
 // A split view of 300 by 300 (id `button`) holding three items, the first two 100 and 50 wide; its handles
 // follow them as its fourth and fifth children, at x 100 and 156.
-#define SPLIT_ITEMS                                                             \
-    "Rectangle { id: one; implicitWidth: 100; implicitHeight: 60 }; "           \
-    "Rectangle { id: two; implicitWidth: 50; implicitHeight: 40 }; "            \
+#define SPLIT_ITEMS                                                   \
+    "Rectangle { id: one; implicitWidth: 100; implicitHeight: 60 }; " \
+    "Rectangle { id: two; implicitWidth: 50; implicitHeight: 40 }; "  \
     "Rectangle { id: three }"
 const char *const threeItems = "width: 300; height: 300; " SPLIT_ITEMS;
 const char *const colours = "[button.children[3].color, button.children[4].color]";
