@@ -41,8 +41,8 @@ TEST_F(StackViewTemplate, WithoutTransitionsChangesAtOnce)
               "[2,false,false,true,200,100]");
     EXPECT_EQ(eval("stack.pop() === second"), "true");
     EXPECT_EQ(eval("[stack.depth, first.visible, second.visible, second.parent === stack]"), "[1,true,false,true]");
-    EXPECT_THAT(signals.fired(), testing::ElementsAre("depthChanged", "currentItemChanged", "depthChanged",
-                                                      "currentItemChanged"));
+    EXPECT_THAT(signals.fired(),
+                testing::ElementsAre("depthChanged", "currentItemChanged", "depthChanged", "currentItemChanged"));
     EXPECT_THAT(log.messages(), testing::ElementsAre());
 }
 
@@ -57,7 +57,8 @@ TEST_F(StackViewTemplate, AnimationsWithoutATargetAnimateTheHandedItem)
     eval("stack.push(second)");
     EXPECT_EQ(eval("[second.y, marker.x, first.scale, stack.busy]"), "[40,0,1,true]");
     advance(50);
-    EXPECT_EQ(eval("[second.y, second.x, marker.x, first.scale, first.visible, stack.busy]"), "[20,0,5,0.5,false,true]");
+    EXPECT_EQ(eval("[second.y, second.x, marker.x, first.scale, first.visible, stack.busy]"),
+              "[20,0,5,0.5,false,true]");
     advance(50);
     EXPECT_EQ(eval("[second.y, marker.x, stack.busy]"), "[0,10,false]");
     EXPECT_THAT(busy.fired(), testing::ElementsAre("busyChanged", "busyChanged"));
@@ -66,9 +67,10 @@ TEST_F(StackViewTemplate, AnimationsWithoutATargetAnimateTheHandedItem)
 
 TEST_F(StackViewTemplate, ChangeWhileTransitionsRunFinishesThemFirst)
 {
-    ASSERT_TRUE(loadStack("initialItem: first\n"
-                          "pushEnter: Transition { NumberAnimation { property: \"x\"; from: 100; to: 0; duration: 100 } }\n"
-                          "pushExit: Transition { NumberAnimation { property: \"opacity\"; to: 0; duration: 100 } }"))
+    ASSERT_TRUE(
+        loadStack("initialItem: first\n"
+                  "pushEnter: Transition { NumberAnimation { property: \"x\"; from: 100; to: 0; duration: 100 } }\n"
+                  "pushExit: Transition { NumberAnimation { property: \"opacity\"; to: 0; duration: 100 } }"))
         << testing::PrintToString(errors());
     eval("stack.push(second)");
     advance(30);
@@ -124,10 +126,9 @@ TEST_F(StackViewTemplate, RefusesWhatCannotComeOntoTheStack)
 {
     ASSERT_TRUE(loadStack("initialItem: first")) << testing::PrintToString(errors());
     EXPECT_EQ(eval("[stack.push(app), stack.replace(first), stack.push(stack), stack.depth]"), "[null,null,null,1]");
-    EXPECT_THAT(log.messages(),
-                testing::ElementsAre(testing::HasSubstr("an item cannot be its own ancestor"),
-                                     testing::HasSubstr("replace: the item is on the stack already"),
-                                     testing::HasSubstr("an item cannot be its own ancestor")));
+    EXPECT_THAT(log.messages(), testing::ElementsAre(testing::HasSubstr("an item cannot be its own ancestor"),
+                                                     testing::HasSubstr("replace: the item is on the stack already"),
+                                                     testing::HasSubstr("an item cannot be its own ancestor")));
     log.clear();
     EXPECT_EQ(eval("[app.parent, stack.currentItem === first, first.visible]"), "[null,true,true]");
 }
