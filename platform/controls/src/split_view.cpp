@@ -5,10 +5,10 @@
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
 #include <velk/morl/component.h>
-#include <velk/morl/warning.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/namespace.h>
 
+#include "component_item.h"
 #include "slider_geometry.h"
 
 // --- attached ---
@@ -43,7 +43,6 @@ const VelMetaObject VelSkivSplitView::staticMetaObject =
         .property("orientation", &VelSkivSplitView::orientation, &VelSkivSplitView::setOrientation,
                   "orientationChanged")
         .property("handle", &VelSkivSplitView::handle, &VelSkivSplitView::setHandle, "handleChanged")
-        .readOnlyProperty("resizing", &VelSkivSplitView::isResizing, "resizingChanged")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivSplitView, VelSkivControl)
 
@@ -163,13 +162,9 @@ void VelSkivSplitView::makeHandles()
     while (component && !m_handleFailed && m_handles.size() < wanted) {
         m_making = int(m_handles.size());
         m_handles.push_back({});
-        VelObject *made = component->create(this);
+        VelSkivItem *item = velSkivCreateItem(*component, this, "handle");
         m_making = -1;
-        auto *item = velobject_cast<VelSkivItem>(made);
         if (!item) {
-            velMorlObjectWarning(this,
-                                 made ? "handle: the component makes no item" : "handle: the component makes nothing");
-            delete made;
             m_handles.pop_back();
             m_handleFailed = true;
             return;
@@ -283,7 +278,6 @@ void VelSkivSplitView::mousePressEvent(VelSkivInputEvent *event)
     handle.pressed = true;
     if (VelSkivSplitHandleAttached *attached = handle.attached.data())
         attached->setPressed(true);
-    velEmit(this, ResizingChanged);
     event->accept();
 }
 
@@ -338,7 +332,6 @@ void VelSkivSplitView::release()
     handle.pressed = false;
     if (VelSkivSplitHandleAttached *attached = handle.attached.data())
         attached->setPressed(false);
-    velEmit(this, ResizingChanged);
 }
 
 // --- the handles' attached objects ---

@@ -8,6 +8,8 @@
 #include <velk/morl/warning.h>
 #include <velk/skiv/transition.h>
 
+#include "component_item.h"
+
 const VelMetaObject VelSkivStackView::staticMetaObject =
     VelMetaObjectBuilder<VelSkivStackView>("VelSkivStackView", &VelSkivControl::staticMetaObject)
         .signals({VEL_SKIV_STACK_VIEW_SIGNALS(VEL_SIGNAL_ENTRY)})
@@ -194,16 +196,9 @@ VelSkivStackView::Entry VelSkivStackView::take(const char *operation, const VelV
                                        " is neither an item nor a component; the stack stays as it was");
         return {};
     }
-    VelObject *made = component->create(this);
-    auto *item = velobject_cast<VelSkivItem>(made);
-    if (!item) {
-        std::string why = made ? "makes a " + velMorlObjectTypeName(*made) + ", not an item" : "cannot be instantiated";
-        for (const std::string &error : component->errorStrings())
-            why += "; " + error;
-        velMorlObjectWarning(this, refused + "the component " + why + "; the stack stays as it was");
-        delete made;
+    VelSkivItem *item = velSkivCreateItem(*component, this, operation, "the stack stays as it was");
+    if (!item)
         return {};
-    }
     place(item);
     return {item, true};
 }

@@ -2,7 +2,7 @@
 // as the split view's own children with their attached object tied to them; handles follow the items that
 // come and go and are made anew from a new component; the split view takes the pointer over its handles
 // itself, so a press that ends without a release lets the handle go; a component that makes no item is
-// refused once.
+// refused once, and so is one whose handles make handles of their own without end.
 
 #include <string>
 
@@ -22,6 +22,7 @@ Item {
     Rectangle { id: extra; implicitWidth: 20 }
     Component { id: wide; Rectangle { implicitWidth: 10; implicitHeight: 100; property bool held: T.SplitHandle.pressed } }
     Component { id: nothing; State {} }
+    Component { id: nested; T.SplitView { handle: nested; Item {} Item {} } }
     T.SplitView {
         id: split
         width: 300; height: 100
@@ -78,8 +79,17 @@ TEST_F(SplitViewTemplate, MakesTheHandlesAnewFromANewComponent)
     eval("split.width = 250");
     EXPECT_EQ(split()->handleItem(0), nullptr);
     EXPECT_EQ(eval("[two.x, three.x, three.width]"), "[100,150,100]");
-    EXPECT_THAT(log.messages(), testing::ElementsAre(testing::HasSubstr("handle: the component makes no item")));
+    EXPECT_THAT(log.messages(),
+                testing::ElementsAre(testing::HasSubstr("handle: the component makes a State, not an item")));
     log.clear();
+
+    // Each of the two handles is a split view whose handle is one again: each chain ends where creations
+    // nest too deeply.
+    eval("split.handle = nested");
+    const auto tooDeep = testing::HasSubstr("handle: the component makes items that nest too deeply");
+    EXPECT_THAT(log.messages(), testing::ElementsAre(tooDeep, tooDeep));
+    log.clear();
+    EXPECT_NE(split()->handleItem(1), nullptr);
 }
 
 TEST_F(SplitViewTemplate, APressEndedWithoutAReleaseLetsTheHandleGo)
@@ -87,18 +97,21 @@ TEST_F(SplitViewTemplate, APressEndedWithoutAReleaseLetsTheHandleGo)
     ASSERT_TRUE(load(splitDocument)) << testing::PrintToString(errors());
     VelSkivItem *handle = split()->handleItem(0);
     send(VelSkivInputEvent::MousePress, 101);
-    EXPECT_EQ(eval("[split.resizing, split.children[3].held]"), "[true,true]");
+    EXPECT_TRUE(split()->isResizing());
+    EXPECT_EQ(eval("split.children[3].held"), "true");
     send(VelSkivInputEvent::MouseMove, 61);
     EXPECT_EQ(eval("[one.width, two.x, two.width]"), "[60,64,90]");
     send(VelSkivInputEvent::MouseUngrab, 61);
-    EXPECT_EQ(eval("[split.resizing, split.children[3].held]"), "[false,false]");
+    EXPECT_FALSE(split()->isResizing());
+    EXPECT_EQ(eval("split.children[3].held"), "false");
     send(VelSkivInputEvent::MouseMove, 10);
     EXPECT_EQ(handle->x(), 60);
 
     // A press off the handles moves nothing.
     send(VelSkivInputEvent::MousePress, 30);
     send(VelSkivInputEvent::MouseMove, 90);
-    EXPECT_EQ(eval("[split.resizing, one.width]"), "[false,60]");
+    EXPECT_FALSE(split()->isResizing());
+    EXPECT_EQ(eval("one.width"), "60");
     EXPECT_THAT(log.messages(), testing::ElementsAre());
 }
 

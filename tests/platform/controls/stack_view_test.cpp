@@ -25,6 +25,7 @@ protected:
                                    "    Rectangle { id: first }\n    Rectangle { id: second }\n"
                                    "    Rectangle { id: marker }\n"
                                    "    Component { id: page; Rectangle { objectName: \"made\" } }\n"
+                                   "    Component { id: nested; T.StackView { initialItem: nested } }\n"
                                    "    T.StackView {\n        id: stack\n        width: 200; height: 100\n" +
                                    stackLines + "\n    }\n}\n";
         return load(source) != nullptr;
@@ -131,6 +132,13 @@ TEST_F(StackViewTemplate, RefusesWhatCannotComeOntoTheStack)
                                                      testing::HasSubstr("an item cannot be its own ancestor")));
     log.clear();
     EXPECT_EQ(eval("[app.parent, stack.currentItem === first, first.visible]"), "[null,true,true]");
+
+    // A page that is a stack view starting with the same page again: the pages nest only so deep.
+    EXPECT_EQ(eval("stack.push(nested) !== null"), "true");
+    EXPECT_THAT(log.messages(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "push: the component makes items that nest too deeply; the stack stays as it was")));
+    log.clear();
 }
 
 } // namespace

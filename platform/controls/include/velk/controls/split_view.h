@@ -56,6 +56,7 @@ public:
     void setOrientation(int orientation);
     VelMorlComponent *handle() const { return m_handle.data(); }
     void setHandle(VelMorlComponent *component);
+    // Whether the pointer holds a handle.
     bool isResizing() const { return m_dragged >= 0; }
 
     // The split items in order, and the handle items between them.
@@ -70,8 +71,7 @@ protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
 #define VEL_SKIV_SPLIT_VIEW_SIGNALS(X)        \
     X(OrientationChanged, orientationChanged) \
-    X(HandleChanged, handleChanged)           \
-    X(ResizingChanged, resizingChanged)
+    X(HandleChanged, handleChanged)
     enum Signal { VEL_SKIV_SPLIT_VIEW_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     void itemChange(Change change, VelSkivItem *other) override;
