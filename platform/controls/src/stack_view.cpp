@@ -103,10 +103,8 @@ void VelSkivStackView::geometryChange(unsigned changed)
     if (!(changed & VelSkivItemChangeListener::Size))
         return;
     for (const Entry &entry : m_stack)
-        if (VelSkivItem *item = entry.item.data()) {
-            item->setLayoutWidth(width());
-            item->setLayoutHeight(height());
-        }
+        if (VelSkivItem *item = entry.item.data())
+            fit(item);
 }
 
 VelSkivItem *VelSkivStackView::push(const VelVariant &item)
@@ -115,10 +113,10 @@ VelSkivItem *VelSkivStackView::push(const VelVariant &item)
     Entry entering = take("push", item);
     if (!entering.item)
         return nullptr;
-    const int depthBefore = depth();
+    const Top before = top();
     const Entry exiting = m_stack.empty() ? Entry() : m_stack.back();
     m_stack.push_back(entering);
-    topChanged(depthBefore);
+    topChanged(before);
     if (exiting.item)
         change(entering, PushEnter, exiting, PushExit, false);
     return entering.item.data();
@@ -130,15 +128,15 @@ VelSkivItem *VelSkivStackView::replace(const VelVariant &item)
     Entry entering = take("replace", item);
     if (!entering.item)
         return nullptr;
-    const int depthBefore = depth();
+    const Top before = top();
     if (m_stack.empty()) {
         m_stack.push_back(entering);
-        topChanged(depthBefore);
+        topChanged(before);
         return entering.item.data();
     }
     const Entry exiting = m_stack.back();
     m_stack.back() = entering;
-    topChanged(depthBefore);
+    topChanged(before);
     change(entering, ReplaceEnter, exiting, ReplaceExit, true);
     return entering.item.data();
 }
@@ -151,13 +149,13 @@ VelSkivItem *VelSkivStackView::pop()
                                                    : "pop: the stack holds only its current item, which stays");
         return nullptr;
     }
-    const int depthBefore = depth();
+    const Top before = top();
     const Entry exiting = m_stack.back();
     m_stack.pop_back();
     const Entry &entering = m_stack.back();
     if (VelSkivItem *item = entering.item.data())
         place(item);
-    topChanged(depthBefore);
+    topChanged(before);
     change(entering, PopEnter, exiting, PopExit, true);
     return exiting.item.data();
 }
@@ -165,12 +163,12 @@ VelSkivItem *VelSkivStackView::pop()
 void VelSkivStackView::clear()
 {
     finishTransitions();
-    const int depthBefore = depth();
+    const Top before = top();
     const std::vector<Entry> left = std::move(m_stack);
     m_stack.clear();
     for (const Entry &entry : left)
         leave(entry, true);
-    topChanged(depthBefore);
+    topChanged(before);
 }
 
 VelSkivStackView::Entry VelSkivStackView::take(const char *operation, const VelVariant &value)
@@ -207,16 +205,24 @@ void VelSkivStackView::place(VelSkivItem *item) const
 {
     item->setLayoutX(0);
     item->setLayoutY(0);
-    item->setLayoutWidth(width());
-    item->setLayoutHeight(height());
+    fit(item);
     item->setVisible(true);
 }
 
-void VelSkivStackView::topChanged(int depthBefore)
+void VelSkivStackView::fit(VelSkivItem *item) const
 {
-    if (depth() != depthBefore)
+    if (!item->isWidthSet())
+        item->setLayoutWidth(width());
+    if (!item->isHeightSet())
+        item->setLayoutHeight(height());
+}
+
+void VelSkivStackView::topChanged(Top before)
+{
+    if (depth() != before.depth)
         velEmit(this, DepthChanged);
-    velEmit(this, CurrentItemChanged);
+    if (currentItem() != before.item)
+        velEmit(this, CurrentItemChanged);
 }
 
 void VelSkivStackView::change(Entry entering, Role enterRole, Entry exiting, Role exitRole, bool discardExiting)

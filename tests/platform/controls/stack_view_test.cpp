@@ -23,7 +23,7 @@ protected:
     {
         const std::string source = "import VelkSkiv\nimport VelkSkiv.Templates as T\nItem {\n    id: app\n"
                                    "    Rectangle { id: first }\n    Rectangle { id: second }\n"
-                                   "    Rectangle { id: marker }\n"
+                                   "    Rectangle { id: marker }\n    Rectangle { id: sized; width: 30 }\n"
                                    "    Component { id: page; Rectangle { objectName: \"made\" } }\n"
                                    "    Component { id: nested; T.StackView { initialItem: nested } }\n"
                                    "    T.StackView {\n        id: stack\n        width: 200; height: 100\n" +
@@ -44,6 +44,11 @@ TEST_F(StackViewTemplate, WithoutTransitionsChangesAtOnce)
     EXPECT_EQ(eval("[stack.depth, first.visible, second.visible, second.parent === stack]"), "[1,true,false,true]");
     EXPECT_THAT(signals.fired(),
                 testing::ElementsAre("depthChanged", "currentItemChanged", "depthChanged", "currentItemChanged"));
+
+    // Pages follow the stack view's size, except in what they set themselves.
+    eval("stack.push(sized)");
+    eval("stack.width = 250");
+    EXPECT_EQ(eval("[sized.width, sized.height, first.width, first.height]"), "[30,100,250,100]");
     EXPECT_THAT(log.messages(), testing::ElementsAre());
 }
 

@@ -11,7 +11,7 @@ class VelSkivTransition;
 // push() and replace() take an item or a component (which the stack view instantiates, and destroys again
 // once the item leaves the stack); pop() removes the top item and shows the one under it, but never the last
 // one; clear() empties the stack at once. The items are the stack view's children, placed at its origin and
-// sized to it. `initialItem` is pushed when the stack view is complete.
+// sized to it where they have no size set of their own. `initialItem` is pushed when the stack view is complete.
 //
 // A push, a pop or a replace with an item underneath runs the style's transitions: the enter transition on
 // the item that comes to the top, the exit transition on the one that leaves it, each handed its item as the
@@ -86,16 +86,25 @@ private:
         bool exiting;
         bool discarded;
     };
+    // What a change of the stack notifies: the depth and the current item before it.
+    struct Top
+    {
+        int depth;
+        const VelSkivItem *item;
+    };
 
     // The item a push or a replace brings, placed on the stack view; empty when it cannot come.
     Entry take(const char *operation, const VelVariant &value);
     void place(VelSkivItem *item) const;
+    // Sizes the item to the stack view where it has no size of its own.
+    void fit(VelSkivItem *item) const;
     void change(Entry entering, Role enterRole, Entry exiting, Role exitRole, bool discardExiting);
     void run(Role role, const Entry &entry, bool exiting, bool discarded);
     void transitionRunningChanged(VelSkivTransition *transition);
     void leave(const Entry &entry, bool discarded);
     void finishTransitions();
-    void topChanged(int depthBefore);
+    Top top() const { return {depth(), currentItem()}; }
+    void topChanged(Top before);
 
     std::vector<Entry> m_stack;
     std::vector<Run> m_running;
