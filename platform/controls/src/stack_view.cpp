@@ -76,8 +76,11 @@ void VelSkivStackView::setInitialItem(const VelVariant &item)
 void VelSkivStackView::componentComplete()
 {
     VelSkivControl::componentComplete();
-    if (m_initialItem.isValid() && m_initialItem.toObject())
-        push(m_initialItem);
+    bool isObject = false;
+    const VelObject *object = m_initialItem.toObject(&isObject);
+    // No initial item (unset, null or undefined) leaves the stack empty.
+    if (m_initialItem.isValid() && !(isObject && !object))
+        pushEntry(take("initialItem", m_initialItem));
 }
 
 VelSkivTransition *VelSkivStackView::transition(Role role) const { return m_transitions[role].data(); }
@@ -110,7 +113,11 @@ void VelSkivStackView::geometryChange(unsigned changed)
 VelSkivItem *VelSkivStackView::push(const VelVariant &item)
 {
     finishTransitions();
-    Entry entering = take("push", item);
+    return pushEntry(take("push", item));
+}
+
+VelSkivItem *VelSkivStackView::pushEntry(const Entry &entering)
+{
     if (!entering.item)
         return nullptr;
     const Top before = top();

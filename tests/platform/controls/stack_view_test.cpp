@@ -138,11 +138,24 @@ TEST_F(StackViewTemplate, RefusesWhatCannotComeOntoTheStack)
     log.clear();
     EXPECT_EQ(eval("[app.parent, stack.currentItem === first, first.visible]"), "[null,true,true]");
 
-    // A page that is a stack view starting with the same page again: the pages nest only so deep.
+    // A page that is a stack view starting with the same page again: the pages nest only so deep, and the
+    // innermost stack view says so.
     EXPECT_EQ(eval("stack.push(nested) !== null"), "true");
     EXPECT_THAT(log.messages(),
                 testing::ElementsAre(testing::HasSubstr(
-                    "push: the component makes items that nest too deeply; the stack stays as it was")));
+                    "initialItem: the component makes items that nest too deeply; the stack stays as it was")));
+    log.clear();
+}
+
+TEST_F(StackViewTemplate, StartsEmptyWithoutAnInitialItemAndRefusesOneThatCannotCome)
+{
+    ASSERT_TRUE(loadStack("initialItem: null")) << testing::PrintToString(errors());
+    EXPECT_EQ(eval("[stack.depth, stack.currentItem]"), "[0,null]");
+    ASSERT_TRUE(loadStack("initialItem: \"Page.morl\"")) << testing::PrintToString(errors());
+    EXPECT_EQ(eval("stack.depth"), "0");
+    EXPECT_THAT(log.messages(),
+                testing::ElementsAre(testing::EndsWith(
+                    "initialItem: Page.morl is neither an item nor a component; the stack stays as it was")));
     log.clear();
 }
 

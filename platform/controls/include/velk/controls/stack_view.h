@@ -95,6 +95,7 @@ private:
 
     // The item a push or a replace brings, placed on the stack view; empty when it cannot come.
     Entry take(const char *operation, const VelVariant &value);
+    VelSkivItem *pushEntry(const Entry &entering);
     void place(VelSkivItem *item) const;
     // Sizes the item to the stack view where it has no size of its own.
     void fit(VelSkivItem *item) const;
