@@ -33,6 +33,8 @@
 #include <velk/controls/selection_rectangle.h>
 #include <velk/controls/slider.h>
 #include <velk/controls/spin_box.h>
+#include <velk/controls/split_view.h>
+#include <velk/controls/stack_view.h>
 #include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
@@ -203,6 +205,14 @@ const FallbackCase fallbackCases[] = {
      &VelSkivToolSeparator::staticMetaObject, estrelModule, "[null,Rectangle]"},
     {"NoStyleGivesTaborsTabBar", "", std::nullopt, "VelkSkiv.Controls", "", "TabBar", &VelSkivTabBar::staticMetaObject,
      taborModule, plain},
+    {"NoStyleGivesTaborsStackView", "", std::nullopt, "VelkSkiv.Controls", "", "StackView",
+     &VelSkivStackView::staticMetaObject, taborModule, plain},
+    {"StackViewThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "StackView",
+     &VelSkivStackView::staticMetaObject, estrelModule, plain},
+    {"NoStyleGivesTaborsSplitView", "", std::nullopt, "VelkSkiv.Controls", "", "SplitView",
+     &VelSkivSplitView::staticMetaObject, taborModule, plain},
+    {"SplitViewThroughEstrelAtTwoThirteenIsItsDocument", "", std::nullopt, estrelModule, "2.13", "SplitView",
+     &VelSkivSplitView::staticMetaObject, estrelModule, plain},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -33,6 +33,8 @@
 #include <velk/controls/selection_rectangle.h>
 #include <velk/controls/slider.h>
 #include <velk/controls/spin_box.h>
+#include <velk/controls/split_view.h>
+#include <velk/controls/stack_view.h>
 #include <velk/controls/swipe_delegate.h>
 #include <velk/controls/switch.h>
 #include <velk/controls/switch_delegate.h>
@@ -86,6 +88,10 @@ void registerTemplates()
     morlRegisterType<VelSkivToolSeparator>(uri, 2, 1, "ToolSeparator");
     morlRegisterAttached<VelSkivSelectionRectangle, VelSkivSelectionRectangleAttached>(
         uri, 2, 0, "SelectionRectangle", &VelSkivSelectionRectangle::attachedFactory);
+    morlRegisterType<VelSkivStackView>(uri, 2, 0, "StackView");
+    morlRegisterType<VelSkivSplitView>(uri, 2, 13, "SplitView");
+    morlRegisterAttached<VelSkivSplitHandleAttached, VelSkivSplitHandleAttached>(
+        uri, 2, 13, "SplitHandle", &VelSkivSplitView::attachedFactory, "SplitHandle is attached to split view handles");
 }
 
 void registerCompanionItems()

@@ -1,5 +1,7 @@
 #include <velk/skiv/transition.h>
 
+#include <cmath>
+
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
 #include <velk/skiv/animation_group.h>
@@ -90,6 +92,17 @@ void VelSkivTransition::run(const VelSkivAnimationActions &actions, bool reverse
         setRunning(false);
         return true;
     });
+}
+
+void VelSkivTransition::complete()
+{
+    if (!m_running)
+        return;
+    m_ticker.stop();
+    const double end = VelSkivParallelAnimation::longest(m_animations);
+    if (std::isfinite(end))
+        VelSkivParallelAnimation::advanceTogether(m_animations, end);
+    setRunning(false);
 }
 
 void VelSkivTransition::stop()

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <velk/skiv/transition.h>
+
 #include "document_fixture.h"
 
 namespace {
@@ -313,6 +315,40 @@ Item {
     EXPECT_EQ(eval("t.x"), "3");
     EXPECT_EQ(eval("a.complete()"), "undefined");
     EXPECT_EQ(eval("[a.running, t.x, finishes]"), "[false,10,2]");
+}
+
+// How a control finishes the transition it runs before it runs another: at the animations' end values, or, for
+// an endless one, where it is.
+TEST_F(SkivDocument, ATransitionCompletedJumpsToItsEnd)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+Item {
+    id: t
+    transitions: [
+        Transition { NumberAnimation { target: t; property: "x"; to: 100; duration: 200 }
+                     NumberAnimation { target: t; property: "y"; from: 0; to: 10; duration: 50 } },
+        Transition { NumberAnimation { target: t; property: "z"; from: 0; to: 10; duration: 100; loops: Animation.Infinite } }
+    ]
+})")) << testing::PrintToString(errors());
+    const auto transition = [this](int index) {
+        return velobject_cast<VelSkivTransition>(
+            engine->evaluate(root.get(), "transitions[" + std::to_string(index) + "]").value.object());
+    };
+    ASSERT_TRUE(transition(0) && transition(1));
+    transition(0)->run({});
+    advance(100);
+    EXPECT_EQ(eval("[t.x, t.y]"), "[50,10]");
+    transition(0)->complete();
+    EXPECT_FALSE(transition(0)->isRunning());
+    EXPECT_EQ(eval("[t.x, t.y]"), "[100,10]");
+    advance(100);
+    EXPECT_EQ(eval("t.x"), "100");
+
+    transition(1)->run({});
+    advance(150);
+    transition(1)->complete();
+    EXPECT_FALSE(transition(1)->isRunning());
+    EXPECT_EQ(eval("t.z"), "5");
 }
 
 TEST_F(SkivDocument, AnimationsInAGroupCannotStartAlone)

@@ -37,6 +37,8 @@ public:
     void run(const VelSkivAnimationActions &actions, bool reversed = false);
     // Stops where the animations are.
     void stop();
+    // Jumps to the end of the run in progress (an endless one only stops) and ends it.
+    void complete();
 
 private:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
