@@ -29,6 +29,8 @@
 #include <velk/controls/radio_delegate.h>
 #include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/scroll_bar.h>
+#include <velk/controls/scroll_indicator.h>
 #include <velk/controls/selection_rectangle.h>
 #include <velk/controls/slider.h>
 #include <velk/controls/spin_box.h>
@@ -63,6 +65,8 @@ void registerTemplates()
     morlRegisterType<VelSkivSlider>(uri, 2, 0, "Slider");
     morlRegisterType<VelSkivRangeSlider>(uri, 2, 0, "RangeSlider");
     morlRegisterType<VelSkivSpinBox>(uri, 2, 0, "SpinBox");
+    morlRegisterType<VelSkivScrollBar>(uri, 2, 0, "ScrollBar");
+    morlRegisterType<VelSkivScrollIndicator>(uri, 2, 0, "ScrollIndicator");
     morlRegisterType<VelSkivApplicationWindow>(uri, 2, 0, "ApplicationWindow");
     morlRegisterType<VelSkivItemDelegate>(uri, 2, 0, "ItemDelegate");
     morlRegisterType<VelSkivCheckDelegate>(uri, 2, 0, "CheckDelegate");
