@@ -481,6 +481,7 @@ void VelSkivItem::mouseReleaseEvent(VelSkivInputEvent *event) { event->ignore();
 void VelSkivItem::mouseUngrabEvent(VelSkivInputEvent *) {}
 void VelSkivItem::focusInEvent(VelSkivInputEvent *) {}
 void VelSkivItem::focusOutEvent(VelSkivInputEvent *) {}
+bool VelSkivItem::childMouseEventFilter(VelSkivItem *, VelSkivInputEvent *) { return false; }
 void VelSkivItem::hoverMoveEvent(VelSkivInputEvent *event) { event->ignore(); }
 void VelSkivItem::wheelEvent(VelSkivWheelEvent *event) { event->ignore(); }
 void VelSkivItem::keyPressEvent(VelSkivKeyEvent *event) { event->ignore(); }

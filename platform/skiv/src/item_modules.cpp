@@ -5,6 +5,7 @@
 #include <velk/skiv/animation_group.h>
 #include <velk/skiv/behavior.h>
 #include <velk/skiv/easing.h>
+#include <velk/skiv/flickable.h>
 #include <velk/skiv/hover_handler.h>
 #include <velk/skiv/image.h>
 #include <velk/skiv/int_validator.h>
@@ -46,6 +47,7 @@ void registerItems()
     morlRegisterType<VelSkivImage>(uri, 2, 0, "Image");
     morlRegisterType<VelSkivRow>(uri, 2, 0, "Row");
     morlRegisterType<VelSkivRepeater>(uri, 2, 0, "Repeater");
+    morlRegisterType<VelSkivFlickable>(uri, 2, 0, "Flickable");
     morlRegisterType<VelSkivTranslate>(uri, 2, 0, "Translate");
     morlRegisterType<VelSkivRotation>(uri, 2, 0, "Rotation");
     morlRegisterType<VelSkivHoverHandler>(uri, 2, 0, "HoverHandler");

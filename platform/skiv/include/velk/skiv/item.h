@@ -197,6 +197,11 @@ public:
     void addPointerHandler(VelSkivPointerHandler *handler);
     void removePointerHandler(VelSkivPointerHandler *handler);
 
+    // Whether the item sees the pointer events meant for the items below it first (childMouseEventFilter), as
+    // a view that takes a drag over from the item it started on does.
+    bool filtersChildMouseEvents() const { return m_filtersChildMouseEvents; }
+    void setFiltersChildMouseEvents(bool filters) { m_filtersChildMouseEvents = filters; }
+
     bool isComponentComplete() const { return m_complete; }
     void classBegin() override;
     void componentComplete() override;
@@ -252,6 +257,10 @@ protected:
     virtual void inputMethodEvent(VelSkivInputMethodEvent *event);
     virtual void focusInEvent(VelSkivInputEvent *event);
     virtual void focusOutEvent(VelSkivInputEvent *event);
+    // An item that filters child mouse events sees each press, move and release meant for an item of its
+    // subtree (child) before that item does, with the position in the child's coordinates. True takes the
+    // press over: the child gets MouseUngrab and this item holds the press from then on.
+    virtual bool childMouseEventFilter(VelSkivItem *child, VelSkivInputEvent *event);
 
 private:
     friend class VelSkivWindow;
@@ -323,6 +332,7 @@ private:
     bool m_activeFocus = false;
     bool m_activeFocusOnTab = false;
     bool m_underPointer = false;
+    bool m_filtersChildMouseEvents = false;
     bool m_complete = true; // false between classBegin and componentComplete
     bool m_stateFromWhen = false;
 };
