@@ -74,6 +74,7 @@ bool VelSkivScrollBar::isBusy() const
 void VelSkivScrollBar::moveTo(double position)
 {
     setPosition(std::clamp(position, 0.0, 1 - size()));
+    moveView(this->position());
 }
 
 void VelSkivScrollBar::increase() { moveTo(position() + (m_stepSize > 0 ? m_stepSize : 0.1)); }

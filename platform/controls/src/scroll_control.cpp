@@ -7,6 +7,7 @@
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
 #include <velk/morl/warning.h>
+#include <velk/skiv/flickable.h>
 #include <velk/skiv/namespace.h>
 
 #include "slider_geometry.h"
@@ -15,8 +16,7 @@ const VelMetaObject VelSkivScrollControl::staticMetaObject =
     VelMetaObjectBuilder<VelSkivScrollControl>("VelSkivScrollControl", &VelSkivControl::staticMetaObject)
         .signals({VEL_SKIV_SCROLL_CONTROL_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("size", &VelSkivScrollControl::size, &VelSkivScrollControl::setSize, "sizeChanged")
-        .property("position", &VelSkivScrollControl::position, &VelSkivScrollControl::setPosition,
-                  "positionChanged")
+        .property("position", &VelSkivScrollControl::position, &VelSkivScrollControl::setPosition, "positionChanged")
         .property("active", &VelSkivScrollControl::isActive, &VelSkivScrollControl::setActive, "activeChanged")
         .property("orientation", &VelSkivScrollControl::orientation, &VelSkivScrollControl::setOrientation,
                   "orientationChanged")
@@ -33,7 +33,11 @@ VelSkivScrollControl::VelSkivScrollControl(VelSkivItem *parent)
     : VelSkivControl(parent), m_orientation(VelSkivNamespace::Vertical)
 {}
 
-VelSkivScrollControl::~VelSkivScrollControl() = default;
+VelSkivScrollControl::~VelSkivScrollControl()
+{
+    VelObject::disconnect(m_areaConnection);
+    VelObject::disconnect(m_movingConnection);
+}
 
 bool VelSkivScrollControl::isFraction(const char *name, double value) const
 {
@@ -64,15 +68,44 @@ void VelSkivScrollControl::setMinimumSize(double minimumSize)
 
 void VelSkivScrollControl::setActive(bool active) { velUpdateProperty(this, ActiveChanged, m_active, active); }
 
-void VelSkivScrollControl::setViewMoving(bool moving)
+void VelSkivScrollControl::updateActive() { setActive(isBusy()); }
+
+bool VelSkivScrollControl::isBusy() const { return m_view && m_view->isMoving(); }
+
+// --- the view ---
+
+VelSkivFlickable *VelSkivScrollControl::view() const { return m_view.data(); }
+
+void VelSkivScrollControl::setView(VelSkivFlickable *view)
 {
-    if (moving == m_viewMoving)
+    if (view == m_view.data())
         return;
-    m_viewMoving = moving;
+    VelObject::disconnect(m_areaConnection);
+    VelObject::disconnect(m_movingConnection);
+    m_view = view;
+    if (view) {
+        m_areaConnection = VelObject::connect(view, "visibleAreaChanged", this, [this](void **) { followView(); });
+        m_movingConnection = VelObject::connect(view, "movingChanged", this, [this](void **) { updateActive(); });
+        followView();
+    }
     updateActive();
 }
 
-void VelSkivScrollControl::updateActive() { setActive(isBusy()); }
+void VelSkivScrollControl::followView()
+{
+    VelSkivFlickable *view = m_view.data();
+    if (!view)
+        return;
+    const auto orientation = VelSkivNamespace::Orientation(m_orientation);
+    setSize(view->visibleRatio(orientation));
+    setPosition(view->visiblePosition(orientation));
+}
+
+void VelSkivScrollControl::moveView(double position)
+{
+    if (VelSkivFlickable *view = m_view.data())
+        view->setVisiblePosition(VelSkivNamespace::Orientation(m_orientation), position);
+}
 
 // --- orientation ---
 
@@ -84,6 +117,7 @@ void VelSkivScrollControl::setOrientation(int orientation)
         return;
     m_orientation = orientation;
     velEmit(this, OrientationChanged);
+    followView();
     layoutContent();
 }
 

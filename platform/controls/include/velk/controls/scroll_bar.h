@@ -44,10 +44,10 @@ protected:
 
 private:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_SCROLL_BAR_SIGNALS(X)          \
-    X(StepSizeChanged, stepSizeChanged)         \
-    X(PressedChanged, pressedChanged)           \
-    X(InteractiveChanged, interactiveChanged)   \
+#define VEL_SKIV_SCROLL_BAR_SIGNALS(X)        \
+    X(StepSizeChanged, stepSizeChanged)       \
+    X(PressedChanged, pressedChanged)         \
+    X(InteractiveChanged, interactiveChanged) \
     X(PolicyChanged, policyChanged)
     enum Signal { VEL_SKIV_SCROLL_BAR_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 

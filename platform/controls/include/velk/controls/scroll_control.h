@@ -1,6 +1,9 @@
 #pragma once
 
+#include <velk/object.h>
 #include <velk/controls/control.h>
+
+class VelSkivFlickable;
 
 // The base of the scroll bar and the scroll indicator: where a view's visible part lies along its content, as
 // `position` (its start) and `size` (its length), both fractions of the content from 0 to 1. A document names
@@ -13,8 +16,10 @@
 // room the paddings leave; a position or extent set on the thumb stays as set. A size or position that is
 // not a number is refused with a warning; other values are brought into 0..1.
 //
+// The control may follow a flickable (its `view`, which the attached object gives it): the view's visible ratio
+// and position along the control's orientation become `size` and `position` as the view scrolls or resizes.
 // `active` tells that the view is in use: it may be set, and the control sets it whenever what makes it busy
-// changes (the attached view moving, and for a scroll bar the pointer).
+// changes (the view moving, and for a scroll bar the pointer).
 class VEL_EXPORT VelSkivScrollControl : public VelSkivControl
 {
     VEL_OBJECT(VelSkivScrollControl)
@@ -39,23 +44,23 @@ public:
     double visualSize() const { return m_visualSize; }
     double visualPosition() const { return m_visualPosition; }
 
-    // Whether the view the control follows is moving; for the attachment that ties the two.
-    void setViewMoving(bool moving);
+    VelSkivFlickable *view() const;
+    void setView(VelSkivFlickable *view);
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_SCROLL_CONTROL_SIGNALS(X)          \
-    X(SizeChanged, sizeChanged)                     \
-    X(PositionChanged, positionChanged)             \
-    X(ActiveChanged, activeChanged)                 \
-    X(OrientationChanged, orientationChanged)       \
-    X(MinimumSizeChanged, minimumSizeChanged)       \
-    X(VisualSizeChanged, visualSizeChanged)         \
+#define VEL_SKIV_SCROLL_CONTROL_SIGNALS(X)    \
+    X(SizeChanged, sizeChanged)               \
+    X(PositionChanged, positionChanged)       \
+    X(ActiveChanged, activeChanged)           \
+    X(OrientationChanged, orientationChanged) \
+    X(MinimumSizeChanged, minimumSizeChanged) \
+    X(VisualSizeChanged, visualSizeChanged)   \
     X(VisualPositionChanged, visualPositionChanged)
     enum Signal { VEL_SKIV_SCROLL_CONTROL_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
     // Whether something keeps the control busy; a scroll bar adds the pointer to the view's moving.
-    virtual bool isBusy() const { return m_viewMoving; }
+    virtual bool isBusy() const;
     // Sets `active` to isBusy(), after what it reads changed.
     void updateActive();
 
@@ -63,11 +68,16 @@ protected:
     double lengthAlong() const;
     double startAlong() const;
 
+    // Scrolls the view so that its visible part starts at position, as the user does through a scroll bar.
+    void moveView(double position);
+
     void layoutContent() override;
 
 private:
     // Takes the visual size and position from size, position and minimum size, notifies and places the thumb.
     void updateVisual();
+    // Takes size and position from the view.
+    void followView();
     // Whether a size or position is a number; warns at the control when it is not.
     bool isFraction(const char *name, double value) const;
 
@@ -77,6 +87,8 @@ private:
     double m_visualSize = 0;
     double m_visualPosition = 0;
     int m_orientation;
+    VelPointer<VelSkivFlickable> m_view;
+    VelConnection m_areaConnection;
+    VelConnection m_movingConnection;
     bool m_active = false;
-    bool m_viewMoving = false;
 };
