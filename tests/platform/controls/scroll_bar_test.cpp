@@ -69,8 +69,8 @@ TEST_P(ScrollThumb, IsPlacedAlongTheBarAtItsVisualPositionAndSize)
     VelLogCapture log;
     VelSkivScrollBar bar;
     VelSkivScrollIndicator indicator;
-    for (VelSkivScrollControl *control : {static_cast<VelSkivScrollControl *>(&bar),
-                                          static_cast<VelSkivScrollControl *>(&indicator)}) {
+    for (VelSkivScrollControl *control :
+         {static_cast<VelSkivScrollControl *>(&bar), static_cast<VelSkivScrollControl *>(&indicator)}) {
         SCOPED_TRACE(control == &bar ? "scroll bar" : "scroll indicator");
         auto *thumb = new VelSkivItem;
         control->setContentItem(thumb);
