@@ -4,11 +4,12 @@
 #include <velk/controls/scroll_indicator.h>
 
 const VelMetaObject VelSkivScrollIndicatorAttached::staticMetaObject =
-    VelMetaObjectBuilder<VelSkivScrollIndicatorAttached>("VelSkivScrollIndicatorAttached", &VelSkivScrollAttached::staticMetaObject)
+    VelMetaObjectBuilder<VelSkivScrollIndicatorAttached>("VelSkivScrollIndicatorAttached",
+                                                         &VelSkivScrollAttached::staticMetaObject)
         .property("vertical", &VelSkivScrollIndicatorAttached::vertical, &VelSkivScrollIndicatorAttached::setVertical,
                   "verticalChanged")
-        .property("horizontal", &VelSkivScrollIndicatorAttached::horizontal, &VelSkivScrollIndicatorAttached::setHorizontal,
-                  "horizontalChanged")
+        .property("horizontal", &VelSkivScrollIndicatorAttached::horizontal,
+                  &VelSkivScrollIndicatorAttached::setHorizontal, "horizontalChanged")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivScrollIndicatorAttached, VelSkivScrollAttached)
 
@@ -16,18 +17,27 @@ VelSkivScrollIndicatorAttached::VelSkivScrollIndicatorAttached(VelObject *attach
 
 VelSkivScrollIndicatorAttached::~VelSkivScrollIndicatorAttached() = default;
 
-VelObject *VelSkivScrollIndicatorAttached::create(VelObject *attachee) { return new VelSkivScrollIndicatorAttached(attachee); }
+VelObject *VelSkivScrollIndicatorAttached::create(VelObject *attachee)
+{
+    return new VelSkivScrollIndicatorAttached(attachee);
+}
 
 VelSkivScrollIndicator *VelSkivScrollIndicatorAttached::vertical() const
 {
     return static_cast<VelSkivScrollIndicator *>(control(VelSkivNamespace::Vertical));
 }
 
-void VelSkivScrollIndicatorAttached::setVertical(VelSkivScrollIndicator *indicator) { setControl(VelSkivNamespace::Vertical, indicator); }
+void VelSkivScrollIndicatorAttached::setVertical(VelSkivScrollIndicator *indicator)
+{
+    setControl(VelSkivNamespace::Vertical, indicator);
+}
 
 VelSkivScrollIndicator *VelSkivScrollIndicatorAttached::horizontal() const
 {
     return static_cast<VelSkivScrollIndicator *>(control(VelSkivNamespace::Horizontal));
 }
 
-void VelSkivScrollIndicatorAttached::setHorizontal(VelSkivScrollIndicator *indicator) { setControl(VelSkivNamespace::Horizontal, indicator); }
+void VelSkivScrollIndicatorAttached::setHorizontal(VelSkivScrollIndicator *indicator)
+{
+    setControl(VelSkivNamespace::Horizontal, indicator);
+}
