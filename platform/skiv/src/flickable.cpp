@@ -65,6 +65,7 @@ void appendContent(const VelMorlListProperty<VelObject> &list, VelObject *object
 VelSkivFlickable::VelSkivFlickable(VelSkivItem *parent) : VelSkivItem(parent), m_contentItem(new VelSkivItem(this))
 {
     m_contentItem->setObjectName("contentItem");
+    setFiltersChildMouseEvents(true);
 }
 
 VelSkivFlickable::~VelSkivFlickable() = default;
@@ -120,8 +121,10 @@ void VelSkivFlickable::setVisiblePosition(Orientation orientation, double positi
     if (refuseNonFinite("visible position", position))
         return;
     const int axis = axisOf(orientation);
+    const Status before = status();
     stopMotion(axis);
     applyPosition(axis, position * contentLength(orientation));
+    notifyStatus(before);
 }
 
 bool VelSkivFlickable::canFlick(Orientation orientation) const
@@ -166,6 +169,7 @@ void VelSkivFlickable::setContentSize(int axis, double size)
     updateContentItemSize();
     viewportChanged();
     velEmit(this, VisibleAreaChanged);
+    boundsChanged();
 }
 
 void VelSkivFlickable::updateContentItemSize()
@@ -182,6 +186,7 @@ void VelSkivFlickable::geometryChange(unsigned changed)
     updateContentItemSize();
     viewportChanged();
     velEmit(this, VisibleAreaChanged);
+    boundsChanged();
 }
 
 void VelSkivFlickable::setContentX(double x) { setPositionFromOutside(0, x); }
@@ -194,8 +199,10 @@ void VelSkivFlickable::setPositionFromOutside(int axis, double position)
         return;
     if (position == m_axes[axis].position)
         return;
+    const Status before = status();
     stopMotion(axis);
     applyPosition(axis, position);
+    notifyStatus(before);
 }
 
 void VelSkivFlickable::applyPosition(int axis, double position)
@@ -278,51 +285,8 @@ void VelSkivFlickable::componentComplete()
     updateContentItemSize();
 }
 
-// --- motion ---
-
 bool VelSkivFlickable::isMovingAlong(int axis) const
 {
     const Axis &a = m_axes[axis];
     return a.dragging || (a.motion != Motion::None && a.motion != Motion::Scripted);
 }
-
-void VelSkivFlickable::stopMotion(int axis)
-{
-    Axis &a = m_axes[axis];
-    a.ticker.stop();
-    a.motion = Motion::None;
-}
-
-void VelSkivFlickable::animateTo(int axis, double position, double durationMs, Motion motion)
-{
-    Axis &a = m_axes[axis];
-    stopMotion(axis);
-    if (durationMs <= 0) {
-        applyPosition(axis, position);
-        return;
-    }
-    a.motion = motion;
-    const double from = a.position;
-    a.ticker.start(this, [this, axis, from, position, durationMs](double elapsed) {
-        const double t = std::min(1.0, elapsed / durationMs);
-        const double eased = 1 - std::pow(1 - t, 3); // ease out: quick start, gentle arrival
-        applyPosition(axis, from + (position - from) * eased);
-        if (t < 1)
-            return false;
-        m_axes[axis].motion = Motion::None;
-        return true;
-    });
-}
-
-void VelSkivFlickable::moveContentTo(Orientation orientation, double position, double durationMs)
-{
-    if (refuseNonFinite("content position", position))
-        return;
-    animateTo(axisOf(orientation), position, std::isfinite(durationMs) ? durationMs : 0, Motion::Scripted);
-}
-
-void VelSkivFlickable::flick(double, double) {}
-
-void VelSkivFlickable::cancelFlick() {}
-
-void VelSkivFlickable::returnToBounds() {}

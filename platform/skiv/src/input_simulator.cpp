@@ -167,7 +167,12 @@ void VelSkivInputSimulator::movePointer(VelSkivItem *target, VelSkivPoint sceneP
         }
     }
     if (VelSkivItem *pressed = m_pressed.data()) {
-        sendAt(pressed, VelSkivInputEvent::MouseMove, isUnderPointer(pressed), scenePosition);
+        VelSkivInputEvent move(VelSkivInputEvent::MouseMove, isUnderPointer(pressed),
+                               pressed->mapFromScene(scenePosition), scenePosition);
+        if (VelSkivItem *filter = filterFor(pressed, move))
+            takeOver(pressed, filter);
+        else if (m_pressed)
+            m_pressed->event(&move);
         return;
     }
     const std::vector<VelPointer<VelSkivItem>> under(m_underPointer);
@@ -227,6 +232,11 @@ bool VelSkivInputSimulator::press(VelObject *object)
     }
     pointAt(item);
     VelSkivInputEvent event(VelSkivInputEvent::MousePress, true, {}, m_position);
+    VelSkivItem *target = innermostUnderPointer();
+    if (VelSkivItem *filter = target ? filterFor(target, event) : nullptr) {
+        m_pressed = filter;
+        return true;
+    }
     if (VelSkivItem *taker = sendUp(innermostUnderPointer(), event, true)) {
         m_pressed = taker;
         return true;
@@ -250,8 +260,54 @@ bool VelSkivInputSimulator::release(VelObject *object)
     if (!pressed)
         return true;
     m_pressed = nullptr;
-    sendAt(pressed, VelSkivInputEvent::MouseRelease, isUnderPointer(pressed), m_position);
+    VelSkivInputEvent event(VelSkivInputEvent::MouseRelease, isUnderPointer(pressed), pressed->mapFromScene(m_position),
+                            m_position);
+    const VelPointer<VelSkivItem> guard(pressed);
+    if (filterFor(pressed, event)) {
+        if (guard)
+            ungrab(pressed);
+    } else if (guard) {
+        pressed->event(&event);
+    }
     return true;
+}
+
+VelSkivItem *VelSkivInputSimulator::filterFor(VelSkivItem *child, VelSkivInputEvent &event)
+{
+    // Most trees filter nothing: look before collecting.
+    VelSkivItem *first = child->parentItem();
+    while (first && !first->filtersChildMouseEvents())
+        first = first->parentItem();
+    if (!first)
+        return nullptr;
+    std::vector<VelPointer<VelSkivItem>> filters;
+    for (VelSkivItem *item = first; item; item = item->parentItem())
+        if (item->filtersChildMouseEvents())
+            filters.emplace_back(item);
+    const VelPointer<VelSkivItem> guard(child);
+    for (auto at = filters.rbegin(); at != filters.rend(); ++at) {
+        VelSkivItem *filter = at->data();
+        if (!guard)
+            return nullptr;
+        if (!filter || !filter->isVisible() || !filter->isEnabled())
+            continue;
+        event.setPosition(child->mapFromScene(event.scenePosition()));
+        if (filter->childMouseEventFilter(child, &event))
+            return at->data();
+    }
+    return nullptr;
+}
+
+void VelSkivInputSimulator::takeOver(VelSkivItem *pressed, VelSkivItem *filter)
+{
+    m_pressed = filter;
+    ungrab(pressed);
+}
+
+void VelSkivInputSimulator::ungrab(VelSkivItem *item)
+{
+    VelSkivInputEvent event(VelSkivInputEvent::MouseUngrab, false);
+    item->event(&event);
 }
 
 bool VelSkivInputSimulator::wheel(VelObject *object, double dx, double dy)
@@ -271,8 +327,7 @@ void VelSkivInputSimulator::itemUnavailable(VelSkivItem *item)
     if (m_pressed.data() != item)
         return;
     m_pressed = nullptr;
-    VelSkivInputEvent event(VelSkivInputEvent::MouseUngrab, false);
-    item->event(&event);
+    ungrab(item);
 }
 
 bool VelSkivInputSimulator::focus(VelObject *object)

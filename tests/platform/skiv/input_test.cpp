@@ -39,8 +39,18 @@ public:
     bool takesWheel = false;
     bool takesKeys = false;
     bool takesText = false;
+    // When filtering child mouse events (setFiltersChildMouseEvents): the kind of event it takes, if any.
+    int filterTakes = 0;
 
 protected:
+    bool childMouseEventFilter(VelSkivItem *child, VelSkivInputEvent *event) override
+    {
+        const char *kind = event->kind() == VelSkivInputEvent::MousePress  ? "press"
+                           : event->kind() == VelSkivInputEvent::MouseMove ? "move"
+                                                                           : "release";
+        record(std::string("filter ") + kind + ' ' + child->objectName());
+        return event->kind() == filterTakes;
+    }
     void hoverEnterEvent(VelSkivInputEvent *event) override { record("enter", event); }
     void hoverLeaveEvent(VelSkivInputEvent *event) override { record("leave", event); }
     void hoverMoveEvent(VelSkivInputEvent *event) override
@@ -173,6 +183,37 @@ TEST_F(Input, AnItemDisabledWhilePressedLosesThePress)
     a->setEnabled(false);
     EXPECT_THAT(log, ElementsAre("b:ungrab"));
     EXPECT_FALSE(simulator->release(b));
+}
+
+// root > a > b with root and a filtering: the outer filter sees each event first, and the one that takes a move
+// holds the press from then on while b hears that it lost it.
+TEST_F(Input, FiltersSeeAChildsPressFirstAndTakingAMoveTakesThePressFromIt)
+{
+    for (VelSkivItem *item :
+         {static_cast<VelSkivItem *>(root.get()), static_cast<VelSkivItem *>(a), static_cast<VelSkivItem *>(b)}) {
+        item->setWidth(10);
+        item->setHeight(10);
+    }
+    b->takesPresses = true;
+    root->setFiltersChildMouseEvents(true);
+    a->setFiltersChildMouseEvents(true);
+    a->filterTakes = VelSkivInputEvent::MouseMove;
+    ASSERT_TRUE(simulator->press(b));
+    EXPECT_THAT(log,
+                ElementsAre("root:enter", "a:enter", "b:enter", "root:filter press b", "a:filter press b", "b:press"));
+    log.clear();
+    ASSERT_TRUE(simulator->pointer(b, 1, 1));
+    ASSERT_TRUE(simulator->pointer(b, 2, 2));
+    ASSERT_TRUE(simulator->release(b));
+    EXPECT_THAT(log, ElementsAre("root:filter move b", "a:filter move b", "b:ungrab", "root:filter move a", "a:move in",
+                                 "root:filter release a", "a:release in"));
+    EXPECT_EQ(VelSkivInputSimulator::instance().pressedItem(), nullptr);
+
+    log.clear();
+    a->filterTakes = VelSkivInputEvent::MousePress;
+    ASSERT_TRUE(simulator->press(b));
+    ASSERT_TRUE(simulator->release(b));
+    EXPECT_THAT(log, ElementsAre("root:filter press b", "a:filter press b", "root:filter release a", "a:release in"));
 }
 
 struct RefusalCase

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <velk/morl/list_property.h>
 #include <velk/skiv/animation.h>
 #include <velk/skiv/item.h>
@@ -78,7 +80,7 @@ public:
     bool isMovingHorizontally() const { return isMovingAlong(0); }
     bool isMovingVertically() const { return isMovingAlong(1); }
     bool isDragging() const { return m_axes[0].dragging || m_axes[1].dragging; }
-    bool isFlicking() const { return m_axes[0].flicking || m_axes[1].flicking; }
+    bool isFlicking() const { return m_axes[0].motion == Motion::Flick || m_axes[1].motion == Motion::Flick; }
 
     // Starts a flick at these velocities (pixels per second, capped at maximumFlickVelocity) along the axes
     // that can flick.
@@ -136,38 +138,104 @@ protected:
     void moveContentTo(VelSkivNamespace::Orientation orientation, double position, double durationMs);
 
     void geometryChange(unsigned changed) override;
+    void mousePressEvent(VelSkivInputEvent *event) override;
+    void mouseMoveEvent(VelSkivInputEvent *event) override;
+    void mouseReleaseEvent(VelSkivInputEvent *event) override;
+    void mouseUngrabEvent(VelSkivInputEvent *event) override;
+    void wheelEvent(VelSkivWheelEvent *event) override;
+    bool childMouseEventFilter(VelSkivItem *child, VelSkivInputEvent *event) override;
 
 private:
     // What moves the content along an axis by itself.
     enum class Motion { None, Flick, Return, Scripted, Wheel };
+    // Gives the position at a time (ms) since the motion began.
+    using Path = std::function<double(double elapsedMs)>;
 
     struct Axis
     {
         double position = 0;
         double contentSize = -1;
         Motion motion = Motion::None;
+        double target = 0;   // where the running motion ends
+        double velocity = 0; // of a running flick, along the position, pixels per second
         VelSkivAnimationTicker ticker;
+        unsigned generation = 0;  // counts the motions, so that a tick knows whether it still runs
+        double pressPosition = 0; // the position when the press began
+        double dragOffset = 0;    // the pointer's travel at which the drag began
         bool dragging = false;
-        bool flicking = false;
+        bool interrupted = false; // the press stopped a motion of this axis
+    };
+
+    // The states whose changes are notified, in the order of nesting: moving holds dragging and flicking.
+    struct Status
+    {
+        bool movingAlong[2];
+        bool dragging;
+        bool flicking;
+    };
+
+    // A pointer position at a clock time, for the velocity at a release.
+    struct Sample
+    {
+        double time;
+        VelSkivPoint point;
     };
 
     static int axisOf(VelSkivNamespace::Orientation orientation);
     static VelSkivNamespace::Orientation orientationOf(int axis);
     bool isMovingAlong(int axis) const;
+    Status status() const;
+    // Emits the changes since before: movement starts, inner states end, inner states start, movement ends.
+    void notifyStatus(const Status &before);
     bool refuseNonFinite(const char *property, double value) const;
     void setContentSize(int axis, double size);
     void setPositionFromOutside(int axis, double position);
     // Places the content along an axis and tells what follows it.
     void applyPosition(int axis, double position);
     void updateContentItemSize();
+    // The view or the content changed size: motion re-aims within the new bounds, content at rest comes back.
+    void boundsChanged();
+
+    double clampToBounds(int axis, double position) const;
+    bool isOutOfBounds(int axis) const;
+    // Where content released at position settles: the resting position within bounds.
+    double settledPosition(int axis, double position) const;
+    // How far past a bound the content goes for an excess that would take it further.
+    double dampedExcess(int axis, double excess) const;
+    double dragPosition(int axis, double position) const;
+
     void stopMotion(int axis);
+    // Moves the content along path towards target over durationMs, then calls then (which may set off the next
+    // part of the motion).
+    void runMotion(int axis, Motion motion, double target, double durationMs, Path path,
+                   std::function<void()> then = nullptr);
     void animateTo(int axis, double position, double durationMs, Motion motion);
+    // Decelerates from the current position at speed (pixels per second along direction), over distance.
+    void decelerate(int axis, double direction, double speed, double deceleration, double distance, Motion motion,
+                    std::function<void()> then);
+    void startFlick(int axis, double velocity);
+    void overshootFrom(int axis, double direction, double speed);
+    // The content comes to rest: back within bounds, at the resting position.
+    void settle(int axis, Motion motion);
+
+    bool handlePress(VelSkivPoint point);
+    bool handleMove(VelSkivPoint point);
+    void handleRelease(VelSkivPoint point);
+    void endPress(bool mayFlick);
+    void addSample(VelSkivPoint point);
+    // The pointer's velocity along an axis at a release, pixels per second, from the last moves.
+    double releaseVelocity(int axis) const;
 
     VelSkivItem *m_contentItem;
     Axis m_axes[2];
+    static constexpr int sampleCount = 4;
+    Sample m_samples[sampleCount] = {};
+    int m_sampled = 0; // samples taken since the press
+    VelSkivPoint m_pressPoint;
     double m_flickDeceleration = 1500;
     double m_maximumFlickVelocity = 2500;
     BoundsBehaviorFlag m_boundsBehavior = DragAndOvershootBounds;
     FlickableDirection m_direction = AutoFlickDirection;
     bool m_interactive = true;
+    bool m_pressed = false;
 };

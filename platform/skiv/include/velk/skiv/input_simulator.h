@@ -7,6 +7,7 @@
 #include <velk/morl/input_simulator.h>
 #include <velk/skiv/point.h>
 
+class VelSkivInputEvent;
 class VelSkivItem;
 
 // The one path of pointer, wheel, keyboard and text input into items, for the runner's actions and for tests;
@@ -21,6 +22,11 @@ class VelSkivItem;
 // with isInside() telling whether the pointer is over it then: a release inside is a click. A wheel turn goes
 // the same way as a press, to the first item that takes it. Pointer events carry the pointer's position in
 // the receiving item's coordinates and in the scene's. Hidden and disabled items receive none of this.
+//
+// An item that filters child mouse events (VelSkivItem::setFiltersChildMouseEvents) sees the press, moves and
+// release meant for an item below it first, through childMouseEventFilter(); an outer filter before an inner
+// one. A filter that takes the press holds it from then on: the item under the pointer never sees that press,
+// and an item that held it gets MouseUngrab instead of the moves and the release that follow.
 //
 // Keys and text go to the item with active focus and up its ancestors until one takes them; a Tab (Backtab)
 // that nothing takes moves active focus to the next (previous) tab stop of the tree. Focus is keyboard focus
@@ -67,6 +73,12 @@ private:
     void movePointer(VelSkivItem *item, VelSkivPoint scenePosition);
     // The pointer moves to the item's centre unless it is over the item already.
     void pointAt(VelSkivItem *item);
+    // The items above child that filter their children's mouse events see the event, the outermost first; the
+    // first that takes it, or null.
+    VelSkivItem *filterFor(VelSkivItem *child, VelSkivInputEvent &event);
+    // A filter takes the press over from the item that held it, which hears that it lost it.
+    void takeOver(VelSkivItem *pressed, VelSkivItem *filter);
+    void ungrab(VelSkivItem *item);
     bool isUnderPointer(const VelSkivItem *item) const;
     VelSkivItem *innermostUnderPointer() const;
     // The item that gained active focus last while it still has it, or null.
