@@ -10,6 +10,10 @@
 
 namespace {
 
+// A view the bar is attached to, which shows a quarter of its content.
+constexpr const char *view =
+    "Flickable { id: view; width: 200; height: 100; contentHeight: 400; ScrollBar.vertical: button }";
+
 // What fades: the thumb's and the track's opacity, then the state.
 constexpr const char *faded = "[button.contentItem.opacity, button.background.opacity, button.state]";
 
@@ -34,7 +38,11 @@ const std::vector<EstrelControlState> scrollBarStates = {
      {"hover", "advance 100"},
      {{faded, "[0.4,0.4,\"active\"]"},
       {"[button.hovered, button.active, button.contentItem.color]", "[true,true,{baseMediumLow}]"}}},
-    {"HoveredLongEnoughIsOpaque", "", "height: 200; size: 0.25", {"hover", "advance 250"}, {{faded, "[1,1,\"active\"]"}}},
+    {"HoveredLongEnoughIsOpaque",
+     "",
+     "height: 200; size: 0.25",
+     {"hover", "advance 250"},
+     {{faded, "[1,1,\"active\"]"}}},
     {"PressedIsBaseMedium",
      "",
      "height: 200; size: 0.25",
@@ -209,6 +217,32 @@ const std::vector<EstrelControlState> scrollBarStates = {
      {},
      {{"[button.size, button.background.visible]", "[0,true]"}},
      {"{at}: size: NaN is not a number; ignored"}},
+    {"FollowsAFlickingView",
+     view,
+     "height: 100",
+     {"view.flick(0, -1000)", "advance 100"},
+     {{"[view.moving, button.active, button.size, button.position]", "[true,true,0.25,0.23125]"},
+      {faded, "[0.4,0.4,\"active\"]"}}},
+    {"StoppedDuringTheFadeInHoldsForThePause",
+     view,
+     "height: 100",
+     {"view.flick(0, -1000)", "advance 100", "view.cancelFlick()", "advance 2999"},
+     {{"[view.moving, button.active, button.position]", "[false,false,0.23125]"}, {faded, "[1,1,\"\"]"}}},
+    {"StoppedDuringTheFadeInFadesAfterThePause",
+     view,
+     "height: 100",
+     {"view.flick(0, -1000)", "advance 100", "view.cancelFlick()", "advance 3125"},
+     {{faded, "[0.5,0.5,\"\"]"}}},
+    {"FlickRunOutLongAgoIsTransparent",
+     view,
+     "height: 100",
+     {"view.flick(0, -1000)", "advance 5000"},
+     {{"[view.moving, button.active, button.position]", "[false,false,0.75]"}, {faded, "[0,0,\"\"]"}}},
+    {"DraggedThumbScrollsTheView",
+     view,
+     "height: 100",
+     {"pointer 6,10", "press", "pointer 6,35"},
+     {{"[button.position, view.contentY, button.contentItem.y, button.active]", "[0.25,100,25,true]"}}},
     {"ThroughTheControlSetWithTheStyleSelected",
      "",
      "height: 200; size: 0.25",

@@ -9,6 +9,10 @@
 
 namespace {
 
+// A view the indicator is attached to, which shows a quarter of its content.
+constexpr const char *view =
+    "Flickable { id: view; width: 200; height: 100; contentHeight: 400; ScrollIndicator.vertical: button }";
+
 // What fades: the thumb's opacity and state.
 constexpr const char *faded = "[button.contentItem.opacity, button.contentItem.state]";
 
@@ -23,7 +27,11 @@ const std::vector<EstrelControlState> scrollIndicatorStates = {
       {"[button.contentItem.color, button.contentItem.visible, button.active]", "[{baseMediumLow},true,false]"},
       {"[button.contentItem.x, button.contentItem.y, button.contentItem.width, button.contentItem.height]",
        "[0,0,6,50]"}}},
-    {"ActiveFadesIn", "", "height: 200; size: 0.25", {"button.active = true", "advance 100"}, {{faded, "[0.4,\"active\"]"}}},
+    {"ActiveFadesIn",
+     "",
+     "height: 200; size: 0.25",
+     {"button.active = true", "advance 100"},
+     {{faded, "[0.4,\"active\"]"}}},
     {"ActiveLongEnoughIsOpaque",
      "",
      "height: 200; size: 0.25",
@@ -92,6 +100,27 @@ const std::vector<EstrelControlState> scrollIndicatorStates = {
      "height: 200; size: 0.25",
      {"app.Estrel.theme = Estrel.Dark"},
      {{"button.contentItem.color", "#66FFFFFF"}}},
+    {"FollowsAFlickingView",
+     view,
+     "height: 100",
+     {"view.flick(0, -1000)", "advance 100"},
+     {{"[view.moving, button.active, button.size, button.position]", "[true,true,0.25,0.23125]"},
+      {faded, "[0.4,\"active\"]"}}},
+    {"StoppedDuringTheFadeInKeepsItsOpacityForThePause",
+     view,
+     "height: 100",
+     {"view.flick(0, -1000)", "advance 100", "view.cancelFlick()", "advance 4999"},
+     {{"[view.moving, button.active, button.position]", "[false,false,0.23125]"}, {faded, "[0.4,\"\"]"}}},
+    {"StoppedDuringTheFadeInFadesFromThereAfterThePause",
+     view,
+     "height: 100",
+     {"view.flick(0, -1000)", "advance 100", "view.cancelFlick()", "advance 5100"},
+     {{faded, "[0.24,\"\"]"}}},
+    {"FlickRunOutLongAgoIsTransparent",
+     view,
+     "height: 100",
+     {"view.flick(0, -1000)", "advance 8000"},
+     {{"[view.moving, button.active, button.position]", "[false,false,0.75]"}, {faded, "[0,\"\"]"}}},
     {"ThroughTheControlSetWithTheStyleSelected",
      "",
      "height: 200; size: 0.25",

@@ -337,7 +337,8 @@ Flickable {
     eval("view.contentHeight = 200");
     eval("view.width = 300");
     eval("view.height = 50");
-    EXPECT_EQ(eval("[bar.size, bar.position, bar.x, bar.height]"), "[0.25,0.75,288,50]");
+    // The shorter content took the view back within its bounds.
+    EXPECT_EQ(eval("[view.contentY, bar.size, bar.position, bar.x, bar.height]"), "[100,0.25,0.5,288,50]");
     EXPECT_EQ(eval("[other.size, other.y, other.width]"), "[0.75,44,300]");
     eval("bar.implicitWidth = 20");
     EXPECT_EQ(eval("bar.x"), "280");
@@ -362,6 +363,27 @@ Flickable {
     send(bar, Kind::MouseRelease, {6, 500});
     eval("bar.decrease()");
     EXPECT_EQ(eval("[bar.position, view.contentY]"), "[0.65,260]");
+}
+
+TEST_F(ScrollDocument, AttachedControlsAreActiveWhileTheViewMoves)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+import VelkSkiv.Templates
+Flickable {
+    id: view
+    width: 200; height: 100
+    contentWidth: 400; contentHeight: 400
+    ScrollBar.vertical: ScrollBar { id: bar }
+    ScrollIndicator.horizontal: ScrollIndicator { id: other }
+})")) << testing::PrintToString(errors());
+    eval("view.contentY = 100");
+    EXPECT_EQ(eval("[view.moving, bar.active, other.active]"), "[false,false,false]");
+    eval("view.flick(0, -1000)");
+    EXPECT_EQ(eval("[view.moving, bar.active, other.active]"), "[true,true,true]");
+    advance(100);
+    EXPECT_EQ(eval("[bar.position > 0.25, other.position]"), "[true,0]");
+    advance(2000);
+    EXPECT_EQ(eval("[view.moving, bar.active, other.active, bar.position]"), "[false,false,false,0.75]");
 }
 
 TEST_F(ScrollDocument, WhatTheDocumentSetOnTheBarStays)
