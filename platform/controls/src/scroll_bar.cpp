@@ -41,8 +41,11 @@ void VelSkivScrollBar::setStepSize(double stepSize)
 
 void VelSkivScrollBar::setPressed(bool pressed)
 {
-    if (velUpdateProperty(this, PressedChanged, m_pressed, pressed))
-        updateActive();
+    if (!velUpdateProperty(this, PressedChanged, m_pressed, pressed))
+        return;
+    // The view the bar lies in would take a drag of the thumb for its own.
+    setKeepMouseGrab(pressed);
+    updateActive();
 }
 
 void VelSkivScrollBar::setInteractive(bool interactive)

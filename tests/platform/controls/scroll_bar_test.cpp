@@ -270,7 +270,7 @@ class ScrollDocument : public SkivDocument
 protected:
     void TearDown() override
     {
-        for (const char *id : {"bar", "other"})
+        for (const char *id : {"bar", "other", "view"})
             if (VelObject *item = object(id))
                 VelMorlInputSimulator::instance()->unhover(item);
         SkivDocument::TearDown();
@@ -363,6 +363,35 @@ Flickable {
     send(bar, Kind::MouseRelease, {6, 500});
     eval("bar.decrease()");
     EXPECT_EQ(eval("[bar.position, view.contentY]"), "[0.65,260]");
+}
+
+// The bar lies in the view, which takes drags from its children: the thumb's drag stays the bar's.
+TEST_F(ScrollDocument, ThePointerDragsTheThumbOfABarInsideTheView)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+import VelkSkiv.Templates
+Flickable {
+    id: view
+    width: 200; height: 100
+    contentHeight: 400
+    ScrollBar.vertical: ScrollBar { id: bar; implicitWidth: 12; contentItem: Item {} }
+})")) << testing::PrintToString(errors());
+    VelMorlInputSimulator *input = VelMorlInputSimulator::instance();
+    ASSERT_TRUE(input->pointer(object("bar"), 6, 10));
+    ASSERT_TRUE(input->press(object("bar")));
+    ASSERT_TRUE(input->pointer(object("bar"), 6, 30));
+    ASSERT_TRUE(input->pointer(object("bar"), 6, 60));
+    EXPECT_EQ(eval("[bar.pressed, bar.position, view.contentY, view.dragging]"), "[true,0.5,200,false]");
+    ASSERT_TRUE(input->release(object("bar")));
+    EXPECT_EQ(eval("[bar.pressed, view.contentY, view.moving]"), "[false,200,false]");
+    // A drag on the content is still the view's.
+    eval("view.contentY = 0");
+    ASSERT_TRUE(input->pointer(object("view"), 100, 80));
+    ASSERT_TRUE(input->press(object("view")));
+    ASSERT_TRUE(input->pointer(object("view"), 100, 60));
+    ASSERT_TRUE(input->pointer(object("view"), 100, 40));
+    EXPECT_EQ(eval("[view.dragging, view.contentY > 0, bar.position > 0]"), "[true,true,true]");
+    ASSERT_TRUE(input->release(object("view")));
 }
 
 TEST_F(ScrollDocument, AttachedControlsAreActiveWhileTheViewMoves)

@@ -16,7 +16,7 @@ class VelSkivFlickable;
 // room the paddings leave; a position or extent set on the thumb stays as set. A size or position that is
 // not a number is refused with a warning; other values are brought into 0..1.
 //
-// The control may follow a flickable (its `view`, which the attached object gives it): the view's visible ratio
+// The control may follow a flickable (its view, which the attached object gives it): the view's visible ratio
 // and position along the control's orientation become `size` and `position` as the view scrolls or resizes.
 // `active` tells that the view is in use: it may be set, and the control sets it whenever what makes it busy
 // changes (the view moving, and for a scroll bar the pointer).
