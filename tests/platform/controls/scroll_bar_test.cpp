@@ -72,7 +72,7 @@ TEST_P(ScrollThumb, IsPlacedAlongTheBarAtItsVisualPositionAndSize)
     for (VelSkivScrollControl *control :
          {static_cast<VelSkivScrollControl *>(&bar), static_cast<VelSkivScrollControl *>(&indicator)}) {
         SCOPED_TRACE(control == &bar ? "scroll bar" : "scroll indicator");
-        auto *thumb = new VelSkivItem;
+        auto *thumb = new VelSkivItem(control);
         control->setContentItem(thumb);
         control->setOrientation(c.horizontal ? VelSkivNamespace::Horizontal : VelSkivNamespace::Vertical);
         control->setPadding(6);
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrollThumb, ::testing::ValuesIn(thumbCases),
 TEST(ScrollThumb, KeepsWhatWasSetOnItAndFollowsTheOrientationAndTheBarsSize)
 {
     VelSkivScrollIndicator indicator;
-    auto *thumb = new VelSkivItem;
+    auto *thumb = new VelSkivItem(&indicator);
     thumb->setWidth(4);
     indicator.setContentItem(thumb);
     indicator.setWidth(10);
@@ -153,7 +153,7 @@ class ScrollBarPointer : public ::testing::Test
 protected:
     ScrollBarPointer()
     {
-        bar->setContentItem(new VelSkivItem);
+        bar->setContentItem(new VelSkivItem(bar));
         bar->setPadding(6);
         bar->setWidth(24);
         bar->setHeight(212);
