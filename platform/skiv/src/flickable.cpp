@@ -64,7 +64,6 @@ void appendContent(const VelMorlListProperty<VelObject> &list, VelObject *object
 
 VelSkivFlickable::VelSkivFlickable(VelSkivItem *parent) : VelSkivItem(parent), m_contentItem(new VelSkivItem(this))
 {
-    m_contentItem->setObjectName("contentItem");
     setFiltersChildMouseEvents(true);
 }
 
@@ -228,7 +227,17 @@ double VelSkivFlickable::restingPosition(Orientation, double position) const { r
 
 void VelSkivFlickable::setInteractive(bool interactive)
 {
-    velUpdateProperty(this, InteractiveChanged, m_interactive, interactive);
+    if (!velUpdateProperty(this, InteractiveChanged, m_interactive, interactive) || interactive)
+        return;
+    // What the user set off stops: a drag ends where it is, a flick too, and the content settles.
+    const VelPointer<VelSkivFlickable> self(this);
+    cancelFlick();
+    if (!self)
+        return;
+    if (m_pressed)
+        endPress(false);
+    else
+        returnToBounds();
 }
 
 void VelSkivFlickable::setBoundsBehavior(BoundsBehaviorFlag behavior)
