@@ -87,6 +87,8 @@ BENCHMARK_CAPTURE(fromCompiledDocument, RadioButton, "RadioButton");
 BENCHMARK_CAPTURE(fromCompiledDocument, Switch, "Switch");
 BENCHMARK_CAPTURE(fromCompiledDocument, Dial, "Dial");
 BENCHMARK_CAPTURE(fromCompiledDocument, ProgressBar, "ProgressBar");
+BENCHMARK_CAPTURE(fromCompiledDocument, ScrollBar, "ScrollBar");
+BENCHMARK_CAPTURE(fromCompiledDocument, ScrollIndicator, "ScrollIndicator");
 BENCHMARK_CAPTURE(fromCompiledDocument, BusyIndicator, "BusyIndicator");
 BENCHMARK_CAPTURE(fromCompiledDocument, PageIndicator, "PageIndicator");
 BENCHMARK_CAPTURE(fromCompiledDocument, Slider, "Slider");

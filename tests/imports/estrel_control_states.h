@@ -135,6 +135,7 @@ protected:
             {"{baseMediumHigh}", 0xCC000000, 0xCCFFFFFF},
             {"{baseHigh}", 0xFF000000, 0xFFFFFFFF},
             {"{chromeAltLow}", 0xFF171717, 0xFFF2F2F2},
+            {"{chromeLow}", 0xFFF2F2F2, 0xFF171717},
             {"{chromeHigh}", 0xFFCCCCCC, 0xFF767676},
             {"{chromeDisabledHigh}", 0xFFCCCCCC, 0xFF333333},
             {"{chromeDisabledLow}", 0xFF7A7A7A, 0xFF858585},

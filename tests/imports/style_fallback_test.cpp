@@ -30,6 +30,8 @@
 #include <velk/controls/radio_delegate.h>
 #include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/scroll_bar.h>
+#include <velk/controls/scroll_indicator.h>
 #include <velk/controls/selection_rectangle.h>
 #include <velk/controls/slider.h>
 #include <velk/controls/spin_box.h>
@@ -131,6 +133,14 @@ const FallbackCase fallbackCases[] = {
      &VelSkivPageIndicator::staticMetaObject, taborModule, plain},
     {"PageIndicatorThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "PageIndicator",
      &VelSkivPageIndicator::staticMetaObject, estrelModule, "[null,Row]"},
+    {"NoStyleGivesTaborsScrollBar", "", std::nullopt, "VelkSkiv.Controls", "", "ScrollBar",
+     &VelSkivScrollBar::staticMetaObject, taborModule, plain},
+    {"ScrollBarThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "ScrollBar",
+     &VelSkivScrollBar::staticMetaObject, estrelModule, "[Rectangle,Rectangle]"},
+    {"NoStyleGivesTaborsScrollIndicator", "", std::nullopt, "VelkSkiv.Controls", "2.0", "ScrollIndicator",
+     &VelSkivScrollIndicator::staticMetaObject, taborModule, plain},
+    {"ScrollIndicatorThroughEstrelIsItsDocument", "Estrel", std::nullopt, "VelkSkiv.Controls", "", "ScrollIndicator",
+     &VelSkivScrollIndicator::staticMetaObject, estrelModule, "[null,Rectangle]"},
     {"NoStyleGivesTaborsSlider", "", std::nullopt, "VelkSkiv.Controls", "", "Slider", &VelSkivSlider::staticMetaObject,
      taborModule, plain},
     {"NoStyleGivesTaborsRangeSlider", "", std::nullopt, "VelkSkiv.Controls", "2.0", "RangeSlider",

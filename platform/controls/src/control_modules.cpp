@@ -30,6 +30,10 @@
 #include <velk/controls/radio_delegate.h>
 #include <velk/controls/range_slider.h>
 #include <velk/controls/round_button.h>
+#include <velk/controls/scroll_bar.h>
+#include <velk/controls/scroll_bar_attached.h>
+#include <velk/controls/scroll_indicator.h>
+#include <velk/controls/scroll_indicator_attached.h>
 #include <velk/controls/selection_rectangle.h>
 #include <velk/controls/slider.h>
 #include <velk/controls/spin_box.h>
@@ -69,6 +73,10 @@ void registerTemplates()
     morlRegisterType<VelSkivSlider>(uri, 2, 0, "Slider");
     morlRegisterType<VelSkivRangeSlider>(uri, 2, 0, "RangeSlider");
     morlRegisterType<VelSkivSpinBox>(uri, 2, 0, "SpinBox");
+    morlRegisterAttached<VelSkivScrollBar, VelSkivScrollBarAttached>(uri, 2, 0, "ScrollBar",
+                                                                     &VelSkivScrollBarAttached::create);
+    morlRegisterAttached<VelSkivScrollIndicator, VelSkivScrollIndicatorAttached>(
+        uri, 2, 0, "ScrollIndicator", &VelSkivScrollIndicatorAttached::create);
     morlRegisterType<VelSkivApplicationWindow>(uri, 2, 0, "ApplicationWindow");
     morlRegisterType<VelSkivItemDelegate>(uri, 2, 0, "ItemDelegate");
     morlRegisterType<VelSkivCheckDelegate>(uri, 2, 0, "CheckDelegate");

@@ -274,6 +274,8 @@ bool VelSkivInputSimulator::release(VelObject *object)
 
 VelSkivItem *VelSkivInputSimulator::filterFor(VelSkivItem *child, VelSkivInputEvent &event)
 {
+    if (child->keepsMouseGrab())
+        return nullptr;
     // Most trees filter nothing: look before collecting.
     VelSkivItem *first = child->parentItem();
     while (first && !first->filtersChildMouseEvents())

@@ -177,7 +177,8 @@ TEST_F(NativeDocument, DocumentsUsedAsTypesAgree)
 }
 
 // A document's type name reaches the attached objects of its root's type: those of the document's own
-// objects inside it, another object's through a member, and from a document that uses it.
+// objects inside it, another object's through a member, and from a document that uses it, which also sets its
+// own attached object through that name.
 TEST_F(NativeDocument, AttachedObjectsThroughADocumentsTypeAgree)
 {
     checkStates("Tagged.morl", {"mark = 3", "mark = -1", "inner.Tag.level = 9"}, {"", "inner"});
@@ -186,7 +187,7 @@ TEST_F(NativeDocument, AttachedObjectsThroughADocumentsTypeAgree)
     tagged.run("mark = 3");
     EXPECT_EQ(tagged.eval("[width, inner.width, inner.height]"), "[7,80,6]");
     Instance user(sourceUrl("TaggedUser.morl"));
-    EXPECT_EQ(user.eval("[width, height]"), "[8,9]");
+    EXPECT_EQ(user.eval("[width, height, Tag.level]"), "[8,9,6]");
 }
 
 // What `value as T` gives for values of every kind, read as [Item, Panel, Follow, Objects, Derived, Casts, M.Panel]

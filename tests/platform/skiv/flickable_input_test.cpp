@@ -118,6 +118,55 @@ TEST_F(FlickableInput, TheContentFollowsTheDragPastTheThresholdWithoutJumping)
     EXPECT_EQ(view->contentY(), 30);
 }
 
+TEST_F(FlickableInput, ADragMovesTheContentAlongEachAxisThatCanFlickOnly)
+{
+    view->setContentWidth(1000);
+    view->setFlickableDirection(Flickable::HorizontalAndVerticalFlick);
+    input.pointer(view, 90, 80);
+    input.press(view);
+    input.pointer(view, 40, 60);
+    EXPECT_EQ(view->contentX(), 40);
+    EXPECT_EQ(view->contentY(), 10);
+    EXPECT_TRUE(view->isMovingHorizontally() && view->isMovingVertically());
+    advance(500);
+    input.release(view);
+
+    view->setFlickableDirection(Flickable::HorizontalFlick);
+    input.pointer(view, 90, 90);
+    input.press(view);
+    input.pointer(view, 60, 20);
+    EXPECT_EQ(view->contentX(), 60);
+    EXPECT_EQ(view->contentY(), 10);
+    EXPECT_FALSE(view->isMovingVertically());
+    advance(500);
+    input.release(view);
+}
+
+// A horizontal flickable inside a vertical one: each takes the drags along its own axis.
+TEST_F(SkivDocument, NestedFlickablesEachTakeTheDragAlongTheirAxis)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+Flickable {
+    id: outer
+    width: 100; height: 100; contentHeight: 1000
+    Flickable { id: inner; width: 100; height: 100; contentWidth: 1000 }
+})")) << testing::PrintToString(errors());
+    VelSkivInputSimulator &input = VelSkivInputSimulator::instance();
+    VelObject *inner = object("inner");
+    const auto drag = [&](double x, double y) {
+        input.pointer(inner, 80, 80);
+        input.press(inner);
+        input.pointer(inner, x, y);
+        advance(500);
+        input.release(inner);
+    };
+    drag(20, 75);
+    EXPECT_EQ(eval("[outer.contentY, inner.contentX]"), "[0,50]");
+    drag(75, 20);
+    EXPECT_EQ(eval("[outer.contentY, inner.contentX]"), "[50,50]");
+    input.unhover(root.get());
+}
+
 struct DragCase
 {
     const char *name;

@@ -184,6 +184,13 @@ TEST_F(FlickableDocument, MoveContentToRunsOnTheClockWithoutCountingAsMoving)
     EXPECT_EQ(view->contentY(), 40);
     EXPECT_THAT(counter.fired(), testing::IsEmpty());
     EXPECT_FALSE(view->isMoving());
+
+    view->flick(0, -1000);
+    ASSERT_TRUE(view->isFlicking());
+    view->moveContentTo(Vertical, 100, 50); // takes the axis from the flick
+    EXPECT_FALSE(view->isMoving());
+    advance(1000);
+    EXPECT_EQ(view->contentY(), 100);
 }
 
 TEST_F(FlickableDocument, RefusedValuesAreReportedWhereTheFlickableIsDeclaredAndTheOldValueStays)

@@ -216,6 +216,25 @@ TEST_F(Input, FiltersSeeAChildsPressFirstAndTakingAMoveTakesThePressFromIt)
     EXPECT_THAT(log, ElementsAre("root:filter press b", "a:filter press b", "root:filter release a", "a:release in"));
 }
 
+// b keeps the press it holds once it has it: a, filtering, sees the press but neither the moves nor the release.
+TEST_F(Input, AnItemThatKeepsItsGrabIsNotFilteredWhileItHoldsThePress)
+{
+    for (VelSkivItem *item :
+         {static_cast<VelSkivItem *>(root.get()), static_cast<VelSkivItem *>(a), static_cast<VelSkivItem *>(b)}) {
+        item->setWidth(10);
+        item->setHeight(10);
+    }
+    b->takesPresses = true;
+    a->setFiltersChildMouseEvents(true);
+    a->filterTakes = VelSkivInputEvent::MouseMove;
+    ASSERT_TRUE(simulator->press(b));
+    b->setKeepMouseGrab(true);
+    log.clear();
+    ASSERT_TRUE(simulator->pointer(b, 2, 2));
+    ASSERT_TRUE(simulator->release(b));
+    EXPECT_THAT(log, ElementsAre("b:move in", "b:release in"));
+}
+
 struct RefusalCase
 {
     const char *name;

@@ -327,6 +327,22 @@ VelMorlDocumentAnalysis::documentOf(const VelMorlTypeRef &ref, const std::string
     return document;
 }
 
+const VelMorlTypeEntry *VelMorlDocumentAnalysis::attachingType(const VelMorlTypeRef &ref, const std::string &typeName,
+                                                               VelMorlLocation loc)
+{
+    if (ref.isNative())
+        return ref.native;
+    // Inside the document itself the name stands for its own root.
+    if (ref.document.toString() == m_type.urlText())
+        return velMorlNativeTypeOf(m_type.node(0));
+    auto dependency = documentOf(ref, typeName, loc);
+    if (!dependency)
+        return nullptr;
+    const VelMorlTypeEntry *native = velMorlNativeTypeOf(dependency->node(0));
+    m_type.m_dependencies.push_back(std::move(dependency));
+    return native;
+}
+
 std::optional<int> VelMorlDocumentAnalysis::declaredTypeId(const VelMorlTypeName &type)
 {
     if (type.isList)
@@ -514,7 +530,8 @@ VelMorlDocumentAnalysis::resolveTarget(int index, const std::vector<std::string>
             error(loc, VelMorlTypeNamespace::notFoundMessage(qualifier, names[i - 1]));
             return std::nullopt;
         }
-        if (!ref->isAttached()) {
+        const VelMorlTypeEntry *attaching = attachingType(*ref, dotted(names, i), loc);
+        if (!attaching || !attaching->isAttached()) {
             error(loc, dotted(names, i) + " is not an attached type");
             return std::nullopt;
         }
@@ -522,8 +539,8 @@ VelMorlDocumentAnalysis::resolveTarget(int index, const std::vector<std::string>
             error(loc, "Cannot assign to the attached type " + dotted(names, i));
             return std::nullopt;
         }
-        target.steps.push_back({VelMorlDocumentType::PathStep::Kind::Attached, ref->native, nullptr});
-        mo = ref->native->attachedMetaObject();
+        target.steps.push_back({VelMorlDocumentType::PathStep::Kind::Attached, attaching, nullptr});
+        mo = attaching->attachedMetaObject();
     }
     for (; i + 1 < n; ++i) {
         const int p = mo->indexOfProperty(names[i]);

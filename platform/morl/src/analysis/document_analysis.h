@@ -42,6 +42,9 @@ private:
     std::optional<VelMorlTypeRef> lookupType(const std::vector<std::string> &segments, VelMorlLocation loc);
     std::shared_ptr<VelMorlDocumentType> documentOf(const VelMorlTypeRef &ref, const std::string &typeName,
                                                     VelMorlLocation loc);
+    // The native type whose attached objects a type name reaches: its own, or for a type a document defines,
+    // the one at the document's root; null when there is none.
+    const VelMorlTypeEntry *attachingType(const VelMorlTypeRef &ref, const std::string &typeName, VelMorlLocation loc);
     std::optional<int> declaredTypeId(const VelMorlTypeName &type);
     void collectInlineComponents(const VelMorlObject &object);
 

@@ -201,6 +201,10 @@ public:
     // a view that takes a drag over from the item it started on does.
     bool filtersChildMouseEvents() const { return m_filtersChildMouseEvents; }
     void setFiltersChildMouseEvents(bool filters) { m_filtersChildMouseEvents = filters; }
+    // Whether the press the item holds stays its own: the filtering ancestors no longer see its moves and its
+    // release, so none takes the press over (a scroll bar dragged inside the view it scrolls).
+    bool keepsMouseGrab() const { return m_keepMouseGrab; }
+    void setKeepMouseGrab(bool keep) { m_keepMouseGrab = keep; }
 
     bool isComponentComplete() const { return m_complete; }
     void classBegin() override;
@@ -333,6 +337,7 @@ private:
     bool m_activeFocusOnTab = false;
     bool m_underPointer = false;
     bool m_filtersChildMouseEvents = false;
+    bool m_keepMouseGrab = false;
     bool m_complete = true; // false between classBegin and componentComplete
     bool m_stateFromWhen = false;
 };
