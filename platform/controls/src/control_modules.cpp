@@ -4,6 +4,7 @@
 #include <velk/morl/module_registration.h>
 #include <velk/morl/type_registration.h>
 #include <velk/skiv/module_versions.h>
+#include <velk/skiv/overlay.h>
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/application_window.h>
 #include <velk/controls/busy_indicator.h>
@@ -15,15 +16,18 @@
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
+#include <velk/controls/drawer.h>
 #include <velk/controls/frame.h>
 #include <velk/controls/group_box.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/label.h>
+#include <velk/controls/overlay_attached.h>
 #include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/pane.h>
 #include <velk/controls/placeholder_text.h>
+#include <velk/controls/popup.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/radio_delegate.h>
@@ -39,6 +43,7 @@
 #include <velk/controls/text_area.h>
 #include <velk/controls/text_field.h>
 #include <velk/controls/tool_button.h>
+#include <velk/controls/tool_tip.h>
 
 namespace {
 
@@ -76,6 +81,11 @@ void registerTemplates()
     morlRegisterType<VelSkivTextField>(uri, 2, 0, "TextField");
     morlRegisterType<VelSkivTextArea>(uri, 2, 0, "TextArea");
     morlRegisterType<VelSkivLabel>(uri, 2, 0, "Label");
+    morlRegisterType<VelSkivPopup>(uri, 2, 0, "Popup");
+    morlRegisterType<VelSkivToolTip>(uri, 2, 0, "ToolTip");
+    morlRegisterType<VelSkivDrawer>(uri, 2, 0, "Drawer");
+    morlRegisterAttached<VelSkivOverlay, VelSkivOverlayAttached>(
+        uri, 2, 3, "Overlay", &VelSkivOverlayAttached::attachedFactory, "Overlay is an attached property");
     morlRegisterAttached<VelSkivSelectionRectangle, VelSkivSelectionRectangleAttached>(
         uri, 2, 0, "SelectionRectangle", &VelSkivSelectionRectangle::attachedFactory);
 }
