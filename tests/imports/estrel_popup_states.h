@@ -12,13 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <velk/morl/input_simulator.h>
+#include <velk/skiv/input_simulator.h>
 
 #include "estrel_container_states.h"
 
 // An application window (id `app`, 400 by 300) around one popup (id `button`), declared in the item `anchor`
 // (200 by 40 at 100,100, taking presses), which is its parent item. `anchor.overlay` is the window's overlay, `other` an item
 // beside the anchor (50 by 50 at 0,250) that counts its taps in `taps`. The rows are EstrelControlState rows whose steps may
-// also act on any id: "press ID", "release ID", "hover ID", "pointer ID X,Y"; their values may name the flyout
+// also act on any id: "press ID", "release ID", "hover ID", "pointer ID X,Y", or release where the pointer is
+// ("release", as at the end of a drag over whatever lies there); their values may name the flyout
 // fill {chromeMediumLow} of the row's theme.
 class EstrelPopupStates : public EstrelContainerApplication,
                           public testing::WithParamInterface<EstrelThemed<EstrelControlState>>
@@ -71,6 +73,8 @@ protected:
             EXPECT_TRUE(input->press(object(id))) << step;
         else if (std::sscanf(text.c_str(), "release %63s", id) == 1)
             EXPECT_TRUE(input->release(object(id))) << step;
+        else if (step == "release")
+            EXPECT_TRUE(input->release(VelSkivInputSimulator::instance().pressedItem())) << step;
         else if (std::sscanf(text.c_str(), "hover %63s", id) == 1)
             EXPECT_TRUE(input->hover(object(id))) << step;
         else
@@ -89,7 +93,8 @@ private:
                "\n    Item {\n        id: anchor\n        x: 100; y: 100; width: 200; height: 40\n"
                "        property Item overlay: T.Overlay.overlay\n        " +
                type + " {\n            id: button\n            " + state.control +
-               "\n        }\n        TapHandler { }\n    }\n    Rectangle { id: other; property int taps: 0; y: 250; width: 50; height: 50; "
+               "\n        }\n        TapHandler { }\n    }\n    Rectangle { id: other; property int taps: 0; y: 250; "
+               "width: 50; height: 50; "
                "TapHandler { onTapped: other.taps += 1 } }\n}\n";
     }
 

@@ -50,8 +50,8 @@ void VelSkivDrawer::setEdge(int edge)
 {
     if (edge != VelSkivNamespace::TopEdge && edge != VelSkivNamespace::LeftEdge &&
         edge != VelSkivNamespace::RightEdge && edge != VelSkivNamespace::BottomEdge) {
-        velMorlObjectWarning(this, "edge: " + std::to_string(edge) + " is not an edge; it stays " +
-                                       std::to_string(m_edge));
+        velMorlObjectWarning(this,
+                             "edge: " + std::to_string(edge) + " is not an edge; it stays " + std::to_string(m_edge));
         return;
     }
     if (velUpdateProperty(this, EdgeChanged, m_edge, edge) && isVisible())
@@ -65,10 +65,7 @@ void VelSkivDrawer::setPosition(double position)
         placeItem();
 }
 
-void VelSkivDrawer::setDragMargin(double margin)
-{
-    velUpdateProperty(this, DragMarginChanged, m_dragMargin, margin);
-}
+void VelSkivDrawer::setDragMargin(double margin) { velUpdateProperty(this, DragMarginChanged, m_dragMargin, margin); }
 
 void VelSkivDrawer::resetDragMargin() { setDragMargin(defaultDragMargin); }
 
@@ -91,10 +88,18 @@ void VelSkivDrawer::placeItem()
         return;
     VelSkivPopupItem *item = popupItem();
     const double width = overlay->width(), height = overlay->height();
-    if (isHorizontal() && !item->isHeightSet())
-        item->setLayoutHeight(height);
-    else if (!isHorizontal() && !item->isWidthSet())
-        item->setLayoutWidth(width);
+    // Across its edge it spans the window; along it, it keeps its own size.
+    if (isHorizontal()) {
+        if (!item->isHeightSet())
+            item->setLayoutHeight(height);
+        if (!item->isWidthSet())
+            item->resetWidth();
+    } else {
+        if (!item->isWidthSet())
+            item->setLayoutWidth(width);
+        if (!item->isHeightSet())
+            item->resetHeight();
+    }
     const double out = m_position * extent();
     switch (m_edge) {
     case VelSkivNamespace::LeftEdge:
@@ -140,14 +145,10 @@ bool VelSkivDrawer::isAtEdge(VelSkivPoint at) const
 {
     const VelSkivOverlay *overlay = m_edgeOverlay.data();
     switch (m_edge) {
-    case VelSkivNamespace::LeftEdge:
-        return at.x <= m_dragMargin;
-    case VelSkivNamespace::RightEdge:
-        return at.x >= overlay->width() - m_dragMargin;
-    case VelSkivNamespace::TopEdge:
-        return at.y <= m_dragMargin;
-    default:
-        return at.y >= overlay->height() - m_dragMargin;
+    case VelSkivNamespace::LeftEdge: return at.x <= m_dragMargin;
+    case VelSkivNamespace::RightEdge: return at.x >= overlay->width() - m_dragMargin;
+    case VelSkivNamespace::TopEdge: return at.y <= m_dragMargin;
+    default: return at.y >= overlay->height() - m_dragMargin;
     }
 }
 
@@ -176,18 +177,10 @@ void VelSkivDrawer::drag(VelSkivPoint at)
         return;
     double moved = 0;
     switch (m_edge) {
-    case VelSkivNamespace::LeftEdge:
-        moved = at.x - m_dragStart.x;
-        break;
-    case VelSkivNamespace::RightEdge:
-        moved = m_dragStart.x - at.x;
-        break;
-    case VelSkivNamespace::TopEdge:
-        moved = at.y - m_dragStart.y;
-        break;
-    default:
-        moved = m_dragStart.y - at.y;
-        break;
+    case VelSkivNamespace::LeftEdge: moved = at.x - m_dragStart.x; break;
+    case VelSkivNamespace::RightEdge: moved = m_dragStart.x - at.x; break;
+    case VelSkivNamespace::TopEdge: moved = at.y - m_dragStart.y; break;
+    default: moved = m_dragStart.y - at.y; break;
     }
     setPosition(m_dragStartPosition + moved / extent);
 }
@@ -223,16 +216,13 @@ bool VelSkivDrawer::itemPointer(VelSkivInputEvent *event)
         beginDrag(event->scenePosition());
         event->accept();
         return true;
-    case VelSkivInputEvent::MouseMove:
-        drag(event->scenePosition());
-        return m_dragging;
+    case VelSkivInputEvent::MouseMove: drag(event->scenePosition()); return m_dragging;
     case VelSkivInputEvent::MouseRelease:
         if (!m_dragging)
             return false;
         drag(event->scenePosition());
         endDrag();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }

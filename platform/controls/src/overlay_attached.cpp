@@ -18,10 +18,13 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivOverlayAttached, VelObject)
 
 namespace {
 
+// A popup's window is that of its parent item; without one, that of where it is declared (a drawer's document
+// takes the overlay for its parent item before it has any).
 VelSkivWindow *windowOfAttachee(VelObject *attachee)
 {
     if (auto *popup = velobject_cast<VelSkivPopup>(attachee))
-        return popup->window();
+        if (popup->parentItem())
+            return popup->window();
     return VelSkivWindow::windowOf(attachee);
 }
 

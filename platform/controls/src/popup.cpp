@@ -15,13 +15,12 @@ const VelMetaObject VelSkivPopup::staticMetaObject =
     VelMetaObjectBuilder<VelSkivPopup>("VelSkivPopup", &VelObject::staticMetaObject)
         .classInfo("DefaultProperty", "contentData")
         .signals({VEL_SKIV_POPUP_SIGNALS(VEL_SIGNAL_ENTRY)})
-        .enumeration("ClosePolicyFlag",
-                     {{"NoAutoClose", NoAutoClose},
-                      {"CloseOnPressOutside", CloseOnPressOutside},
-                      {"CloseOnPressOutsideParent", CloseOnPressOutsideParent},
-                      {"CloseOnReleaseOutside", CloseOnReleaseOutside},
-                      {"CloseOnReleaseOutsideParent", CloseOnReleaseOutsideParent},
-                      {"CloseOnEscape", CloseOnEscape}})
+        .enumeration("ClosePolicyFlag", {{"NoAutoClose", NoAutoClose},
+                                         {"CloseOnPressOutside", CloseOnPressOutside},
+                                         {"CloseOnPressOutsideParent", CloseOnPressOutsideParent},
+                                         {"CloseOnReleaseOutside", CloseOnReleaseOutside},
+                                         {"CloseOnReleaseOutsideParent", CloseOnReleaseOutsideParent},
+                                         {"CloseOnEscape", CloseOnEscape}})
         .property("parent", &VelSkivPopup::parentItem, &VelSkivPopup::setParentItem, "parentChanged")
         .readOnlyProperty("popupItem", &VelSkivPopup::popupItem, nullptr, VelMetaProperty::Constant)
         .property("x", &VelSkivPopup::x, &VelSkivPopup::setX, "xChanged")
@@ -42,8 +41,8 @@ const VelMetaObject VelSkivPopup::staticMetaObject =
                   &VelSkivPopup::resetHorizontalPadding, "horizontalPaddingChanged")
         .property("verticalPadding", &VelSkivPopup::verticalPadding, &VelSkivPopup::setVerticalPadding,
                   &VelSkivPopup::resetVerticalPadding, "verticalPaddingChanged")
-        .property("topPadding", &VelSkivPopup::topPadding, &VelSkivPopup::setTopPadding,
-                  &VelSkivPopup::resetTopPadding, "topPaddingChanged")
+        .property("topPadding", &VelSkivPopup::topPadding, &VelSkivPopup::setTopPadding, &VelSkivPopup::resetTopPadding,
+                  "topPaddingChanged")
         .property("leftPadding", &VelSkivPopup::leftPadding, &VelSkivPopup::setLeftPadding,
                   &VelSkivPopup::resetLeftPadding, "leftPaddingChanged")
         .property("rightPadding", &VelSkivPopup::rightPadding, &VelSkivPopup::setRightPadding,
@@ -54,8 +53,8 @@ const VelMetaObject VelSkivPopup::staticMetaObject =
                   "topInsetChanged")
         .property("leftInset", &VelSkivPopup::leftInset, &VelSkivPopup::setLeftInset, &VelSkivPopup::resetLeftInset,
                   "leftInsetChanged")
-        .property("rightInset", &VelSkivPopup::rightInset, &VelSkivPopup::setRightInset,
-                  &VelSkivPopup::resetRightInset, "rightInsetChanged")
+        .property("rightInset", &VelSkivPopup::rightInset, &VelSkivPopup::setRightInset, &VelSkivPopup::resetRightInset,
+                  "rightInsetChanged")
         .property("bottomInset", &VelSkivPopup::bottomInset, &VelSkivPopup::setBottomInset,
                   &VelSkivPopup::resetBottomInset, "bottomInsetChanged")
         .property("spacing", &VelSkivPopup::spacing, &VelSkivPopup::setSpacing, &VelSkivPopup::resetSpacing,
@@ -69,8 +68,7 @@ const VelMetaObject VelSkivPopup::staticMetaObject =
         .property("contentItem", &VelSkivPopup::contentItem, &VelSkivPopup::setContentItem, "contentItemChanged")
         .property("background", &VelSkivPopup::background, &VelSkivPopup::setBackground, "backgroundChanged")
         .readOnlyProperty("implicitContentWidth", &VelSkivPopup::implicitContentWidth, "implicitContentWidthChanged")
-        .readOnlyProperty("implicitContentHeight", &VelSkivPopup::implicitContentHeight,
-                          "implicitContentHeightChanged")
+        .readOnlyProperty("implicitContentHeight", &VelSkivPopup::implicitContentHeight, "implicitContentHeightChanged")
         .readOnlyProperty("implicitBackgroundWidth", &VelSkivPopup::implicitBackgroundWidth,
                           "implicitBackgroundWidthChanged")
         .readOnlyProperty("implicitBackgroundHeight", &VelSkivPopup::implicitBackgroundHeight,
@@ -170,7 +168,14 @@ VelSkivPopup::VelSkivPopup(VelObject *parent)
     for (int own = 0; own < int(std::size(relayed)); ++own)
         VelObject::connect(m_item, itemMeta->indexOfSignal(relayed[own]), this,
                            [this, own](void **) { velEmit(this, own); });
-    setParentItem(velobject_cast<VelSkivItem>(parent));
+    placeIn(declaringItem());
+}
+
+VelSkivItem *VelSkivPopup::declaringItem() const
+{
+    if (auto *window = velobject_cast<VelSkivWindow>(parent()))
+        return window->contentItem();
+    return velobject_cast<VelSkivItem>(parent());
 }
 
 VelSkivPopup::~VelSkivPopup()
@@ -189,6 +194,12 @@ VelSkivPopup::~VelSkivPopup()
 VelSkivWindow *VelSkivPopup::window() const { return m_parentItem ? m_parentItem->window() : nullptr; }
 
 void VelSkivPopup::setParentItem(VelSkivItem *parent)
+{
+    m_parentItemSet = true;
+    placeIn(parent);
+}
+
+void VelSkivPopup::placeIn(VelSkivItem *parent)
 {
     if (parent == m_parentItem)
         return;
@@ -263,8 +274,7 @@ void VelSkivPopup::placeItem()
 
 VelMorlListProperty<VelObject> VelSkivPopup::contentData() const
 {
-    return VelMorlListProperty<VelObject>(const_cast<VelSkivPopup *>(this),
-                                          {.append = &VelSkivPopup::appendContent});
+    return VelMorlListProperty<VelObject>(const_cast<VelSkivPopup *>(this), {.append = &VelSkivPopup::appendContent});
 }
 
 void VelSkivPopup::appendContent(const VelMorlListProperty<VelObject> &list, VelObject *object)
@@ -285,10 +295,7 @@ void VelSkivPopup::setModal(bool modal) { velUpdateProperty(this, ModalChanged, 
 
 void VelSkivPopup::setDim(bool dim) { velUpdateProperty(this, DimChanged, m_dim, dim); }
 
-void VelSkivPopup::setClosePolicy(int policy)
-{
-    velUpdateProperty(this, ClosePolicyChanged, m_closePolicy, policy);
-}
+void VelSkivPopup::setClosePolicy(int policy) { velUpdateProperty(this, ClosePolicyChanged, m_closePolicy, policy); }
 
 VelSkivTransition *VelSkivPopup::enter() const { return m_enter.data(); }
 
@@ -315,8 +322,8 @@ void VelSkivPopup::classBegin() { m_complete = false; }
 void VelSkivPopup::componentComplete()
 {
     m_complete = true;
-    if (!m_parentItem)
-        setParentItem(velobject_cast<VelSkivItem>(parent()));
+    if (!m_parentItemSet)
+        placeIn(declaringItem());
     if (m_openWhenComplete) {
         m_openWhenComplete = false;
         open();

@@ -25,9 +25,9 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_DRAWER_SIGNALS(X)        \
-    X(EdgeChanged, edgeChanged)           \
-    X(PositionChanged, positionChanged)   \
+#define VEL_SKIV_DRAWER_SIGNALS(X)      \
+    X(EdgeChanged, edgeChanged)         \
+    X(PositionChanged, positionChanged) \
     X(DragMarginChanged, dragMarginChanged)
     enum Signal { VEL_SKIV_DRAWER_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 

@@ -47,7 +47,8 @@ class VelSkivTransition;
 
 // The popup template (`Popup`): a box shown above everything else of its window while open. The popup is not
 // an item: its item (popupItem, a pane) holds its content, background and paddings, and lies in the window's
-// overlay while the popup is open, at x and y of the popup's parent item (the item it is declared in), kept
+// overlay while the popup is open, at x and y of the popup's parent item (the item it is declared in, the
+// content item when that is a window), kept
 // `margins` away from the window's edges when margins is 0 or more. Its width and height follow its implicit
 // size until set.
 //
@@ -155,21 +156,21 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_POPUP_SIGNALS(X)               \
-    VEL_SKIV_POPUP_ITEM_SIGNALS(X)              \
-    X(XChanged, xChanged)                       \
-    X(YChanged, yChanged)                       \
-    X(MarginsChanged, marginsChanged)           \
-    X(VisibleChanged, visibleChanged)           \
-    X(OpenedChanged, openedChanged)             \
-    X(ModalChanged, modalChanged)               \
-    X(DimChanged, dimChanged)                   \
-    X(ClosePolicyChanged, closePolicyChanged)   \
-    X(EnterChanged, enterChanged)               \
-    X(ExitChanged, exitChanged)                 \
-    X(WindowChanged, windowChanged)             \
-    X(AboutToShow, aboutToShow)                 \
-    X(AboutToHide, aboutToHide)                 \
+#define VEL_SKIV_POPUP_SIGNALS(X)             \
+    VEL_SKIV_POPUP_ITEM_SIGNALS(X)            \
+    X(XChanged, xChanged)                     \
+    X(YChanged, yChanged)                     \
+    X(MarginsChanged, marginsChanged)         \
+    X(VisibleChanged, visibleChanged)         \
+    X(OpenedChanged, openedChanged)           \
+    X(ModalChanged, modalChanged)             \
+    X(DimChanged, dimChanged)                 \
+    X(ClosePolicyChanged, closePolicyChanged) \
+    X(EnterChanged, enterChanged)             \
+    X(ExitChanged, exitChanged)               \
+    X(WindowChanged, windowChanged)           \
+    X(AboutToShow, aboutToShow)               \
+    X(AboutToHide, aboutToHide)               \
     X(Closed, closed)
     enum Signal { VEL_SKIV_POPUP_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
@@ -201,6 +202,10 @@ private:
 
     class Watch;
 
+    // The item the popup is declared in (a window stands for its content item), or null.
+    VelSkivItem *declaringItem() const;
+    // Makes parent the parent item, without counting it as set.
+    void placeIn(VelSkivItem *parent);
     void setState(State state);
     void show();
     void finishClose();
@@ -229,6 +234,7 @@ private:
     State m_state = State::Closed;
     bool m_modal = false;
     bool m_dim = false;
+    bool m_parentItemSet = false; // by a document or a script, rather than by where the popup is declared
     bool m_complete = true;
     bool m_openWhenComplete = false;
 };

@@ -28,9 +28,9 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_TOOL_TIP_SIGNALS(X)  \
-    X(TextChanged, textChanged)       \
-    X(DelayChanged, delayChanged)     \
+#define VEL_SKIV_TOOL_TIP_SIGNALS(X) \
+    X(TextChanged, textChanged)      \
+    X(DelayChanged, delayChanged)    \
     X(TimeoutChanged, timeoutChanged)
     enum Signal { VEL_SKIV_TOOL_TIP_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
