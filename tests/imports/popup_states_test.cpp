@@ -11,6 +11,8 @@
 namespace {
 
 const char *const content = "Rectangle { id: inner; implicitWidth: 50; implicitHeight: 30 }";
+const char *const coloured =
+    "Rectangle { id: inner; implicitWidth: 50; implicitHeight: 30; color: Estrel.baseHighColor }";
 const char *const overlayCount = "anchor.overlay.children.length";
 const char *const shown = "[button.visible, button.opened, button.popupItem.parent === anchor.overlay]";
 
@@ -24,26 +26,26 @@ const std::vector<EstrelControlState> popupStates = {
       {"[button.leftPadding, button.rightPadding, button.topPadding, button.bottomPadding]", "[12,12,12,12]"}}},
     {"OpenShowsTheFlyoutBoxAtItsParentsPlace",
      "",
-     "x: 10; y: 20; "
-     "Rectangle { id: inner; implicitWidth: 50; implicitHeight: 30; color: Estrel.baseHighColor }",
-     {"button.open()"},
+     coloured,
+     {"button.x = 10", "button.y = 20", "button.open()"},
      {{shown, "[true,true,true]"},
       {"[button.contentWidth, button.contentHeight, button.implicitWidth, button.implicitHeight]", "[50,30,74,54]"},
       {"[button.popupItem.x, button.popupItem.y, button.popupItem.width, button.popupItem.height]", "[110,120,74,54]"},
       {"[button.background.color, button.background.border.color, button.background.border.width]",
        "[{chromeMediumLow},{chromeHigh},1]"},
       {"[button.background.width, button.background.height]", "[74,54]"},
+      {"[button.contentItem.x, button.contentItem.y, button.contentItem.width, button.contentItem.height]",
+       "[12,12,50,30]"},
       {"[inner.x, inner.y, inner.color]", "[0,0,{baseHigh}]"},
       {overlayCount, "1"}}},
     {"ItsItemsInheritThePopupsOwnStyle",
      "",
-     "Estrel.theme: Estrel.Dark; "
-     "Rectangle { id: inner; implicitWidth: 50; implicitHeight: 30; color: Estrel.baseHighColor }",
-     {"button.open()"},
+     coloured,
+     {"button.Estrel.theme = Estrel.Dark", "button.open()"},
      {{"[inner.color, button.background.color]", "[#FFFFFFFF,#FF2B2B2B]"}}},
     {"ItsItemsFollowAThemeChangeWhileOpen",
      "",
-     content,
+     coloured,
      {"button.open()", "button.Estrel.theme = Estrel.Dark"},
      {{"inner.color", "#FFFFFFFF"}}},
     {"MarginsKeepItInTheWindow",
@@ -59,6 +61,12 @@ const std::vector<EstrelControlState> popupStates = {
       {"anchor.overlay.children[1] === button.popupItem", "true"},
       {"[anchor.overlay.children[0].color, anchor.overlay.children[0].width, anchor.overlay.children[0].height]",
        "[{baseLow},400,300]"}}},
+    {"VisibleInTheApplicationOpensIt",
+     "",
+     "visible: true; modal: true",
+     {},
+     {{shown, "[true,true,true]"}, {overlayCount, "2"}}},
+    {"VisibleSetFalseClosesIt", "", "", {"button.open()", "button.visible = false"}, {{shown, "[false,false,false]"}}},
     {"DimHasTheModelessDimmer", "", "dim: true", {"button.open()"}, {{overlayCount, "2"}}},
     {"NeitherModalNorDimHasNoDimmer", "", "", {"button.open()"}, {{overlayCount, "1"}}},
     {"ADimmerFollowsAThemeChange",

@@ -516,6 +516,8 @@ bool VelSkivPopup::overlayKey(int key)
     return true;
 }
 
+void VelSkivPopup::layoutContent() { m_item->layoutPaneContent(); }
+
 bool VelSkivPopup::itemPointer(VelSkivInputEvent *) { return false; }
 
 void VelSkivPopup::windowChange() {}

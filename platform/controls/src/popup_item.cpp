@@ -11,6 +11,8 @@ VelSkivPopupItem::VelSkivPopupItem(VelSkivPopup *popup) : m_popup(popup) { setPa
 
 VelSkivPopupItem::~VelSkivPopupItem() = default;
 
+void VelSkivPopupItem::layoutContent() { m_popup->layoutContent(); }
+
 void VelSkivPopupItem::geometryChange(unsigned changed)
 {
     VelSkivPane::geometryChange(changed);

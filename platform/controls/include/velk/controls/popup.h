@@ -181,6 +181,9 @@ protected:
     virtual VelSkivAnimationActions transitionActions(bool entering);
     // Places the item in the overlay; a popup that places itself otherwise (a drawer at its edge) overrides it.
     virtual void placeItem();
+    // Places the parts in the item, whenever its size or paddings change: the content item as a pane places
+    // it; a popup with more parts (a dialog's header and footer) places those too.
+    virtual void layoutContent();
     // Input of the item itself (a drawer is dragged by it); the item ignores what this does not take.
     virtual bool itemPointer(VelSkivInputEvent *event);
     // The parent item moved to another window, or to none.

@@ -16,8 +16,12 @@ public:
     ~VelSkivPopupItem() override;
 
     VelSkivPopup *popup() const { return m_popup; }
+    // Places the content item as a pane does, for a popup that places further parts around it.
+    void layoutPaneContent() { VelSkivPane::layoutContent(); }
 
 protected:
+    // The popup places the parts (a dialog its header and footer too).
+    void layoutContent() override;
     void geometryChange(unsigned changed) override;
     void mousePressEvent(VelSkivInputEvent *event) override;
     void mouseMoveEvent(VelSkivInputEvent *event) override;
