@@ -226,7 +226,8 @@ void VelSkivPopup::followParentItem()
         return;
     }
     if (now->overlay() != m_overlay.data()) {
-        m_overlay->removeClient(this);
+        if (m_overlay)
+            m_overlay->removeClient(this);
         m_overlay = now->overlay();
         m_watch->watchOverlay(m_overlay.data());
         if (m_dimmer) {
