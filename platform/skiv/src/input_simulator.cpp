@@ -109,8 +109,9 @@ void collectVisible(VelSkivItem *item, std::vector<VelSkivItem *> &items)
 VelSkivItem *topItemAt(VelSkivItem *root, VelSkivPoint scenePosition)
 {
     if (VelSkivWindow *window = root->window()) {
-        if (VelSkivItem *hit = window->overlay()->itemAt(scenePosition))
-            return hit;
+        if (VelSkivOverlay *overlay = window->existingOverlay())
+            if (VelSkivItem *hit = overlay->itemAt(scenePosition))
+                return hit;
         root = window->contentItem();
     }
     return root->itemAt(root->mapFromScene(scenePosition));

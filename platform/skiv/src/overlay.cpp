@@ -30,7 +30,7 @@ VelSkivOverlay::~VelSkivOverlay() = default;
 VelSkivOverlay *VelSkivOverlay::of(const VelSkivItem *item)
 {
     VelSkivWindow *window = item ? item->window() : nullptr;
-    return window ? window->overlay() : nullptr;
+    return window ? window->existingOverlay() : nullptr;
 }
 
 void VelSkivOverlay::addClient(VelSkivOverlayClient *client)

@@ -57,11 +57,20 @@ VelSkivWindow::VelSkivWindow(VelObject *parent) : VelObject(parent), m_devicePix
     m_contentItem->m_rootOfWindow = this;
     m_contentItem->setParent(this);
     m_contentItem->updateInherited();
-    m_overlay = new VelSkivOverlay;
-    m_overlay->setObjectName("overlay");
-    m_overlay->m_rootOfWindow = this;
-    m_overlay->setParent(this);
-    m_overlay->updateInherited();
+}
+
+VelSkivOverlay *VelSkivWindow::overlay()
+{
+    if (!m_overlay) {
+        m_overlay = new VelSkivOverlay;
+        m_overlay->setObjectName("overlay");
+        m_overlay->m_rootOfWindow = this;
+        m_overlay->setParent(this);
+        m_overlay->updateInherited();
+        m_overlay->setLayoutWidth(m_width);
+        m_overlay->setLayoutHeight(m_height);
+    }
+    return m_overlay;
 }
 
 VelSkivWindow::~VelSkivWindow()
@@ -70,8 +79,10 @@ VelSkivWindow::~VelSkivWindow()
     // follows their window must not read this one meanwhile.
     m_activeFocusItem = nullptr;
     for (VelSkivItem *root : {m_contentItem, static_cast<VelSkivItem *>(m_overlay)}) {
-        root->m_rootOfWindow = nullptr;
-        root->updateInherited();
+        if (root) {
+            root->m_rootOfWindow = nullptr;
+            root->updateInherited();
+        }
     }
 }
 
@@ -94,7 +105,8 @@ void VelSkivWindow::setWidth(double width)
         return;
     m_width = width;
     m_contentItem->setLayoutWidth(width);
-    m_overlay->setLayoutWidth(width);
+    if (m_overlay)
+        m_overlay->setLayoutWidth(width);
     velEmit(this, WidthChanged);
 }
 
@@ -104,7 +116,8 @@ void VelSkivWindow::setHeight(double height)
         return;
     m_height = height;
     m_contentItem->setLayoutHeight(height);
-    m_overlay->setLayoutHeight(height);
+    if (m_overlay)
+        m_overlay->setLayoutHeight(height);
     velEmit(this, HeightChanged);
 }
 

@@ -26,7 +26,7 @@ protected:
         popup = new VelSkivPopup(anchor);
     }
 
-    const std::vector<VelSkivItem *> &overlaid() const { return window.overlay()->childItems(); }
+    const std::vector<VelSkivItem *> &overlaid() { return window.overlay()->childItems(); }
 
     VelLogCapture log;
     VelSkivWindow window;

@@ -81,9 +81,11 @@ protected:
     Client client{&log};
 };
 
-TEST_F(Overlay, FollowsTheWindowsSize)
+TEST_F(Overlay, IsMadeOnFirstUseAndFollowsTheWindowsSize)
 {
+    EXPECT_EQ(window.existingOverlay(), nullptr);
     EXPECT_EQ(window.overlay()->width(), 200);
+    EXPECT_EQ(window.overlay()->height(), 100);
     window.setHeight(150);
     EXPECT_EQ(window.overlay()->height(), 150);
     EXPECT_EQ(window.overlay()->window(), &window);

@@ -34,7 +34,7 @@ public:
     explicit VelSkivOverlay(VelSkivItem *parent = nullptr);
     ~VelSkivOverlay() override;
 
-    // The overlay of the window an item is in, or null.
+    // The overlay of the window an item is in, or null (also while the window has made none).
     static VelSkivOverlay *of(const VelSkivItem *item);
 
     // A client joins on top of those that are there (it is asked first); joining again moves it there.

@@ -48,7 +48,9 @@ public:
     static void setDefaultDevicePixelRatio(double ratio);
 
     VelSkivItem *contentItem() const { return m_contentItem; }
-    VelSkivOverlay *overlay() const { return m_overlay; }
+    // The overlay, made on first use: a window that shows no popup has none.
+    VelSkivOverlay *overlay();
+    VelSkivOverlay *existingOverlay() const { return m_overlay; }
     VelSkivItem *activeFocusItem() const { return m_activeFocusItem; }
     VelMorlListProperty<VelObject> data() const;
 
