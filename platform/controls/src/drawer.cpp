@@ -5,7 +5,6 @@
 
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
-#include <velk/morl/script_ops.h>
 #include <velk/morl/warning.h>
 #include <velk/skiv/namespace.h>
 #include <velk/skiv/window.h>
@@ -22,7 +21,7 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivDrawer, VelSkivPopup)
 
 namespace {
 
-// The distance a pointer travels before a press counts as a drag.
+// How far from its edge of the window a press may start pulling the drawer out.
 constexpr double defaultDragMargin = 10;
 
 int positionProperty()
