@@ -113,6 +113,9 @@ BENCHMARK_CAPTURE(fromCompiledDocument, TextArea, "TextArea");
 BENCHMARK_CAPTURE(fromCompiledDocument, ToolBar, "ToolBar");
 BENCHMARK_CAPTURE(fromCompiledDocument, ToolSeparator, "ToolSeparator");
 BENCHMARK_CAPTURE(fromCompiledDocument, TabBar, "TabBar");
+BENCHMARK_CAPTURE(fromCompiledDocument, Popup, "Popup");
+BENCHMARK_CAPTURE(fromCompiledDocument, ToolTip, "ToolTip");
+BENCHMARK_CAPTURE(fromCompiledDocument, Drawer, "Drawer");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

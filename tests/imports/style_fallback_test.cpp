@@ -18,6 +18,7 @@
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
+#include <velk/controls/drawer.h>
 #include <velk/controls/frame.h>
 #include <velk/controls/group_box.h>
 #include <velk/controls/item_delegate.h>
@@ -25,6 +26,7 @@
 #include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/pane.h>
+#include <velk/controls/popup.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/radio_delegate.h>
@@ -47,6 +49,7 @@
 #include <velk/controls/tool_bar.h>
 #include <velk/controls/tool_button.h>
 #include <velk/controls/tool_separator.h>
+#include <velk/controls/tool_tip.h>
 
 #include "style_document_fixture.h"
 
@@ -223,6 +226,18 @@ const FallbackCase fallbackCases[] = {
      &VelSkivSplitView::staticMetaObject, taborModule, plain},
     {"SplitViewThroughEstrelAtTwoThirteenIsItsDocument", "", std::nullopt, estrelModule, "2.13", "SplitView",
      &VelSkivSplitView::staticMetaObject, estrelModule, plain},
+    {"NoStyleGivesTaborsPopup", "", std::nullopt, "VelkSkiv.Controls", "", "Popup", &VelSkivPopup::staticMetaObject,
+     taborModule, "[null,VelSkivItem]"},
+    {"PopupThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "Popup", &VelSkivPopup::staticMetaObject,
+     estrelModule, "[Rectangle,VelSkivItem]"},
+    {"NoStyleGivesTaborsToolTip", "", std::nullopt, "VelkSkiv.Controls", "", "ToolTip",
+     &VelSkivToolTip::staticMetaObject, taborModule, "[null,VelSkivItem]"},
+    {"ToolTipThroughEstrelIsItsDocument", "Estrel", std::nullopt, "VelkSkiv.Controls", "6.0", "ToolTip",
+     &VelSkivToolTip::staticMetaObject, estrelModule, "[Rectangle,Text]"},
+    {"NoStyleGivesTaborsDrawer", "", std::nullopt, "VelkSkiv.Controls", "", "Drawer", &VelSkivDrawer::staticMetaObject,
+     taborModule, "[null,VelSkivItem]"},
+    {"DrawerThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "Drawer",
+     &VelSkivDrawer::staticMetaObject, estrelModule, "[Rectangle,VelSkivItem]"},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

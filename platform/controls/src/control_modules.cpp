@@ -4,6 +4,7 @@
 #include <velk/morl/module_registration.h>
 #include <velk/morl/type_registration.h>
 #include <velk/skiv/module_versions.h>
+#include <velk/skiv/overlay.h>
 #include <velk/controls/abstract_button.h>
 #include <velk/controls/application_window.h>
 #include <velk/controls/busy_indicator.h>
@@ -16,15 +17,18 @@
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
+#include <velk/controls/drawer.h>
 #include <velk/controls/frame.h>
 #include <velk/controls/group_box.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/label.h>
+#include <velk/controls/overlay_attached.h>
 #include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/pane.h>
 #include <velk/controls/placeholder_text.h>
+#include <velk/controls/popup.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
 #include <velk/controls/radio_delegate.h>
@@ -49,6 +53,7 @@
 #include <velk/controls/tool_bar.h>
 #include <velk/controls/tool_button.h>
 #include <velk/controls/tool_separator.h>
+#include <velk/controls/tool_tip.h>
 
 namespace {
 
@@ -94,6 +99,11 @@ void registerTemplates()
     morlRegisterType<VelSkivTabBar>(uri, 2, 0, "TabBar");
     morlRegisterType<VelSkivToolBar>(uri, 2, 0, "ToolBar");
     morlRegisterType<VelSkivToolSeparator>(uri, 2, 1, "ToolSeparator");
+    morlRegisterType<VelSkivPopup>(uri, 2, 0, "Popup");
+    morlRegisterType<VelSkivToolTip>(uri, 2, 0, "ToolTip");
+    morlRegisterType<VelSkivDrawer>(uri, 2, 0, "Drawer");
+    morlRegisterAttached<VelSkivOverlay, VelSkivOverlayAttached>(
+        uri, 2, 3, "Overlay", &VelSkivOverlayAttached::attachedFactory, "Overlay is an attached property");
     morlRegisterAttached<VelSkivSelectionRectangle, VelSkivSelectionRectangleAttached>(
         uri, 2, 0, "SelectionRectangle", &VelSkivSelectionRectangle::attachedFactory);
     morlRegisterType<VelSkivStackView>(uri, 2, 0, "StackView");

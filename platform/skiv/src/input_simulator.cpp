@@ -10,6 +10,7 @@
 #include <velk/morl/value_print_form.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/item.h>
+#include <velk/skiv/overlay.h>
 #include <velk/skiv/window.h>
 
 #include "key_name.h"
@@ -101,6 +102,26 @@ void collectVisible(VelSkivItem *item, std::vector<VelSkivItem *> &items)
     items.push_back(item);
     for (VelSkivItem *child : item->childItems())
         collectVisible(child, items);
+}
+
+// The topmost item at a point of the scene of root's tree: in a window, what its overlay holds there comes
+// before the content.
+VelSkivItem *topItemAt(VelSkivItem *root, VelSkivPoint scenePosition)
+{
+    if (VelSkivWindow *window = root->window()) {
+        if (VelSkivOverlay *overlay = window->existingOverlay())
+            if (VelSkivItem *hit = overlay->itemAt(scenePosition))
+                return hit;
+        root = window->contentItem();
+    }
+    return root->itemAt(root->mapFromScene(scenePosition));
+}
+
+// The overlay that sees input at item before the item does, while something sits in it.
+VelSkivOverlay *watchingOverlay(const VelSkivItem *item)
+{
+    VelSkivOverlay *overlay = VelSkivOverlay::of(item);
+    return overlay && overlay->hasClients() ? overlay : nullptr;
 }
 
 // The simulator is the engine's hook while this library is loaded.
@@ -215,8 +236,7 @@ bool VelSkivInputSimulator::pointer(VelObject *object, double x, double y)
     if (!item)
         return false;
     const VelSkivPoint scenePosition = item->mapToScene({x, y});
-    VelSkivItem *root = item->rootItem();
-    movePointer(root->itemAt(root->mapFromScene(scenePosition)), scenePosition);
+    movePointer(topItemAt(item->rootItem(), scenePosition), scenePosition);
     return true;
 }
 
@@ -231,13 +251,18 @@ bool VelSkivInputSimulator::press(VelObject *object)
         return false;
     }
     pointAt(item);
-    VelSkivInputEvent event(VelSkivInputEvent::MousePress, true, {}, m_position);
     VelSkivItem *target = innermostUnderPointer();
+    if (VelSkivOverlay *overlay = watchingOverlay(target))
+        if (overlay->filterPointer(VelSkivInputEvent::MousePress, target, m_position)) {
+            m_pressed = overlay;
+            return true;
+        }
+    VelSkivInputEvent event(VelSkivInputEvent::MousePress, true, {}, m_position);
     if (VelSkivItem *filter = target ? filterFor(target, event) : nullptr) {
         m_pressed = filter;
         return true;
     }
-    if (VelSkivItem *taker = sendUp(innermostUnderPointer(), event, true)) {
+    if (VelSkivItem *taker = sendUp(target, event, true)) {
         m_pressed = taker;
         return true;
     }
@@ -260,6 +285,12 @@ bool VelSkivInputSimulator::release(VelObject *object)
     if (!pressed)
         return true;
     m_pressed = nullptr;
+    if (VelSkivOverlay *overlay = watchingOverlay(pressed); overlay && overlay != pressed) {
+        const VelPointer<VelSkivItem> stillPressed(pressed);
+        overlay->filterPointer(VelSkivInputEvent::MouseRelease, innermostUnderPointer(), m_position);
+        if (!stillPressed)
+            return true;
+    }
     VelSkivInputEvent event(VelSkivInputEvent::MouseRelease, isUnderPointer(pressed), pressed->mapFromScene(m_position),
                             m_position);
     const VelPointer<VelSkivItem> guard(pressed);
@@ -392,7 +423,12 @@ bool VelSkivInputSimulator::key(const std::string &name)
         velWarning("cannot press the key " + quoted(name) + ": there is no such key");
         return false;
     }
-    VelSkivItem *focused = focusedFor("press the key " + quoted(name));
+    // A key for the window goes to what its overlay holds first (Escape closes a popup without focus in it).
+    VelSkivItem *focused = activeFocusItem();
+    if (VelSkivOverlay *overlay = focused ? watchingOverlay(focused) : VelSkivOverlay::latestWatching())
+        if (overlay->filterKey(key->key))
+            return true;
+    focused = focusedFor("press the key " + quoted(name));
     if (!focused)
         return false;
     VelSkivKeyEvent press(VelSkivInputEvent::KeyPress, key->key, key->text);

@@ -8,6 +8,7 @@
 #include <velk/property_update.h>
 #include <velk/morl/script_ops.h>
 #include <velk/skiv/item.h>
+#include <velk/skiv/overlay.h>
 
 const VelMetaObject VelSkivWindow::staticMetaObject =
     VelMetaObjectBuilder<VelSkivWindow>("VelSkivWindow", &VelObject::staticMetaObject)
@@ -58,13 +59,31 @@ VelSkivWindow::VelSkivWindow(VelObject *parent) : VelObject(parent), m_devicePix
     m_contentItem->updateInherited();
 }
 
+VelSkivOverlay *VelSkivWindow::overlay()
+{
+    if (!m_overlay) {
+        m_overlay = new VelSkivOverlay;
+        m_overlay->setObjectName("overlay");
+        m_overlay->m_rootOfWindow = this;
+        m_overlay->setParent(this);
+        m_overlay->updateInherited();
+        m_overlay->setLayoutWidth(m_width);
+        m_overlay->setLayoutHeight(m_height);
+    }
+    return m_overlay;
+}
+
 VelSkivWindow::~VelSkivWindow()
 {
     // The items outlive the window only as long as the object tree takes to destroy them, but whatever
     // follows their window must not read this one meanwhile.
     m_activeFocusItem = nullptr;
-    m_contentItem->m_rootOfWindow = nullptr;
-    m_contentItem->updateInherited();
+    for (VelSkivItem *root : {m_contentItem, static_cast<VelSkivItem *>(m_overlay)}) {
+        if (root) {
+            root->m_rootOfWindow = nullptr;
+            root->updateInherited();
+        }
+    }
 }
 
 VelObject *VelSkivWindow::attachedFactory(VelObject *attachee) { return new VelSkivWindowAttached(attachee); }
@@ -86,6 +105,8 @@ void VelSkivWindow::setWidth(double width)
         return;
     m_width = width;
     m_contentItem->setLayoutWidth(width);
+    if (m_overlay)
+        m_overlay->setLayoutWidth(width);
     velEmit(this, WidthChanged);
 }
 
@@ -95,6 +116,8 @@ void VelSkivWindow::setHeight(double height)
         return;
     m_height = height;
     m_contentItem->setLayoutHeight(height);
+    if (m_overlay)
+        m_overlay->setLayoutHeight(height);
     velEmit(this, HeightChanged);
 }
 
@@ -128,7 +151,7 @@ void VelSkivWindow::childEvent(VelChildEvent *event)
 {
     if (event->type() == VelEvent::ChildAdded) {
         auto *item = velobject_cast<VelSkivItem>(event->child());
-        if (item && item != m_contentItem && !item->parentItem())
+        if (item && item != m_contentItem && item != m_overlay && !item->parentItem())
             item->setParentItem(m_contentItem);
         if (!m_data.empty())
             adoptAppended();

@@ -1,4 +1,5 @@
-// Attached properties pass along the visual parents of items, and from a window's content to the window.
+// Attached properties pass along the visual parents of items, from a window's content to the window, and from
+// a popup's item to the popup and on to its parent item, wherever the popup's item lies.
 
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include <velk/skiv/item.h>
 #include <velk/skiv/window.h>
 #include <velk/controls/attached_property_propagator.h>
+#include <velk/controls/popup.h>
 
 // Outside the unnamed namespace: its meta-object names it.
 class VisualPropagatorProbe : public VelSkivAttachedPropertyPropagator
@@ -54,6 +56,37 @@ TEST(PropagationParent, GoesFromAWindowsContentToTheWindow)
     auto *item = new VelSkivItem(window.contentItem());
     auto *probe = new VisualPropagatorProbe(item);
     EXPECT_EQ(probe->attachedParent(), windowProbe);
+}
+
+TEST(PropagationParent, GoesFromAnOpenPopupsItemsToThePopupNotToTheOverlay)
+{
+    VelSkivWindow window;
+    window.setWidth(200);
+    window.setHeight(100);
+    auto *anchor = new VelSkivItem(window.contentItem());
+    auto *popup = new VelSkivPopup(anchor);
+    auto *inner = new VelSkivItem(popup->contentItem());
+    auto *overlayProbe = new VisualPropagatorProbe(window.overlay());
+    auto *anchorProbe = new VisualPropagatorProbe(anchor);
+    auto *probe = new VisualPropagatorProbe(inner);
+    EXPECT_EQ(probe->attachedParent(), anchorProbe);
+
+    auto *popupProbe = new VisualPropagatorProbe(popup);
+    EXPECT_EQ(probe->attachedParent(), popupProbe);
+    popup->open();
+    ASSERT_EQ(popup->popupItem()->parentItem(), window.overlay());
+    EXPECT_EQ(probe->attachedParent(), popupProbe);
+    EXPECT_EQ(popupProbe->attachedParent(), anchorProbe);
+    EXPECT_TRUE(overlayProbe->attachedChildren().empty());
+
+    // Another parent item gives the popup's style object another parent; its items keep the popup's.
+    auto *other = new VelSkivItem(window.contentItem());
+    auto *otherProbe = new VisualPropagatorProbe(other);
+    popup->setParentItem(other);
+    EXPECT_EQ(popupProbe->attachedParent(), otherProbe);
+    EXPECT_EQ(probe->attachedParent(), popupProbe);
+    popup->close();
+    EXPECT_EQ(probe->attachedParent(), popupProbe);
 }
 
 } // namespace

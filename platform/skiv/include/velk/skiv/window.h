@@ -11,10 +11,11 @@
 #include <velk/skiv/list_types.h>
 
 class VelSkivItem;
+class VelSkivOverlay;
 
 // A top-level window (`Window` of VelkSkiv.Window). It is not an item: its items live in its content item,
-// which it sizes to the window and which has no parent item. The window holds the item of its tree that has
-// active focus.
+// which it sizes to the window and which has no parent item; above it lies the overlay, sized alike, that
+// holds the open popups. The window holds the item of its trees that has active focus.
 class VEL_EXPORT VelSkivWindow : public VelObject, public VelMorlParserStatus
 {
     VEL_OBJECT(VelSkivWindow)
@@ -47,6 +48,9 @@ public:
     static void setDefaultDevicePixelRatio(double ratio);
 
     VelSkivItem *contentItem() const { return m_contentItem; }
+    // The overlay, made on first use: a window that shows no popup has none.
+    VelSkivOverlay *overlay();
+    VelSkivOverlay *existingOverlay() const { return m_overlay; }
     VelSkivItem *activeFocusItem() const { return m_activeFocusItem; }
     VelMorlListProperty<VelObject> data() const;
 
@@ -79,6 +83,7 @@ private:
     VelColor m_color = VelColor(0xFFFFFFFF);
     double m_devicePixelRatio;
     VelSkivItem *m_contentItem = nullptr;
+    VelSkivOverlay *m_overlay = nullptr;
     VelPointer<VelSkivItem> m_activeFocusItem;
     std::vector<VelObject *> m_data;
 };
