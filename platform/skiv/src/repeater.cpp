@@ -1,15 +1,14 @@
 #include <velk/skiv/repeater.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
-#include <velk/log.h>
 #include <velk/metaobject_builder.h>
 #include <velk/morl/component.h>
 #include <velk/morl/engine.h>
 #include <velk/morl/value_print_form.h>
 #include <velk/morl/warning.h>
+#include <velk/skiv/model_entries.h>
 
 const VelMetaObject VelSkivRepeater::staticMetaObject =
     VelMetaObjectBuilder<VelSkivRepeater>("VelSkivRepeater", &VelSkivItem::staticMetaObject)
@@ -41,9 +40,9 @@ void VelSkivRepeater::setModel(const VelVariant &model)
 
 void VelSkivRepeater::setDelegate(VelMorlComponent *delegate)
 {
-    if (delegate == m_delegate.data())
+    if (delegate == m_maker.delegate())
         return;
-    m_delegate = delegate;
+    m_maker.setDelegate(delegate);
     velEmit(this, DelegateChanged);
     regenerate();
 }
@@ -90,45 +89,6 @@ void VelSkivRepeater::clear()
 }
 
 namespace {
-
-// The entries of a model, read one at a time: a number n stands for 0 to n - 1 without a list of them.
-class ModelEntries
-{
-public:
-    explicit ModelEntries(VelVariant model) : m_model(std::move(model))
-    {
-        if (!m_model.isValid())
-            return;
-        if (const VelVariantList *list = m_model.get<VelVariantList>()) {
-            m_list = list;
-            m_size = double(list->size());
-            return;
-        }
-        bool isNumber = false;
-        const double n = m_model.toDouble(&isNumber);
-        if (isNumber && m_model.typeId() != VelMetaType::String && m_model.typeId() != VelMetaType::Bool) {
-            m_numbers = true;
-            m_size = std::isfinite(n) && n > 0 ? std::floor(n) : 0;
-            return;
-        }
-        m_size = 1;
-    }
-
-    // Can exceed what a Repeater makes.
-    double size() const { return m_size; }
-    VelVariant at(std::size_t i) const
-    {
-        if (m_list)
-            return (*m_list)[i];
-        return m_numbers ? VelVariant(int(i)) : m_model;
-    }
-
-private:
-    VelVariant m_model;
-    const VelVariantList *m_list = nullptr;
-    bool m_numbers = false;
-    double m_size = 0;
-};
 
 std::string countText(double n)
 {
@@ -177,14 +137,11 @@ void VelSkivRepeater::regenerate()
 
 void VelSkivRepeater::createItems(const VelPointer<VelSkivRepeater> &guard)
 {
-    VelMorlComponent *delegate = m_delegate.data();
-    if (!delegate)
+    if (!m_maker.delegate())
         return;
-    const std::vector<std::string> required = delegate->requiredProperties();
-    const auto isRequired = [&required](const char *name) {
-        return std::find(required.begin(), required.end(), name) != required.end();
-    };
-    const ModelEntries entries(m_model);
+    // A copy: a handler may set another model while the items are made.
+    const VelVariant model = m_model;
+    const VelSkivModelEntries entries(model);
     if (entries.size() > maxCount) {
         velMorlObjectWarning(this, "the Repeater's model has " + countText(entries.size()) +
                                        " entries, more than the " + std::to_string(maxCount) +
@@ -192,28 +149,12 @@ void VelSkivRepeater::createItems(const VelPointer<VelSkivRepeater> &guard)
     }
     const auto total = std::size_t(std::min(entries.size(), double(maxCount)));
     // Handlers run by each step may destroy the repeater or its delegate, or change what it makes.
-    const auto interrupted = [this, &guard] { return !guard || m_changedWhileCreating || !m_delegate; };
+    const auto interrupted = [this, &guard] { return !guard || m_changedWhileCreating || !m_maker.delegate(); };
     for (std::size_t i = 0; i < total; ++i) {
-        const VelVariant entry = entries.at(i);
-        VelMorlPropertyValues initial;
-        if (isRequired("index"))
-            initial.emplace_back("index", VelVariant(int(i)));
-        if (isRequired("modelData"))
-            initial.emplace_back("modelData", entry);
-        VelObject *object = delegate->create(nullptr, initial, {{"index", VelVariant(int(i))}, {"modelData", entry}});
-        if (!guard) {
-            delete object;
+        VelSkivItem *item = m_maker.make(this, int(i), entries.at(i));
+        if (!guard)
             return;
-        }
-        auto *item = velobject_cast<VelSkivItem>(object);
         if (!item) {
-            if (object)
-                velMorlObjectWarning(this, "the Repeater's delegate does not make an item");
-            if (m_delegate) {
-                for (const std::string &error : delegate->errorStrings())
-                    velWarning(error);
-            }
-            delete object;
             if (interrupted())
                 return;
             continue;

@@ -205,3 +205,22 @@ Window {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SkivDocument, ARepeaterWhoseDelegateFailsReportsItOnceNotPerEntry)
+{
+    ASSERT_TRUE(load(R"(import VelkSkiv
+Item {
+    Repeater {
+        id: repeater
+        model: 50
+        delegate: Item { required property string title }
+    }
+})")) << testing::PrintToString(errors());
+    EXPECT_EQ(eval("repeater.count"), "0");
+    EXPECT_THAT(log.messages(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("main.morl:6:"), testing::HasSubstr("title"))));
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <velk/variant.h>
+#include <velk/skiv/delegate_maker.h>
 #include <velk/skiv/item.h>
 
 class VelMorlComponent;
@@ -10,7 +11,7 @@ class VelMorlComponent;
 // Creates one item from `delegate` for each entry of `model` (a number n: the entries 0 to n - 1; a list:
 // its values; another value: that value alone) and places them in its parent item, after the items there.
 // Each item sees `index` and `modelData`, as required properties when it declares them, else as context
-// names. The repeater owns its items; they follow it to another parent item and are made again when the
+// names (see VelSkivDelegateMaker). The repeater owns its items; they follow it to another parent item and are made again when the
 // model or the delegate changes.
 //
 // At most maxCount items are made (a larger model gives a warning). A handler that changes the model or the
@@ -29,7 +30,7 @@ public:
 
     VelVariant model() const { return m_model; }
     void setModel(const VelVariant &model);
-    VelMorlComponent *delegate() const { return m_delegate; }
+    VelMorlComponent *delegate() const { return m_maker.delegate(); }
     void setDelegate(VelMorlComponent *delegate);
     int count() const { return int(m_items.size()); }
     VelSkivItem *itemAt(int index) const;
@@ -59,7 +60,7 @@ private:
     void clear();
 
     VelVariant m_model;
-    VelPointer<VelMorlComponent> m_delegate;
+    VelSkivDelegateMaker m_maker{false};
     std::vector<VelPointer<VelSkivItem>> m_items;
     bool m_creating = false;             // making the items
     bool m_changedWhileCreating = false; // the model or the delegate, by a handler meanwhile

@@ -1,0 +1,71 @@
+#include <velk/skiv/delegate_maker.h>
+
+#include <algorithm>
+
+#include <velk/log.h>
+#include <velk/morl/component.h>
+#include <velk/morl/context_names.h>
+#include <velk/morl/warning.h>
+#include <velk/skiv/item.h>
+
+void VelSkivDelegateMaker::setDelegate(VelMorlComponent *delegate)
+{
+    m_delegate = delegate;
+    m_reported = false;
+    m_offers = false;
+    for (Name &name : m_names)
+        name.required = false;
+    if (!delegate)
+        return;
+    const std::vector<std::string> required = delegate->requiredProperties();
+    for (Name &name : m_names)
+        name.required = std::find(required.begin(), required.end(), name.name) != required.end();
+    m_offers = m_reusable && !delegate->isBound();
+}
+
+VelSkivItem *VelSkivDelegateMaker::make(VelObject *owner, int index, const VelVariant &entry, VelObject *parent)
+{
+    VelMorlComponent *delegate = m_delegate.data();
+    if (!delegate)
+        return nullptr;
+    const VelVariant values[] = {VelVariant(index), entry};
+    VelMorlPropertyValues initial, context;
+    for (std::size_t i = 0; i < std::size(m_names); ++i) {
+        if (m_names[i].required)
+            initial.emplace_back(m_names[i].name, values[i]);
+        else if (m_offers)
+            velMorlOfferContextName(delegate, m_names[i].name, values[i]);
+        context.emplace_back(m_names[i].name, values[i]);
+    }
+    // The handlers that creation runs may destroy the owner (and this maker with it) or the new object.
+    const VelPointer<VelObject> guard(owner);
+    VelPointer<VelObject> made(delegate->create(parent, initial, context));
+    if (!guard) {
+        delete made.data();
+        return nullptr;
+    }
+    if (auto *item = velobject_cast<VelSkivItem>(made.data()))
+        return item;
+    if (!m_reported) {
+        m_reported = true;
+        if (made)
+            velMorlObjectWarning(owner, "the " + velMorlObjectTypeName(*owner) + "'s delegate does not make an item");
+        if (m_delegate) {
+            for (const std::string &error : m_delegate->errorStrings())
+                velWarning(error);
+        }
+    }
+    delete made.data();
+    return nullptr;
+}
+
+void VelSkivDelegateMaker::reassign(VelSkivItem *item, int index, const VelVariant &entry) const
+{
+    const VelVariant values[] = {VelVariant(index), entry};
+    for (std::size_t i = 0; i < std::size(m_names); ++i) {
+        if (m_names[i].required)
+            item->setProperty(m_names[i].name, values[i]);
+        else if (m_offers)
+            velMorlSetContextName(item, m_names[i].name, values[i]);
+    }
+}
