@@ -19,7 +19,7 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivPath, VelObject)
 
 namespace {
 
-double distance(VelSkivPoint a, VelSkivPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double between(VelSkivPoint a, VelSkivPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 } // namespace
 
@@ -44,8 +44,8 @@ void VelSkivPath::setStartY(double y) { setStart(m_start.y, y, StartYChanged); }
 VelMorlListProperty<VelSkivPathElement> VelSkivPath::pathElements() const
 {
     auto *self = const_cast<VelSkivPath *>(this);
-    return VelMorlListProperty<VelSkivPathElement>(self, &self->m_elements, {&appendElement, nullptr, nullptr,
-                                                                             &clearElements});
+    return VelMorlListProperty<VelSkivPathElement>(self, &self->m_elements,
+                                                   {&appendElement, nullptr, nullptr, &clearElements});
 }
 
 void VelSkivPath::appendElement(const VelMorlListProperty<VelSkivPathElement> &list, VelSkivPathElement *element)
@@ -78,7 +78,7 @@ double VelSkivPath::length() const
     VelSkivPoint from = m_start;
     for (const VelSkivPathElement *element : m_elements) {
         const VelSkivPoint to = element->endPoint();
-        total += distance(from, to);
+        total += between(from, to);
         from = to;
     }
     return total;
@@ -86,13 +86,13 @@ double VelSkivPath::length() const
 
 VelSkivPoint VelSkivPath::endPoint() const { return m_elements.empty() ? m_start : m_elements.back()->endPoint(); }
 
-VelSkivPoint VelSkivPath::pointAt(double fraction) const
+VelSkivPoint VelSkivPath::pointAtDistance(double distance) const
 {
-    double remaining = std::clamp(fraction, 0.0, 1.0) * length();
+    double remaining = std::max(distance, 0.0);
     VelSkivPoint from = m_start;
     for (const VelSkivPathElement *element : m_elements) {
         const VelSkivPoint to = element->endPoint();
-        const double piece = distance(from, to);
+        const double piece = between(from, to);
         if (remaining <= piece && piece > 0) {
             const double t = remaining / piece;
             return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};

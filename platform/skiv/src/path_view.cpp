@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
@@ -28,7 +29,7 @@ const VelMetaObject VelSkivPathView::staticMetaObject =
         .readOnlyProperty("currentItem", &VelSkivPathView::currentItem, "currentItemChanged")
         .property("offset", &VelSkivPathView::offset, &VelSkivPathView::setOffset, "offsetChanged")
         .property("pathItemCount", &VelSkivPathView::pathItemCount, &VelSkivPathView::setPathItemCount,
-                  "pathItemCountChanged", &VelSkivPathView::resetPathItemCount)
+                  &VelSkivPathView::resetPathItemCount, "pathItemCountChanged")
         .property("preferredHighlightBegin", &VelSkivPathView::preferredHighlightBegin,
                   &VelSkivPathView::setPreferredHighlightBegin, "preferredHighlightBeginChanged")
         .property("preferredHighlightEnd", &VelSkivPathView::preferredHighlightEnd,
@@ -121,8 +122,12 @@ double VelSkivPathView::offset() const
 
 void VelSkivPathView::setOffset(double offset)
 {
-    if (std::isfinite(offset))
+    if (!std::isfinite(offset))
+        return;
+    if (isComponentComplete())
         setPosition(-offset);
+    else
+        m_pendingOffset = offset;
 }
 
 void VelSkivPathView::setPathItemCount(int count)
@@ -196,6 +201,9 @@ int VelSkivPathView::indexOfItem(const VelSkivItem *item) const
 
 double VelSkivPathView::displacementOf(int index) const
 {
+    for (const Shown &shown : m_shown)
+        if (shown.index == index)
+            return shown.displacement;
     const double d = m_position - index;
     return m_wrap && m_count > 0 ? std::remainder(d, m_count) : d;
 }
@@ -258,6 +266,8 @@ void VelSkivPathView::modelOrDelegateChanged()
     m_count = count;
     // The entry asked for stays current where the model still has it.
     m_position = count == 0 ? 0 : std::min(m_requestedIndex, count - 1);
+    if (m_pendingOffset)
+        m_position = normalized(-*std::exchange(m_pendingOffset, std::nullopt));
     m_currentIndex = -2; // notified below, whatever it was
     const VelPointer<VelSkivPathView> guard(this);
     if (counted)
@@ -322,20 +332,23 @@ void VelSkivPathView::layoutOnce()
     // position and (1 - highlight) * along after it.
     const auto first = long(std::ceil(m_position - highlight * along - 1e-9));
     const auto last = long(std::floor(m_position + (1 - highlight) * along + 1e-9));
-    std::vector<int> wanted;
-    const auto consider = [&](int index) {
-        const double t = highlight - displacementOf(index) / along;
-        if (t >= -1e-9 && t <= 1 + 1e-9 && std::find(wanted.begin(), wanted.end(), index) == wanted.end())
-            wanted.push_back(index);
+    // Each with its displacement: where it lies counts, so a wrapping entry that lies on the path twice
+    // (fewer entries than the path holds) shows where it is nearer the highlight.
+    std::vector<std::pair<int, double>> wanted;
+    const auto consider = [&](int index, double displacement) {
+        const double t = highlight - displacement / along;
+        const auto same = [index](const auto &w) { return w.first == index; };
+        if (t >= -1e-9 && t <= 1 + 1e-9 && std::none_of(wanted.begin(), wanted.end(), same))
+            wanted.emplace_back(index, displacement);
     };
     if (m_wrap && last - first + 1 >= m_count) {
         for (int i = 0; i < m_count; ++i)
-            consider(i);
+            consider(i, std::remainder(m_position - i, m_count));
     } else {
         for (long j = first; j <= last; ++j) {
             const long i = m_wrap ? ((j % m_count) + m_count) % m_count : j;
             if (i >= 0 && i < m_count)
-                consider(int(i));
+                consider(int(i), m_position - double(j));
         }
     }
 
@@ -344,16 +357,21 @@ void VelSkivPathView::layoutOnce()
     std::erase_if(m_shown, [&](const Shown &s) {
         if (!s.item)
             return true;
-        if (std::find(wanted.begin(), wanted.end(), s.index) != wanted.end())
+        const auto same = [&s](const auto &w) { return w.first == s.index; };
+        if (std::any_of(wanted.begin(), wanted.end(), same))
             return false;
         spare.push_back(s.item.data());
         return true;
     });
     const VelSkivModelEntries entries(m_model);
     const VelPointer<VelSkivPathView> guard(this);
-    for (int index : wanted) {
-        if (itemAtIndex(index))
+    for (const auto &[index, displacement] : wanted) {
+        if (itemAtIndex(index)) {
+            for (Shown &s : m_shown)
+                if (s.index == index)
+                    s.displacement = displacement;
             continue;
+        }
         VelSkivItem *item = nullptr;
         if (!spare.empty()) {
             item = spare.back();
@@ -365,20 +383,21 @@ void VelSkivPathView::layoutOnce()
         if (!guard || m_layoutAgain)
             return;
         if (item)
-            m_shown.push_back({index, item});
+            m_shown.push_back({index, item, displacement});
     }
     for (VelSkivItem *item : spare)
         delete item;
 
+    // By distance rather than by fraction: whole entries land on whole units of the path.
+    const double length = m_path->length();
     for (const Shown &s : m_shown) {
         VelSkivItem *item = s.item.data();
         if (!item)
             continue;
-        const double displacement = displacementOf(s.index);
-        placingItem(item, s.index, displacement);
+        placingItem(item, s.index, s.displacement);
         if (!guard || m_layoutAgain)
             return;
-        const VelSkivPoint at = m_path->pointAt(highlight - displacement / along);
+        const VelSkivPoint at = m_path->pointAtDistance((highlight * along - s.displacement) * length / along);
         item->setLayoutX(at.x - item->width() / 2);
         item->setLayoutY(at.y - item->height() / 2);
     }
@@ -412,8 +431,8 @@ void VelSkivPathView::mouseMoveEvent(VelSkivInputEvent *event)
     if (chord <= 0 || spacing <= 0)
         return;
     const VelSkivPoint at = event->position();
-    const double along = ((at.x - m_pressPoint.x) * (end.x - start.x) + (at.y - m_pressPoint.y) * (end.y - start.y)) /
-                         chord;
+    const double along =
+        ((at.x - m_pressPoint.x) * (end.x - start.x) + (at.y - m_pressPoint.y) * (end.y - start.y)) / chord;
     const VelPointer<VelSkivPathView> guard(this);
     setPosition(m_pressPosition - along / spacing);
     if (guard && along != 0)

@@ -5,6 +5,7 @@
 #include <velk/global.h>
 #include <velk/object.h>
 #include <velk/morl/list_property.h>
+#include <velk/skiv/list_types.h>
 #include <velk/skiv/point.h>
 
 class VelSkivPathElement;
@@ -28,15 +29,17 @@ public:
 
     double length() const;
     // The point at fraction (0 to 1, clamped) of the length; the start on a path of no length.
-    VelSkivPoint pointAt(double fraction) const;
+    VelSkivPoint pointAt(double fraction) const { return pointAtDistance(fraction * length()); }
+    // The point that far along the path from its start (clamped to the path).
+    VelSkivPoint pointAtDistance(double distance) const;
     // The end of the last piece, or the start without one.
     VelSkivPoint endPoint() const;
 
 private:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_PATH_SIGNALS(X)        \
-    X(StartXChanged, startXChanged)     \
-    X(StartYChanged, startYChanged)     \
+#define VEL_SKIV_PATH_SIGNALS(X)    \
+    X(StartXChanged, startXChanged) \
+    X(StartYChanged, startYChanged) \
     X(Changed, changed)
     enum Signal { VEL_SKIV_PATH_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <velk/global.h>
@@ -63,26 +64,26 @@ public:
     VelSkivItem *itemAtIndex(int index) const;
     // The entry an item of the view shows, -1 for any other item.
     int indexOfItem(const VelSkivItem *item) const;
-    // How far the current position lies past the entry, in entries (positive for the entries before it),
-    // the short way round the ring when wrapping.
+    // How far the current position lies past the entry, in entries (positive for the entries before it):
+    // where its item lies while shown, else the short way round the ring when wrapping.
     double displacementOf(int index) const;
 
     void componentComplete() override;
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_PATH_VIEW_SIGNALS(X)                                   \
-    X(ModelChanged, modelChanged)                                       \
-    X(DelegateChanged, delegateChanged)                                 \
-    X(PathChanged, pathChanged)                                         \
-    X(CountChanged, countChanged)                                       \
-    X(CurrentIndexChanged, currentIndexChanged)                         \
-    X(CurrentItemChanged, currentItemChanged)                           \
-    X(OffsetChanged, offsetChanged)                                     \
-    X(PathItemCountChanged, pathItemCountChanged)                       \
-    X(PreferredHighlightBeginChanged, preferredHighlightBeginChanged)   \
-    X(PreferredHighlightEndChanged, preferredHighlightEndChanged)       \
-    X(WrapChanged, wrapChanged)                                         \
+#define VEL_SKIV_PATH_VIEW_SIGNALS(X)                                 \
+    X(ModelChanged, modelChanged)                                     \
+    X(DelegateChanged, delegateChanged)                               \
+    X(PathChanged, pathChanged)                                       \
+    X(CountChanged, countChanged)                                     \
+    X(CurrentIndexChanged, currentIndexChanged)                       \
+    X(CurrentItemChanged, currentItemChanged)                         \
+    X(OffsetChanged, offsetChanged)                                   \
+    X(PathItemCountChanged, pathItemCountChanged)                     \
+    X(PreferredHighlightBeginChanged, preferredHighlightBeginChanged) \
+    X(PreferredHighlightEndChanged, preferredHighlightEndChanged)     \
+    X(WrapChanged, wrapChanged)                                       \
     X(MovingChanged, movingChanged)
     enum Signal { VEL_SKIV_PATH_VIEW_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
@@ -101,6 +102,7 @@ private:
     {
         int index;
         VelPointer<VelSkivItem> item;
+        double displacement = 0; // where it lies: positive before the highlight
     };
 
     // The position of the highlight among the entries (entry 0 at 0), fractional while moving.
@@ -123,7 +125,8 @@ private:
     std::vector<Shown> m_shown;
     int m_count = 0;
     int m_currentIndex = -1;
-    int m_requestedIndex = 0; // kept for when the entries arrive
+    int m_requestedIndex = 0;              // kept for when the entries arrive
+    std::optional<double> m_pendingOffset; // set before the view was complete
     double m_position = 0;
     int m_pathItemCount = -1;
     double m_highlightBegin = 0;
