@@ -33,11 +33,16 @@ VelSkivModelEntries::VelSkivModelEntries(const VelVariant &model) : m_model(&mod
 double VelSkivModelEntries::size() const
 {
     switch (m_kind) {
-    case Kind::None: return 0;
-    case Kind::Numbers: return m_numbers;
-    case Kind::List: return double(m_list->size());
-    case Kind::Items: return m_items->count();
-    case Kind::Single: return 1;
+    case Kind::None:
+        return 0;
+    case Kind::Numbers:
+        return m_numbers;
+    case Kind::List:
+        return double(m_list->size());
+    case Kind::Items:
+        return m_items->count();
+    case Kind::Single:
+        return 1;
     }
     return 0;
 }
@@ -45,11 +50,16 @@ double VelSkivModelEntries::size() const
 VelVariant VelSkivModelEntries::at(std::size_t i) const
 {
     switch (m_kind) {
-    case Kind::None: return {};
-    case Kind::Numbers: return VelVariant(int(i));
-    case Kind::List: return (*m_list)[i];
-    case Kind::Items: return VelVariant(static_cast<VelObject *>(m_items->at(int(i))));
-    case Kind::Single: return *m_model;
+    case Kind::None:
+        return {};
+    case Kind::Numbers:
+        return VelVariant(int(i));
+    case Kind::List:
+        return (*m_list)[i];
+    case Kind::Items:
+        return VelVariant(static_cast<VelObject *>(m_items->at(int(i))));
+    case Kind::Single:
+        return *m_model;
     }
     return {};
 }
