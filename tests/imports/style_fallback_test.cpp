@@ -40,6 +40,7 @@
 #include <velk/controls/text_area.h>
 #include <velk/controls/text_field.h>
 #include <velk/controls/tool_button.h>
+#include <velk/controls/tumbler.h>
 
 #include "style_document_fixture.h"
 
@@ -126,6 +127,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivPageIndicator::staticMetaObject, taborModule, plain},
     {"PageIndicatorThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "PageIndicator",
      &VelSkivPageIndicator::staticMetaObject, estrelModule, "[null,Row]"},
+    {"NoStyleGivesTaborsTumbler", "", std::nullopt, "VelkSkiv.Controls", "", "Tumbler",
+     &VelSkivTumbler::staticMetaObject, taborModule, plain},
+    {"TumblerThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "Tumbler",
+     &VelSkivTumbler::staticMetaObject, estrelModule, "[null,TumblerView]"},
     {"NoStyleGivesTaborsSlider", "", std::nullopt, "VelkSkiv.Controls", "", "Slider", &VelSkivSlider::staticMetaObject,
      taborModule, plain},
     {"NoStyleGivesTaborsRangeSlider", "", std::nullopt, "VelkSkiv.Controls", "2.0", "RangeSlider",

@@ -39,6 +39,9 @@
 #include <velk/controls/text_area.h>
 #include <velk/controls/text_field.h>
 #include <velk/controls/tool_button.h>
+#include <velk/controls/tumbler.h>
+#include <velk/controls/tumbler_attached.h>
+#include <velk/controls/tumbler_view.h>
 
 namespace {
 
@@ -78,6 +81,8 @@ void registerTemplates()
     morlRegisterType<VelSkivLabel>(uri, 2, 0, "Label");
     morlRegisterAttached<VelSkivSelectionRectangle, VelSkivSelectionRectangleAttached>(
         uri, 2, 0, "SelectionRectangle", &VelSkivSelectionRectangle::attachedFactory);
+    morlRegisterAttached<VelSkivTumbler, VelSkivTumblerAttached>(uri, 2, 0, "Tumbler",
+                                                                 &VelSkivTumbler::attachedFactory);
 }
 
 void registerCompanionItems()
@@ -87,6 +92,7 @@ void registerCompanionItems()
     morlRegisterType<VelSkivIconLabel>(uri, 2, 0, "IconLabel");
     morlRegisterType<VelSkivColorImage>(uri, 2, 0, "ColorImage");
     morlRegisterType<VelSkivPlaceholderText>(uri, 2, 0, "PlaceholderText");
+    morlRegisterType<VelSkivTumblerView>(uri, 2, 0, "TumblerView");
     morlRegisterSingleton<VelSkivColorHelper>(uri, 2, 0, "Color", &VelSkivColorHelper::singletonFactory);
 }
 

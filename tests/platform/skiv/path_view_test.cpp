@@ -27,13 +27,16 @@ struct PathCase
 void PrintTo(const PathCase &c, std::ostream *out) { *out << c.name; }
 
 const PathCase pathCases[] = {
-    {"OneLine", "startX: 30; startY: -20; PathLine { x: 30; y: 220 }", 240,
+    {"OneLine",
+     "startX: 30; startY: -20; PathLine { x: 30; y: 220 }",
+     240,
      {{0, {30, -20}}, {0.5, {30, 100}}, {0.25, {30, 40}}, {1, {30, 220}}, {1.5, {30, 220}}, {-1, {30, -20}}}},
-    {"TwoLinesByLength", "startX: 0; startY: 0; PathLine { x: 30; y: 0 } PathLine { x: 30; y: 10 }", 40,
+    {"TwoLinesByLength",
+     "startX: 0; startY: 0; PathLine { x: 30; y: 0 } PathLine { x: 30; y: 10 }",
+     40,
      {{0.5, {20, 0}}, {0.75, {30, 0}}, {0.875, {30, 5}}}},
     {"NoPieceStaysAtTheStart", "startX: 4; startY: 5", 0, {{0, {4, 5}}, {0.5, {4, 5}}}},
-    {"APieceOfNoLength", "startX: 4; startY: 5; PathLine { x: 4; y: 5 } PathLine { x: 4; y: 9 }", 4,
-     {{0.5, {4, 7}}}},
+    {"APieceOfNoLength", "startX: 4; startY: 5; PathLine { x: 4; y: 5 } PathLine { x: 4; y: 9 }", 4, {{0.5, {4, 7}}}},
 };
 
 class PathPoints : public SkivDocument, public testing::WithParamInterface<PathCase>
@@ -64,11 +67,13 @@ std::string viewDocument(const std::string &model, const std::string &more = "")
 PathView {
     id: view
     width: 60; height: 200
-    model: )" + model + R"(
+    model: )" +
+           model + R"(
     pathItemCount: 6
     preferredHighlightBegin: 0.5
     preferredHighlightEnd: 0.5
-    )" + more + R"(
+    )" + more +
+           R"(
     path: Path {
         startX: 30; startY: -20
         PathLine { id: line; x: 30; y: 220 }
@@ -139,10 +144,14 @@ const PlacementCase placementCases[] = {
     {"WithoutWrapNothingBeforeTheFirst", "10", "wrap: false", {"0@80", "1@120", "2@160", "3@200"}},
     {"WithoutWrapNothingAfterTheLast", "10", "wrap: false; currentIndex: 9", {"6@-40", "7@0", "8@40", "9@80"}},
     {"FewerEntriesThanThePathHoldsShowOnce", "3", "", {"2@40", "0@80", "1@120"}},
-    {"AList", "[\"a\", \"b\", \"c\", \"d\", \"e\", \"f\", \"g\", \"h\"]", "currentIndex: 7",
+    {"AList",
+     "[\"a\", \"b\", \"c\", \"d\", \"e\", \"f\", \"g\", \"h\"]",
+     "currentIndex: 7",
      {"4@-40", "5@0", "6@40", "7@80", "0@120", "1@160", "2@200"}},
     {"OffsetBetweenEntries", "10", "offset: 0.5", {"7@-20", "8@20", "9@60", "0@100", "1@140", "2@180"}},
-    {"HighlightAtTheStart", "10", "preferredHighlightBegin: 0; preferredHighlightEnd: 0",
+    {"HighlightAtTheStart",
+     "10",
+     "preferredHighlightBegin: 0; preferredHighlightEnd: 0",
      {"0@-40", "1@0", "2@40", "3@80", "4@120", "5@160", "6@200"}},
     {"NoEntries", "0", "", {}},
 };

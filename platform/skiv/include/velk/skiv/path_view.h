@@ -68,6 +68,9 @@ public:
     // where its item lies while shown, else the short way round the ring when wrapping.
     double displacementOf(int index) const;
 
+    // Places the items again, for what the view does not hear of itself (a subclass's item sizes).
+    void relayout();
+
     void componentComplete() override;
 
 protected:
@@ -89,8 +92,6 @@ protected:
 
     // Called for each shown item before it is centred on its point: a view that sizes its items does it here.
     virtual void placingItem(VelSkivItem *item, int index, double displacement);
-    // The items' places changed (after a move, a new model or path).
-    void relayout();
 
     void mousePressEvent(VelSkivInputEvent *event) override;
     void mouseMoveEvent(VelSkivInputEvent *event) override;
