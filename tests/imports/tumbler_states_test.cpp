@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <velk/skiv/path_view.h>
-#include <velk/controls/tumbler.h>
+#include <velk/testing/binding_probe.h>
 
 #include "estrel_control_states.h"
 
@@ -195,6 +195,15 @@ protected:
             return std::stod(a.substr(a.find('@') + 1)) < std::stod(b.substr(b.find('@') + 1));
         });
         EXPECT_THAT(entries, testing::ElementsAreArray(expected));
+
+        // The bindings check reaches the delegates, their text and opacity among their native bindings.
+        if (VelSkivItem *current = v->currentItem()) {
+            std::vector<std::string> natives;
+            for (const VelMorlBindingProbe &probe : VelMorlBindingProbe::bindingsOf(current))
+                if (probe.hasNative())
+                    natives.push_back(probe.name());
+            EXPECT_THAT(natives, testing::IsSupersetOf({"text", "opacity", "color", "font"}));
+        }
     }
 };
 
