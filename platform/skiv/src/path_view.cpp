@@ -10,6 +10,7 @@
 #include <velk/property_update.h>
 #include <velk/morl/component.h>
 #include <velk/morl/engine.h>
+#include <velk/morl/value_print_form.h>
 #include <velk/morl/warning.h>
 #include <velk/skiv/input_event.h>
 #include <velk/skiv/model_entries.h>
@@ -44,14 +45,7 @@ namespace {
 // Rounds of layout that handlers (a delegate's completion) may ask for before the view gives up on them.
 constexpr int maxLayoutRounds = 8;
 
-std::string number(double value)
-{
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
-}
+std::string number(double value) { return velMorlPrintForm(VelMorlValue(value)); }
 
 } // namespace
 
