@@ -168,13 +168,13 @@ void VelSkivPathView::setWrap(bool wrap)
     if (!velUpdateProperty(this, WrapChanged, m_wrap, wrap))
         return;
     // The offset reads differently, and the position may lie past the last entry now.
-    const double before = m_position;
     m_position = normalized(m_position);
-    if (m_position != before)
-        m_currentIndex = -2; // setPosition notifies the index anew
+    const VelPointer<VelSkivPathView> guard(this);
     velEmit(this, OffsetChanged);
-    setPosition(m_position);
-    layoutItems();
+    if (guard)
+        layoutItems();
+    if (guard)
+        updateCurrent(false);
 }
 
 VelSkivItem *VelSkivPathView::itemAtIndex(int index) const
@@ -229,21 +229,29 @@ double VelSkivPathView::normalized(double position) const
 void VelSkivPathView::setPosition(double position)
 {
     const double p = normalized(position);
-    const int index = m_count == 0 ? -1 : int(std::lround(p)) % m_count;
-    const bool moved = !velSameValue(p, m_position);
-    m_position = p;
-    if (moved)
+    if (!velSameValue(p, m_position)) {
+        m_position = p;
+        const VelPointer<VelSkivPathView> guard(this);
         velEmit(this, OffsetChanged);
-    const VelPointer<VelSkivPathView> guard(this);
-    if (moved)
-        layoutItems();
-    if (!guard || index == m_currentIndex)
-        return;
+        if (guard)
+            layoutItems();
+        if (!guard)
+            return;
+    }
+    updateCurrent(false);
+}
+
+void VelSkivPathView::updateCurrent(bool itemsRemade)
+{
+    const int index = m_count == 0 ? -1 : int(std::lround(m_position)) % m_count;
+    const bool changed = index != m_currentIndex;
     m_currentIndex = index;
     if (index >= 0)
         m_requestedIndex = index;
-    velEmit(this, CurrentIndexChanged);
-    if (guard)
+    const VelPointer<VelSkivPathView> guard(this);
+    if (changed)
+        velEmit(this, CurrentIndexChanged);
+    if (guard && (changed || itemsRemade))
         velEmit(this, CurrentItemChanged);
 }
 
@@ -262,16 +270,16 @@ void VelSkivPathView::modelOrDelegateChanged()
     m_position = count == 0 ? 0 : std::min(m_requestedIndex, count - 1);
     if (m_pendingOffset)
         m_position = normalized(-*std::exchange(m_pendingOffset, std::nullopt));
-    m_currentIndex = -2; // notified below, whatever it was
     const VelPointer<VelSkivPathView> guard(this);
     if (counted)
         velEmit(this, CountChanged);
-    if (!guard)
-        return;
-    velEmit(this, OffsetChanged);
-    setPosition(m_position);
+    if (guard)
+        velEmit(this, OffsetChanged);
     if (guard)
         layoutItems();
+    // The current item is another one now, whatever the index.
+    if (guard)
+        updateCurrent(true);
 }
 
 // --- items ---

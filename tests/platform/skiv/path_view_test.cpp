@@ -70,6 +70,7 @@ PathView {
     model: )" +
            model + R"(
     pathItemCount: 6
+    property string currentShown: currentItem ? currentItem.shown : "none"
     preferredHighlightBegin: 0.5
     preferredHighlightEnd: 0.5
     )" + more +
@@ -176,12 +177,12 @@ TEST_F(PathViews, FollowThePathAndTheirEntries)
     run("line.y = 460");
     EXPECT_THAT(shown(), testing::ElementsAre("2@120", "0@200", "1@280"));
     run("view.model = [\"x\", \"y\"]");
-    EXPECT_EQ(eval("[view.count, view.currentIndex, view.currentItem.shown]"), "[2,0,\"x\"]");
+    EXPECT_EQ(eval("[view.count, view.currentIndex, view.currentShown]"), "[2,0,\"x\"]");
     run("view.currentIndex = 1");
     run("view.model = 1");
     EXPECT_EQ(eval("[view.count, view.currentIndex]"), "[1,0]");
     run("view.model = undefined");
-    EXPECT_EQ(eval("[view.count, view.currentIndex, view.currentItem]"), "[0,-1,null]");
+    EXPECT_EQ(eval("[view.count, view.currentIndex, view.currentShown]"), "[0,-1,\"none\"]");
 }
 
 TEST_F(PathViews, ADragSpinsTheEntriesAndTheClockSettlesThem)

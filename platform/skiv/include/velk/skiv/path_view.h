@@ -109,6 +109,8 @@ private:
     // The position of the highlight among the entries (entry 0 at 0), fractional while moving.
     void setPosition(double position);
     double normalized(double position) const;
+    // The entry nearest the position becomes current; itemsRemade: the current item changed in any case.
+    void updateCurrent(bool itemsRemade);
     void modelOrDelegateChanged();
     void clearItems();
     void layoutItems();
