@@ -91,6 +91,7 @@ BENCHMARK_CAPTURE(fromCompiledDocument, ScrollBar, "ScrollBar");
 BENCHMARK_CAPTURE(fromCompiledDocument, ScrollIndicator, "ScrollIndicator");
 BENCHMARK_CAPTURE(fromCompiledDocument, BusyIndicator, "BusyIndicator");
 BENCHMARK_CAPTURE(fromCompiledDocument, PageIndicator, "PageIndicator");
+BENCHMARK_CAPTURE(fromCompiledDocument, Tumbler, "Tumbler");
 BENCHMARK_CAPTURE(fromCompiledDocument, Slider, "Slider");
 BENCHMARK_CAPTURE(fromCompiledDocument, RangeSlider, "RangeSlider");
 BENCHMARK_CAPTURE(fromCompiledDocument, ApplicationWindow, "ApplicationWindow");

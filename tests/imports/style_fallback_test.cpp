@@ -50,6 +50,7 @@
 #include <velk/controls/tool_button.h>
 #include <velk/controls/tool_separator.h>
 #include <velk/controls/tool_tip.h>
+#include <velk/controls/tumbler.h>
 
 #include "style_document_fixture.h"
 
@@ -144,6 +145,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivScrollIndicator::staticMetaObject, taborModule, plain},
     {"ScrollIndicatorThroughEstrelIsItsDocument", "Estrel", std::nullopt, "VelkSkiv.Controls", "", "ScrollIndicator",
      &VelSkivScrollIndicator::staticMetaObject, estrelModule, "[null,Rectangle]"},
+    {"NoStyleGivesTaborsTumbler", "", std::nullopt, "VelkSkiv.Controls", "", "Tumbler",
+     &VelSkivTumbler::staticMetaObject, taborModule, plain},
+    {"TumblerThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "Tumbler",
+     &VelSkivTumbler::staticMetaObject, estrelModule, "[null,TumblerView]"},
     {"NoStyleGivesTaborsSlider", "", std::nullopt, "VelkSkiv.Controls", "", "Slider", &VelSkivSlider::staticMetaObject,
      taborModule, plain},
     {"NoStyleGivesTaborsRangeSlider", "", std::nullopt, "VelkSkiv.Controls", "2.0", "RangeSlider",

@@ -54,6 +54,9 @@
 #include <velk/controls/tool_button.h>
 #include <velk/controls/tool_separator.h>
 #include <velk/controls/tool_tip.h>
+#include <velk/controls/tumbler.h>
+#include <velk/controls/tumbler_attached.h>
+#include <velk/controls/tumbler_view.h>
 
 namespace {
 
@@ -110,6 +113,8 @@ void registerTemplates()
     morlRegisterType<VelSkivSplitView>(uri, 2, 13, "SplitView");
     morlRegisterAttached<VelSkivSplitHandleAttached, VelSkivSplitHandleAttached>(
         uri, 2, 13, "SplitHandle", &VelSkivSplitView::attachedFactory, "SplitHandle is attached to split view handles");
+    morlRegisterAttached<VelSkivTumbler, VelSkivTumblerAttached>(uri, 2, 0, "Tumbler",
+                                                                 &VelSkivTumbler::attachedFactory);
 }
 
 void registerCompanionItems()
@@ -119,6 +124,7 @@ void registerCompanionItems()
     morlRegisterType<VelSkivIconLabel>(uri, 2, 0, "IconLabel");
     morlRegisterType<VelSkivColorImage>(uri, 2, 0, "ColorImage");
     morlRegisterType<VelSkivPlaceholderText>(uri, 2, 0, "PlaceholderText");
+    morlRegisterType<VelSkivTumblerView>(uri, 2, 0, "TumblerView");
     morlRegisterSingleton<VelSkivColorHelper>(uri, 2, 0, "Color", &VelSkivColorHelper::singletonFactory);
 }
 

@@ -16,6 +16,9 @@
 #include <velk/skiv/list_view_attached.h>
 #include <velk/skiv/module_versions.h>
 #include <velk/skiv/namespace.h>
+#include <velk/skiv/path.h>
+#include <velk/skiv/path_line.h>
+#include <velk/skiv/path_view.h>
 #include <velk/skiv/pause_animation.h>
 #include <velk/skiv/property_action.h>
 #include <velk/skiv/property_animation.h>
@@ -53,6 +56,9 @@ void registerItems()
     morlRegisterType<VelSkivFlickable>(uri, 2, 0, "Flickable");
     morlRegisterAttached<VelSkivListView, VelSkivListViewAttached>(uri, 2, 0, "ListView",
                                                                    &VelSkivListView::attachedFactory);
+    morlRegisterType<VelSkivPath>(uri, 2, 0, "Path");
+    morlRegisterType<VelSkivPathLine>(uri, 2, 0, "PathLine");
+    morlRegisterType<VelSkivPathView>(uri, 2, 0, "PathView");
     morlRegisterType<VelSkivTranslate>(uri, 2, 0, "Translate");
     morlRegisterType<VelSkivRotation>(uri, 2, 0, "Rotation");
     morlRegisterType<VelSkivHoverHandler>(uri, 2, 0, "HoverHandler");

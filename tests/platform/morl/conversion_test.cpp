@@ -62,6 +62,8 @@ const ConversionCase conversionCases[] = {
     {"1.5", "s", "\"1.5\""},
     {"-0", "s", "\"0\""},
     {"false", "s", "\"false\""},
+    {"null", "s", "\"null\""},
+    {"[1, null, 2.5]", "s", "\"1,,2.5\""},
     {"c = \"#80ff0000\"", "c", "#80FF0000"},
     {"c = \"red\"", "c", "#FFFF0000"},
     {"tint = c", "tint", "#FF0000FF"},

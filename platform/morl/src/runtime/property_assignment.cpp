@@ -68,10 +68,6 @@ bool convertValue(const VelMorlValue &value, const VelMetaProperty &property, co
         if (!isNumeric(value))
             return false;
         break;
-    case VelMetaType::String:
-        if (!(value.isNumber() || value.isBool() || value.isString() || value.isVariant() || value.isColor()))
-            return false;
-        break;
     case VelMetaType::Url:
         if (value.isString()) {
             const VelUrl url(value.string());

@@ -35,10 +35,10 @@ struct VelMorlAssignSite
 VelMorlValue velMorlReadProperty(const VelObject *object, const VelMetaProperty &property);
 
 // The value converted for a property of the type, as assignments convert it: int as ToInt32, real and the
-// other numbers from numbers and booleans only, bool by truthiness, string from primitives and value types,
-// colours from colours and colour text, URLs from URLs and text (resolved against base), enumerations from
-// numbers and key names, objects from objects of the class or null, var from anything. False when the value
-// cannot convert.
+// other numbers from numbers and booleans only, bool by truthiness, string from any value by ToString (null as
+// "null", an object as its class name), colours from colours and colour text, URLs from URLs and text (resolved
+// against base), enumerations from numbers and key names, objects from objects of the class or null, var from
+// anything. False when the value cannot convert.
 bool velMorlConvertForProperty(const VelMorlValue &value, const VelMetaProperty &property, const VelUrl *base,
                                VelVariant &out);
 // "Unable to assign VALUE-TYPE to PROPERTY-TYPE"

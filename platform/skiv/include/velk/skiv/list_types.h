@@ -6,6 +6,7 @@
 class VelObject;
 class VelSkivAbstractAnimation;
 class VelSkivItem;
+class VelSkivPathElement;
 class VelSkivState;
 class VelSkivTransition;
 
@@ -16,3 +17,4 @@ VEL_DECLARE_METATYPE(VelMorlListProperty<VelSkivItem>)
 VEL_DECLARE_METATYPE(VelMorlListProperty<VelSkivState>)
 VEL_DECLARE_METATYPE(VelMorlListProperty<VelSkivTransition>)
 VEL_DECLARE_METATYPE(VelMorlListProperty<VelSkivAbstractAnimation>)
+VEL_DECLARE_METATYPE(VelMorlListProperty<VelSkivPathElement>)
