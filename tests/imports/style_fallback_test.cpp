@@ -22,6 +22,9 @@
 #include <velk/controls/group_box.h>
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/label.h>
+#include <velk/controls/menu_bar_item.h>
+#include <velk/controls/menu_item.h>
+#include <velk/controls/menu_separator.h>
 #include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/pane.h>
@@ -190,6 +193,12 @@ const FallbackCase fallbackCases[] = {
      &VelSkivSelectionRectangle::staticMetaObject, taborModule, plain},
     {"SelectionRectangleThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "6.0", "SelectionRectangle",
      &VelSkivSelectionRectangle::staticMetaObject, estrelModule, plain},
+    {"NoStyleGivesTaborsMenuItem", "", std::nullopt, "VelkSkiv.Controls", "", "MenuItem",
+     &VelSkivMenuItem::staticMetaObject, taborModule, plain},
+    {"NoStyleGivesTaborsMenuSeparator", "", std::nullopt, "VelkSkiv.Controls", "", "MenuSeparator",
+     &VelSkivMenuSeparator::staticMetaObject, taborModule, plain},
+    {"NoStyleGivesTaborsMenuBarItem", "", std::nullopt, "VelkSkiv.Controls", "", "MenuBarItem",
+     &VelSkivMenuBarItem::staticMetaObject, taborModule, plain},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -20,6 +20,9 @@
 #include <velk/controls/icon_label.h>
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/label.h>
+#include <velk/controls/menu_bar_item.h>
+#include <velk/controls/menu_item.h>
+#include <velk/controls/menu_separator.h>
 #include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/pane.h>
@@ -76,6 +79,9 @@ void registerTemplates()
     morlRegisterType<VelSkivTextField>(uri, 2, 0, "TextField");
     morlRegisterType<VelSkivTextArea>(uri, 2, 0, "TextArea");
     morlRegisterType<VelSkivLabel>(uri, 2, 0, "Label");
+    morlRegisterType<VelSkivMenuItem>(uri, 2, 0, "MenuItem");
+    morlRegisterType<VelSkivMenuSeparator>(uri, 2, 1, "MenuSeparator");
+    morlRegisterType<VelSkivMenuBarItem>(uri, 2, 3, "MenuBarItem");
     morlRegisterAttached<VelSkivSelectionRectangle, VelSkivSelectionRectangleAttached>(
         uri, 2, 0, "SelectionRectangle", &VelSkivSelectionRectangle::attachedFactory);
 }
