@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                                          "PageIndicator", "Slider", "RangeSlider", "SpinBox", "ItemDelegate",
                                          "CheckDelegate", "RadioDelegate", "SwitchDelegate", "SwipeDelegate", "Pane",
                                          "Page", "Frame", "GroupBox", "ApplicationWindow", "TextField", "TextArea",
-                                         "SelectionRectangle", "Label"),
+                                         "SelectionRectangle", "Label", "MenuItem", "MenuSeparator", "MenuBarItem"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

@@ -62,41 +62,57 @@ void keyWithFocus(VelMorlInputSimulator *s, VelSkivMenuEntry *entry, const char 
 }
 
 const TriggerCase triggerCases[] = {
-    {"ClickTriggersAfterClicked", false, true,
+    {"ClickTriggersAfterClicked",
+     false,
+     true,
      [](VelMorlInputSimulator *s, VelSkivMenuEntry *e, VelSkivItem *) {
          s->press(e);
          s->release(e);
      },
      {"clicked", "triggered"}},
-    {"ClickTogglesACheckableOneBeforeTriggering", true, true,
+    {"ClickTogglesACheckableOneBeforeTriggering",
+     true,
+     true,
      [](VelMorlInputSimulator *s, VelSkivMenuEntry *e, VelSkivItem *) {
          s->press(e);
          s->release(e);
      },
      {"checkedChanged", "clicked", "triggered"}},
-    {"ReleaseElsewhereDoesNotTrigger", true, true,
+    {"ReleaseElsewhereDoesNotTrigger",
+     true,
+     true,
      [](VelMorlInputSimulator *s, VelSkivMenuEntry *e, VelSkivItem *o) {
          s->press(e);
          s->release(o);
      },
      {}},
-    {"ReturnTriggers", true, true,
+    {"ReturnTriggers",
+     true,
+     true,
      [](VelMorlInputSimulator *s, VelSkivMenuEntry *e, VelSkivItem *) { keyWithFocus(s, e, "Return"); },
      {"checkedChanged", "clicked", "triggered"}},
-    {"EnterTriggers", false, true,
+    {"EnterTriggers",
+     false,
+     true,
      [](VelMorlInputSimulator *s, VelSkivMenuEntry *e, VelSkivItem *) { keyWithFocus(s, e, "Enter"); },
      {"clicked", "triggered"}},
-    {"SpaceTriggers", false, true,
+    {"SpaceTriggers",
+     false,
+     true,
      [](VelMorlInputSimulator *s, VelSkivMenuEntry *e, VelSkivItem *) { keyWithFocus(s, e, "Space"); },
      {"clicked", "triggered"}},
-    {"OtherKeysDoNot", true, true,
+    {"OtherKeysDoNot",
+     true,
+     true,
      [](VelMorlInputSimulator *s, VelSkivMenuEntry *e, VelSkivItem *) {
          keyWithFocus(s, e, "Escape");
          keyWithFocus(s, e, "Down");
          keyWithFocus(s, e, "a");
      },
      {}},
-    {"ADisabledOneIgnoresKeysAndClicks", true, false,
+    {"ADisabledOneIgnoresKeysAndClicks",
+     true,
+     false,
      [](VelMorlInputSimulator *s, VelSkivMenuEntry *e, VelSkivItem *) {
          keyWithFocus(s, e, "Return");
          s->press(e);
