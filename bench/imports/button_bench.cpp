@@ -106,6 +106,9 @@ BENCHMARK_CAPTURE(fromCompiledDocument, GroupBox, "GroupBox");
 BENCHMARK_CAPTURE(fromCompiledDocument, SpinBox, "SpinBox");
 BENCHMARK_CAPTURE(fromCompiledDocument, TextField, "TextField");
 BENCHMARK_CAPTURE(fromCompiledDocument, TextArea, "TextArea");
+BENCHMARK_CAPTURE(fromCompiledDocument, MenuItem, "MenuItem");
+BENCHMARK_CAPTURE(fromCompiledDocument, MenuSeparator, "MenuSeparator");
+BENCHMARK_CAPTURE(fromCompiledDocument, MenuBarItem, "MenuBarItem");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)
