@@ -190,10 +190,14 @@ void VelSkivInputSimulator::movePointer(VelSkivItem *target, VelSkivPoint sceneP
     if (VelSkivItem *pressed = m_pressed.data()) {
         VelSkivInputEvent move(VelSkivInputEvent::MouseMove, isUnderPointer(pressed),
                                pressed->mapFromScene(scenePosition), scenePosition);
-        if (VelSkivItem *filter = filterFor(pressed, move))
-            takeOver(pressed, filter);
-        else if (m_pressed)
-            m_pressed->event(&move);
+        const VelPointer<VelSkivItem> held(pressed);
+        if (VelSkivItem *filter = filterFor(pressed, move)) {
+            m_pressed = filter;
+            if (held)
+                ungrab(held.data());
+        } else if (held) {
+            held->event(&move);
+        }
         return;
     }
     const std::vector<VelPointer<VelSkivItem>> under(m_underPointer);
@@ -293,11 +297,11 @@ bool VelSkivInputSimulator::release(VelObject *object)
     }
     VelSkivInputEvent event(VelSkivInputEvent::MouseRelease, isUnderPointer(pressed), pressed->mapFromScene(m_position),
                             m_position);
-    const VelPointer<VelSkivItem> guard(pressed);
+    const VelPointer<VelSkivItem> held(pressed);
     if (filterFor(pressed, event)) {
-        if (guard)
+        if (held)
             ungrab(pressed);
-    } else if (guard) {
+    } else if (held) {
         pressed->event(&event);
     }
     return true;
@@ -329,12 +333,6 @@ VelSkivItem *VelSkivInputSimulator::filterFor(VelSkivItem *child, VelSkivInputEv
             return at->data();
     }
     return nullptr;
-}
-
-void VelSkivInputSimulator::takeOver(VelSkivItem *pressed, VelSkivItem *filter)
-{
-    m_pressed = filter;
-    ungrab(pressed);
 }
 
 void VelSkivInputSimulator::ungrab(VelSkivItem *item)

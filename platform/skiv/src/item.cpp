@@ -432,6 +432,9 @@ void VelSkivItem::componentComplete()
 bool VelSkivItem::event(VelEvent *event)
 {
     const auto input = [event] { return static_cast<VelSkivInputEvent *>(event); };
+    // A handler may destroy the item (a click that removes what was clicked): the pointer handlers see the event
+    // only while it is there.
+    const VelPointer<VelSkivItem> self(m_pointerHandlers.empty() ? nullptr : this);
     switch (int(event->type())) {
     case VelSkivInputEvent::HoverEnter: hoverEnterEvent(input()); break;
     case VelSkivInputEvent::HoverLeave: hoverLeaveEvent(input()); break;
@@ -448,7 +451,7 @@ bool VelSkivItem::event(VelEvent *event)
     case VelSkivInputEvent::InputMethod: inputMethodEvent(static_cast<VelSkivInputMethodEvent *>(event)); return true;
     default: return VelObject::event(event);
     }
-    if (!m_pointerHandlers.empty())
+    if (self)
         passToPointerHandlers(input());
     return true;
 }

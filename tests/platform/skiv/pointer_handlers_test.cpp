@@ -159,4 +159,22 @@ TEST(PointerHandler, SeesItsItemsEventsBesideTheOtherHandlersAndFollowsItsParent
     EXPECT_FALSE(pressAgain.isAccepted());
 }
 
+// A click that removes what was clicked: the item goes in its own release handler, and nothing touches it after.
+class RemovedOnRelease : public VelSkivItem
+{
+protected:
+    void mouseReleaseEvent(VelSkivInputEvent *) override { delete this; }
+};
+
+TEST(PointerHandler, AnItemThatGoesInItsOwnReleaseHandlerTakesItsHandlersAlongUntouched)
+{
+    auto *item = new RemovedOnRelease;
+    const VelPointer<VelSkivTapHandler> tap(new VelSkivTapHandler(item));
+    VelSkivInputEvent press(VelSkivInputEvent::MousePress, true);
+    item->event(&press);
+    VelSkivInputEvent release(VelSkivInputEvent::MouseRelease, true);
+    item->event(&release);
+    EXPECT_FALSE(tap);
+}
+
 } // namespace

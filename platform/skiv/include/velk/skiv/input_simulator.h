@@ -76,8 +76,7 @@ private:
     // The items above child that filter their children's mouse events see the event, the outermost first; the
     // first that takes it, or null.
     VelSkivItem *filterFor(VelSkivItem *child, VelSkivInputEvent &event);
-    // A filter takes the press over from the item that held it, which hears that it lost it.
-    void takeOver(VelSkivItem *pressed, VelSkivItem *filter);
+    // The item lost the press it held.
     void ungrab(VelSkivItem *item);
     bool isUnderPointer(const VelSkivItem *item) const;
     VelSkivItem *innermostUnderPointer() const;
