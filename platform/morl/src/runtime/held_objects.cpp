@@ -36,39 +36,43 @@ bool beingDestroyed(VelObject *object) { return VelPointer<VelObject>(object).is
 
 VelMorlHeldObjects::~VelMorlHeldObjects()
 {
-    for (const Watch &watch : m_watches)
-        VelObject::disconnect(watch.connection);
+    if (m_watches)
+        for (const Watch &watch : m_watches->list)
+            VelObject::disconnect(watch.connection);
 }
 
 void VelMorlHeldObjects::hold(VelMorlObjectData &owner, int slot, int notify)
 {
     const auto index = std::size_t(slot);
-    if (index < m_watchedSlots.size() && m_watchedSlots[index]) {
+    if (m_watches && index < m_watches->slots.size() && m_watches->slots[index]) {
         release(slot);
-        m_watchedSlots[index] = false;
+        m_watches->slots[index] = false;
     }
     static const int destroyed = VelObject::staticMetaObject.indexOfSignal("destroyed");
-    const auto firstOfSlot = std::ptrdiff_t(m_watches.size());
+    const std::size_t firstOfSlot = m_watches ? m_watches->list.size() : 0;
     forEachObject(owner.slots[index], [&](VelObject *object) {
         // A connection made while the object's destruction is being told would not be run.
         if (beingDestroyed(object))
             return true;
-        if (std::none_of(m_watches.begin() + firstOfSlot, m_watches.end(),
+        if (!m_watches)
+            m_watches = std::make_unique<Watches>();
+        std::vector<Watch> &list = m_watches->list;
+        if (std::none_of(list.begin() + std::ptrdiff_t(firstOfSlot), list.end(),
                          [object](const Watch &w) { return w.object == object; }))
-            m_watches.push_back(
+            list.push_back(
                 {slot, notify, object, VelObject::connect(object, destroyed, &objectDestroyed, &owner, owner.object)});
         return false;
     });
-    if (std::ptrdiff_t(m_watches.size()) == firstOfSlot)
+    if (!m_watches || m_watches->list.size() == firstOfSlot)
         return;
-    if (m_watchedSlots.size() <= index)
-        m_watchedSlots.resize(owner.slots.size());
-    m_watchedSlots[index] = true;
+    if (m_watches->slots.size() <= index)
+        m_watches->slots.resize(owner.slots.size());
+    m_watches->slots[index] = true;
 }
 
 void VelMorlHeldObjects::release(int slot)
 {
-    std::erase_if(m_watches, [slot](const Watch &watch) {
+    std::erase_if(m_watches->list, [slot](const Watch &watch) {
         if (watch.slot != slot)
             return false;
         VelObject::disconnect(watch.connection);
@@ -79,22 +83,21 @@ void VelMorlHeldObjects::release(int slot)
 void VelMorlHeldObjects::objectDestroyed(void *data, void **args)
 {
     auto &owner = *static_cast<VelMorlObjectData *>(data);
-    VelMorlHeldObjects &held = owner.heldObjects;
+    std::unique_ptr<Watches> &watches = owner.heldObjects.m_watches;
     auto *object = const_cast<VelObject *>(owner.object);
     // An owner being destroyed itself (the object was its child, and its siblings may follow) lets go of all it
     // holds at once, and tells no one: its readers are going or guard it.
     if (!object->dynamicMetaObject()) {
-        for (Watch &watch : held.m_watches) {
+        for (Watch &watch : watches->list) {
             VelObject::disconnect(watch.connection);
             forEachObject(owner.slots[std::size_t(watch.slot)], [](VelObject *) { return true; });
         }
-        held.m_watches.clear();
-        held.m_watchedSlots.clear();
+        watches.reset();
         return;
     }
     const VelObject *gone = *static_cast<VelObject **>(args[1]);
     VelMorlInlineVector<int, 4> notifies;
-    std::erase_if(held.m_watches, [&](const Watch &watch) {
+    std::erase_if(watches->list, [&](const Watch &watch) {
         if (watch.object != gone)
             return false;
         VelObject::disconnect(watch.connection);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <velk/object.h>
@@ -30,11 +31,15 @@ private:
         const VelObject *object;
         VelConnection connection;
     };
+    struct Watches
+    {
+        std::vector<Watch> list;
+        // Which slots have watches: most writes, and every first one, need no look through them.
+        std::vector<bool> slots;
+    };
 
     void release(int slot);
     static void objectDestroyed(void *data, void **args);
 
-    std::vector<Watch> m_watches;
-    // Which slots have watches: most writes, and every first one, need no look through them.
-    std::vector<bool> m_watchedSlots;
+    std::unique_ptr<Watches> m_watches; // made for the first object held: most objects hold none
 };
