@@ -246,6 +246,26 @@ TEST_F(NativeDocument, CastsAgreeForValuesOfEveryKind)
     }
 }
 
+// Declared properties holding a destroyed object read null alike, and the bindings reading them re-evaluate
+// alike, by their native functions and by the interpreter.
+TEST_F(NativeDocument, HeldObjectsReadNullOnceDestroyed)
+{
+    Instance compiled(entryOf("Held.morl").url);
+    Instance interpreted(sourceUrl("Held.morl"));
+    ASSERT_TRUE(compiled.root && interpreted.root);
+    const char *const read = "[width, height, count, label, heldIsNull, first, viaRoot, target, held, items]";
+    for (Instance *instance : {&compiled, &interpreted}) {
+        EXPECT_EQ(instance->eval(read), "[3,6,2,\"d\",false,Item#doomed,Item#doomed,Item#doomed,Item#doomed,"
+                                        "[Item#doomed,Item#kept]]");
+        delete instance->engine->objectById(instance->root.get(), "doomed");
+        EXPECT_EQ(instance->eval(read), "[-1,-2,2,\"gone\",true,null,null,null,null,[null,Item#kept]]");
+    }
+    const VelMorlNativeBindingCheck check = velMorlCheckNativeBindings(compiled.root.get());
+    EXPECT_GT(check.checked, 0);
+    EXPECT_TRUE(check.mismatches.empty()) << joined(check.mismatches);
+    EXPECT_EQ(compiled.assigned(""), interpreted.assigned(""));
+}
+
 TEST_F(NativeDocument, MethodCallsAgreeInEveryState)
 {
     {

@@ -13,7 +13,14 @@ struct Slot
     int slot = 0;
     int typeId = 0;
     int notify = -1;
+    bool holdsObjects = false; // an object pointer, a var or a list
 };
+
+bool holdsObjects(int typeId)
+{
+    return typeId == VelMetaType::Variant || typeId == VelMetaType::VariantList ||
+           (VelMetaType(typeId).flags() & VelMetaType::PointerToObject);
+}
 
 const VelVariant &slotOf(const Slot &s, const VelObject *object)
 {
@@ -57,7 +64,10 @@ bool sameDouble(double a, double b) { return (a == b && std::signbit(a) == std::
 
 void store(const Slot &s, VelObject *object, VelVariant value)
 {
-    velMorlObjectDataOf(object)->slots[std::size_t(s.slot)] = std::move(value);
+    VelMorlObjectData &data = *velMorlObjectDataOf(object);
+    data.slots[std::size_t(s.slot)] = std::move(value);
+    if (s.holdsObjects)
+        data.heldObjects.hold(data, s.slot, s.notify);
     void *args[] = {nullptr};
     VelMetaObject::activate(object, s.notify, args);
 }
@@ -126,7 +136,7 @@ std::unique_ptr<VelMetaObject> velMorlBuildDocumentMetaObject(const std::string 
         builder.addSignal(s.name.c_str(), s.types, s.names);
     for (std::size_t i = 0; i < properties.size(); ++i) {
         const VelMorlDeclaredProperty &p = properties[i];
-        auto slot = std::make_shared<Slot>(Slot{slotBase + int(i), p.typeId, -1});
+        auto slot = std::make_shared<Slot>(Slot{slotBase + int(i), p.typeId, -1, holdsObjects(p.typeId)});
         unsigned flags = VelMetaProperty::Default | VelMetaProperty::Resettable;
         if (!p.readonly)
             flags |= VelMetaProperty::Writable;

@@ -10,6 +10,7 @@
 
 #include "runtime/binding_index.h"
 #include "runtime/binding_storage.h"
+#include "runtime/held_objects.h"
 #include "runtime/inline_vector.h"
 
 class VelMorlEngine;
@@ -40,8 +41,9 @@ struct VelMorlAssignmentRecord
 };
 
 // What the engine keeps for each object it creates, in the object's extension: the storage of the
-// properties that documents declare on it, the declarations it came from, the bindings and handlers those
-// declared, which of those bindings drive its own properties, and the callables they handed out.
+// properties that documents declare on it and the objects they hold, the declarations it came from, the
+// bindings and handlers those declared, which of those bindings drive its own properties, and the callables
+// they handed out.
 class VelMorlObjectData final : public VelObjectExtension
 {
 public:
@@ -51,6 +53,7 @@ public:
     VelMorlEngine *engine;
     const VelObject *object; // whose data this is
     std::vector<VelVariant> slots;
+    VelMorlHeldObjects heldObjects; // the objects the slots hold, watched for their destruction
     // Declared before the bindings, which refer to their contexts. Most objects come from one declaration.
     VelMorlInlineVector<VelMorlObjectLayer, 1> layers;
     VelMorlBindingStorage bindings;
