@@ -18,6 +18,7 @@
 #include <velk/controls/dial.h>
 #include <velk/controls/frame.h>
 #include <velk/controls/group_box.h>
+#include <velk/controls/horizontal_header_view.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/label.h>
@@ -43,6 +44,7 @@
 #include <velk/controls/tool_bar.h>
 #include <velk/controls/tool_button.h>
 #include <velk/controls/tool_separator.h>
+#include <velk/controls/vertical_header_view.h>
 
 namespace {
 
@@ -86,6 +88,8 @@ void registerTemplates()
     morlRegisterType<VelSkivToolSeparator>(uri, 2, 1, "ToolSeparator");
     morlRegisterAttached<VelSkivSelectionRectangle, VelSkivSelectionRectangleAttached>(
         uri, 2, 0, "SelectionRectangle", &VelSkivSelectionRectangle::attachedFactory);
+    morlRegisterType<VelSkivHorizontalHeaderView>(uri, 2, 15, "HorizontalHeaderView");
+    morlRegisterType<VelSkivVerticalHeaderView>(uri, 2, 15, "VerticalHeaderView");
 }
 
 void registerCompanionItems()
