@@ -3,7 +3,8 @@
 #include <velk/metaobject_builder.h>
 
 const VelMetaObject VelSkivHorizontalHeaderView::staticMetaObject =
-    VelMetaObjectBuilder<VelSkivHorizontalHeaderView>("VelSkivHorizontalHeaderView", &VelSkivHeaderView::staticMetaObject)
+    VelMetaObjectBuilder<VelSkivHorizontalHeaderView>("VelSkivHorizontalHeaderView",
+                                                      &VelSkivHeaderView::staticMetaObject)
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivHorizontalHeaderView, VelSkivHeaderView)
 
