@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                                          "PageIndicator", "Slider", "RangeSlider", "SpinBox", "ItemDelegate",
                                          "CheckDelegate", "RadioDelegate", "SwitchDelegate", "SwipeDelegate", "Pane",
                                          "Page", "Frame", "GroupBox", "ApplicationWindow", "TextField", "TextArea",
-                                         "SelectionRectangle", "Label", "ToolBar", "ToolSeparator", "TabBar"),
+                                         "SelectionRectangle", "Label", "ToolBar", "ToolSeparator", "TabBar",
+                                         "HorizontalHeaderView", "VerticalHeaderView"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

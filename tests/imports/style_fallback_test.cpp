@@ -20,6 +20,7 @@
 #include <velk/controls/dial.h>
 #include <velk/controls/frame.h>
 #include <velk/controls/group_box.h>
+#include <velk/controls/horizontal_header_view.h>
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/label.h>
 #include <velk/controls/page.h>
@@ -43,6 +44,7 @@
 #include <velk/controls/tool_bar.h>
 #include <velk/controls/tool_button.h>
 #include <velk/controls/tool_separator.h>
+#include <velk/controls/vertical_header_view.h>
 
 #include "style_document_fixture.h"
 
@@ -71,6 +73,7 @@ const char *const estrelButton = "[Rectangle,IconLabel]";
 const char *const windowParts = "error: background is not defined"; // a window is no control
 const char *const textParts = "error: contentItem is not defined";  // the text is the item itself
 const char *const labelParts = "error: contentItem is not defined"; // a label is a text
+const char *const headerParts = "error: background is not defined"; // a header is a table view
 
 const FallbackCase fallbackCases[] = {
     {"AbstractButtonThroughEstrelIsTabors", "", std::nullopt, estrelModule, "", "AbstractButton",
@@ -203,6 +206,14 @@ const FallbackCase fallbackCases[] = {
      &VelSkivToolSeparator::staticMetaObject, estrelModule, "[null,Rectangle]"},
     {"NoStyleGivesTaborsTabBar", "", std::nullopt, "VelkSkiv.Controls", "", "TabBar", &VelSkivTabBar::staticMetaObject,
      taborModule, plain},
+    {"NoStyleGivesTaborsHorizontalHeaderView", "", std::nullopt, "VelkSkiv.Controls", "", "HorizontalHeaderView",
+     &VelSkivHorizontalHeaderView::staticMetaObject, taborModule, headerParts},
+    {"HorizontalHeaderViewThroughEstrelAtTwoFifteenIsItsDocument", "", std::nullopt, estrelModule, "2.15",
+     "HorizontalHeaderView", &VelSkivHorizontalHeaderView::staticMetaObject, estrelModule, headerParts},
+    {"NoStyleGivesTaborsVerticalHeaderView", "", std::nullopt, "VelkSkiv.Controls", "", "VerticalHeaderView",
+     &VelSkivVerticalHeaderView::staticMetaObject, taborModule, headerParts},
+    {"VerticalHeaderViewThroughEstrelIsItsDocument", "Estrel", std::nullopt, "VelkSkiv.Controls", "6.0",
+     "VerticalHeaderView", &VelSkivVerticalHeaderView::staticMetaObject, estrelModule, headerParts},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };
