@@ -109,6 +109,8 @@ BENCHMARK_CAPTURE(fromCompiledDocument, TextArea, "TextArea");
 BENCHMARK_CAPTURE(fromCompiledDocument, ToolBar, "ToolBar");
 BENCHMARK_CAPTURE(fromCompiledDocument, ToolSeparator, "ToolSeparator");
 BENCHMARK_CAPTURE(fromCompiledDocument, TabBar, "TabBar");
+BENCHMARK_CAPTURE(fromCompiledDocument, HorizontalHeaderView, "HorizontalHeaderView");
+BENCHMARK_CAPTURE(fromCompiledDocument, VerticalHeaderView, "VerticalHeaderView");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)
