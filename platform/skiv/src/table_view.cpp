@@ -238,8 +238,29 @@ double VelSkivTableView::columnWidth(int column) const { return spanSize(ColumnA
 
 double VelSkivTableView::rowHeight(int row) const { return spanSize(RowAxis, row); }
 
+const std::vector<double> *VelSkivTableView::starts(Axis axis) const
+{
+    const int count = spanCount(axis);
+    if (count > maxKeptStarts)
+        return nullptr;
+    std::vector<double> &starts = m_starts[axis];
+    if (!m_startsKept[axis]) {
+        starts.resize(std::size_t(count) + 1);
+        double start = 0;
+        for (int i = 0; i < count; ++i) {
+            starts[std::size_t(i)] = start;
+            start += axis == ColumnAxis ? columnWidth(i) : rowHeight(i);
+        }
+        starts[std::size_t(count)] = start;
+        m_startsKept[axis] = true;
+    }
+    return &starts;
+}
+
 double VelSkivTableView::spanStart(Axis axis, int span) const
 {
+    if (const std::vector<double> *kept = starts(axis))
+        return (*kept)[std::size_t(std::clamp(span, 0, int(kept->size()) - 1))];
     double start = 0;
     for (int i = 0; i < span; ++i)
         start += axis == ColumnAxis ? columnWidth(i) : rowHeight(i);
@@ -283,6 +304,15 @@ std::pair<int, int> VelSkivTableView::spansInView(Axis axis, double start, doubl
     if (!(length > 0))
         return {0, 0};
     const double end = start + length;
+    if (const std::vector<double> *kept = starts(axis)) {
+        // The first span that ends past start (or, of no size, lies at it) to the last that begins before end.
+        const auto ends = kept->begin() + 1;
+        int first = int(std::lower_bound(ends, kept->end(), start) - ends);
+        if (first < count && (*kept)[std::size_t(first) + 1] == start && (*kept)[std::size_t(first)] < start)
+            ++first;
+        const int last = int(std::lower_bound(kept->begin(), kept->end() - 1, end) - kept->begin()) - 1;
+        return {std::min(first, std::max(count - 1, 0)), std::max(0, last - first + 1)};
+    }
     int first = -1, shown = 0;
     double position = 0;
     for (int i = 0; i < count && position < end; ++i) {
@@ -306,6 +336,7 @@ VelSkivItem *VelSkivTableView::itemAtCell(int row, int column) const
 
 void VelSkivTableView::layoutChanged()
 {
+    sizesChanged();
     updateContentSize();
     velEmit(this, LayoutChanged);
 }
@@ -320,6 +351,7 @@ void VelSkivTableView::updateContentSize()
 
 void VelSkivTableView::followSyncView()
 {
+    sizesChanged();
     if (const VelSkivTableView *view = m_syncView.data()) {
         if (m_syncDirection & Horizontal)
             setContentX(view->contentX());
@@ -452,8 +484,10 @@ bool VelSkivTableView::measure()
 {
     bool changed = false;
     const auto record = [&](Axis axis, int span, double size) {
-        if (size > 0 && std::isfinite(size) && m_measured[axis].set(span, size))
+        if (size > 0 && std::isfinite(size) && m_measured[axis].set(span, size)) {
             changed = true;
+            sizesChanged();
+        }
     };
     if (!follows(Horizontal)) {
         for (int c = 0; c < m_block.columnCount; ++c) {

@@ -122,7 +122,14 @@ private:
         void clear() { *this = {}; }
     };
 
+    // Tables of up to this many spans along an axis keep where each begins, so that the view finds its cells
+    // without adding up the spans before them.
+    static constexpr int maxKeptStarts = 1 << 20;
+
     bool follows(Orientation orientation) const;
+    // Where each span of the axis begins and, last, where the last ends; null for an axis of too many spans.
+    const std::vector<double> *starts(Axis axis) const;
+    void sizesChanged() { m_startsKept[0] = m_startsKept[1] = false; }
     double spanSize(Axis axis, int span) const;
     double spanStart(Axis axis, int span) const;
     int spanCount(Axis axis) const;
@@ -158,6 +165,8 @@ private:
     Block m_block;
     std::vector<Cell> m_pool;
     Measures m_measured[2];
+    mutable std::vector<double> m_starts[2];
+    mutable bool m_startsKept[2] = {false, false};
     VelSkivTableSelection *m_selection;
     double m_cellWidth = 100;
     double m_cellHeight = 40;
