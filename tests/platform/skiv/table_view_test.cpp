@@ -1,6 +1,8 @@
-// The table view: its cells laid out from the model's counts and the cell size, the implicit size of all
+// The table view: its cells laid out from the model's counts and the cell size, the content size of all
 // cells, the cell at a position (the nearest at the edges), and the selection of a rectangle of cells, which
-// takes its corners in any order and lets go of cells that the model no longer has.
+// takes its corners in any order and lets go of cells that the model no longer has; the delegate's cells made
+// for the cells in view with their values, sized from their implicit sizes, reused as the view scrolls, none
+// at size 0, and a view that follows another's columns and position, also once that one is gone.
 
 #include <ostream>
 #include <string>

@@ -26,9 +26,9 @@ class VelSkivTableSelection;
 //
 // A column is as wide as the widest implicit width among its cells in view, a row as high as the highest;
 // one that has not been in view counts the average of those that have, and `cellWidth` and `cellHeight`
-// before any has. With a `syncView` the columns (rows) follow
-// that view's widths (heights) and its content position along the `syncDirection`; a sync view that is
-// destroyed is simply no longer followed. The content size is that of all cells.
+// before any has. With a `syncView` the columns (rows) follow that view's widths (heights) and its content
+// position along the `syncDirection`; a sync view that is destroyed is simply no longer followed. The content
+// size is that of all cells.
 class VEL_EXPORT VelSkivTableView : public VelSkivFlickable, private VelSkivItemChangeListener
 {
     VEL_OBJECT(VelSkivTableView)
