@@ -121,9 +121,12 @@ void VelSkivTableView::setSyncView(VelSkivTableView *view)
 {
     if (view == m_syncView.data())
         return;
-    if (view == this) {
-        velMorlObjectWarning(this, "syncView: a TableView cannot follow itself; the value stays");
-        return;
+    // Views that follow one another in a ring would ask each other for their sizes without end.
+    for (const VelSkivTableView *ahead = view; ahead; ahead = ahead->syncView()) {
+        if (ahead == this) {
+            velMorlObjectWarning(this, "syncView: that TableView follows this one; the value stays");
+            return;
+        }
     }
     for (const VelConnection &connection : m_syncConnections)
         VelObject::disconnect(connection);

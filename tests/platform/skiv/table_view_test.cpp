@@ -224,11 +224,14 @@ TEST_F(SkivDocument, ATableViewWhoseSyncViewIsDestroyedStopsFollowingIt)
     EXPECT_THAT(log.messages(), testing::ElementsAre());
 }
 
-TEST_F(SkivDocument, ATableViewRefusesToFollowItself)
+TEST_F(SkivDocument, ATableViewRefusesToFollowAViewThatFollowsIt)
 {
     ASSERT_TRUE(load(cellsDocument)) << testing::PrintToString(errors());
-    eval("table.syncView = table");
-    EXPECT_EQ(eval("table.syncView"), "null");
-    EXPECT_THAT(log.messages(), testing::ElementsAre(
-                                    testing::HasSubstr("syncView: a TableView cannot follow itself; the value stays")));
+    for (const char *ring : {"table.syncView = table", "table.syncView = follower"}) {
+        eval(ring);
+        EXPECT_EQ(eval("[table.syncView, follower.syncView === table]"), "[null,true]") << ring;
+        EXPECT_THAT(log.messages(), testing::ElementsAre(testing::HasSubstr(
+                                        "syncView: that TableView follows this one; the value stays")));
+        log.clear();
+    }
 }
