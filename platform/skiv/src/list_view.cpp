@@ -437,21 +437,21 @@ VelSkivItem *VelSkivListView::acquire(int index)
 {
     if (index < 0 || index >= m_count || m_delegateFailed)
         return nullptr;
-    const VelVariant values[] = {VelVariant(index), m_entries.at(std::size_t(index))};
+    const VelVariant entry = m_entries.at(std::size_t(index));
     while (!m_pool.empty()) {
         const VelPointer<VelSkivItem> item = m_pool.back();
         m_pool.pop_back();
         if (!item)
             continue;
         // The handlers of the new entry's values may destroy the item.
-        m_maker.reassign(item.data(), values);
+        m_maker.reassign(item.data(), index, entry);
         if (!item)
             continue;
         item->setVisible(true);
         return item.data();
     }
     const VelPointer<VelSkivListView> guard(this);
-    VelSkivItem *item = m_maker.make(this, values, contentItem());
+    VelSkivItem *item = m_maker.make(this, index, entry, contentItem());
     if (!guard)
         return nullptr;
     if (!item) {

@@ -151,8 +151,7 @@ void VelSkivRepeater::createItems(const VelPointer<VelSkivRepeater> &guard)
     // Handlers run by each step may destroy the repeater or its delegate, or change what it makes.
     const auto interrupted = [this, &guard] { return !guard || m_changedWhileCreating || !m_maker.delegate(); };
     for (std::size_t i = 0; i < total; ++i) {
-        const VelVariant values[] = {VelVariant(int(i)), entries.at(i)};
-        VelSkivItem *item = m_maker.make(this, values);
+        VelSkivItem *item = m_maker.make(this, int(i), entries.at(i));
         if (!guard)
             return;
         if (!item) {

@@ -36,6 +36,17 @@ public:
     VelSkivItem *make(VelObject *owner, std::span<const VelVariant> values, VelObject *parent = nullptr);
     // Gives an item that make() returned another entry.
     void reassign(VelSkivItem *item, std::span<const VelVariant> values) const;
+    // The same for a maker of the names `index` and `modelData`.
+    VelSkivItem *make(VelObject *owner, int index, const VelVariant &entry, VelObject *parent = nullptr)
+    {
+        const VelVariant values[] = {VelVariant(index), entry};
+        return make(owner, values, parent);
+    }
+    void reassign(VelSkivItem *item, int index, const VelVariant &entry) const
+    {
+        const VelVariant values[] = {VelVariant(index), entry};
+        reassign(item, values);
+    }
 
 private:
     struct Name
