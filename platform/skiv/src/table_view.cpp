@@ -143,6 +143,7 @@ void VelSkivTableView::setSyncView(VelSkivTableView *view)
         });
     }
     velEmit(this, SyncViewChanged);
+    sizesChanged();
     followSyncView();
 }
 
@@ -153,8 +154,10 @@ void VelSkivTableView::setSyncDirection(int direction)
                                        " is not a combination of Horizontal and Vertical; the value stays");
         return;
     }
-    if (velUpdateProperty(this, SyncDirectionChanged, m_syncDirection, direction))
+    if (velUpdateProperty(this, SyncDirectionChanged, m_syncDirection, direction)) {
+        sizesChanged();
         followSyncView();
+    }
 }
 
 int VelSkivTableView::rows() const { return m_model ? m_model->rowCount() : 0; }
@@ -247,6 +250,11 @@ const std::vector<double> *VelSkivTableView::starts(Axis axis) const
     if (count > maxKeptStarts)
         return nullptr;
     std::vector<double> &starts = m_starts[axis];
+    const VelSkivTableView *sync = follows(axis == ColumnAxis ? Horizontal : Vertical) ? m_syncView.data() : nullptr;
+    if (sync && sync->m_sizesGeneration != m_startsSyncGeneration[axis]) {
+        m_startsSyncGeneration[axis] = sync->m_sizesGeneration;
+        m_startsKept[axis] = false;
+    }
     if (!m_startsKept[axis]) {
         starts.resize(std::size_t(count) + 1);
         double start = 0;
@@ -352,16 +360,17 @@ void VelSkivTableView::updateContentSize()
 
 // --- following the sync view ---
 
+// The sync view moved or its cells did; its sizes, when they changed, show in starts().
 void VelSkivTableView::followSyncView()
 {
-    sizesChanged();
     if (const VelSkivTableView *view = m_syncView.data()) {
         if (m_syncDirection & Horizontal)
             setContentX(view->contentX());
         if (m_syncDirection & Vertical)
             setContentY(view->contentY());
     }
-    layoutChanged();
+    updateContentSize();
+    velEmit(this, LayoutChanged);
     relayoutLater();
 }
 

@@ -129,7 +129,12 @@ private:
     bool follows(Orientation orientation) const;
     // Where each span of the axis begins and, last, where the last ends; null for an axis of too many spans.
     const std::vector<double> *starts(Axis axis) const;
-    void sizesChanged() { m_startsKept[0] = m_startsKept[1] = false; }
+    // The spans' sizes changed: the starts are found again, here and in the views that follow this one.
+    void sizesChanged()
+    {
+        m_startsKept[0] = m_startsKept[1] = false;
+        ++m_sizesGeneration;
+    }
     double spanSize(Axis axis, int span) const;
     double spanStart(Axis axis, int span) const;
     int spanCount(Axis axis) const;
@@ -167,6 +172,9 @@ private:
     Measures m_measured[2];
     mutable std::vector<double> m_starts[2];
     mutable bool m_startsKept[2] = {false, false};
+    // Counts the changes of the sizes; the starts kept along a followed axis hold for the sync view's count.
+    unsigned m_sizesGeneration = 0;
+    mutable unsigned m_startsSyncGeneration[2] = {0, 0};
     VelSkivTableSelection *m_selection;
     double m_cellWidth = 100;
     double m_cellHeight = 40;
