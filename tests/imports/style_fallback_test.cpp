@@ -21,6 +21,7 @@
 #include <velk/controls/drawer.h>
 #include <velk/controls/frame.h>
 #include <velk/controls/group_box.h>
+#include <velk/controls/horizontal_header_view.h>
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/label.h>
 #include <velk/controls/menu_bar_item.h>
@@ -54,6 +55,7 @@
 #include <velk/controls/tool_separator.h>
 #include <velk/controls/tool_tip.h>
 #include <velk/controls/tumbler.h>
+#include <velk/controls/vertical_header_view.h>
 
 #include "style_document_fixture.h"
 
@@ -82,6 +84,7 @@ const char *const estrelButton = "[Rectangle,IconLabel]";
 const char *const windowParts = "error: background is not defined"; // a window is no control
 const char *const textParts = "error: contentItem is not defined";  // the text is the item itself
 const char *const labelParts = "error: contentItem is not defined"; // a label is a text
+const char *const headerParts = "error: background is not defined"; // a header is a table view
 
 const FallbackCase fallbackCases[] = {
     {"AbstractButtonThroughEstrelIsTabors", "", std::nullopt, estrelModule, "", "AbstractButton",
@@ -258,6 +261,14 @@ const FallbackCase fallbackCases[] = {
      &VelSkivMenuBarItem::staticMetaObject, taborModule, plain},
     {"MenuBarItemThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.3", "MenuBarItem",
      &VelSkivMenuBarItem::staticMetaObject, estrelModule, estrelButton},
+    {"NoStyleGivesTaborsHorizontalHeaderView", "", std::nullopt, "VelkSkiv.Controls", "", "HorizontalHeaderView",
+     &VelSkivHorizontalHeaderView::staticMetaObject, taborModule, headerParts},
+    {"HorizontalHeaderViewThroughEstrelAtTwoFifteenIsItsDocument", "", std::nullopt, estrelModule, "2.15",
+     "HorizontalHeaderView", &VelSkivHorizontalHeaderView::staticMetaObject, estrelModule, headerParts},
+    {"NoStyleGivesTaborsVerticalHeaderView", "", std::nullopt, "VelkSkiv.Controls", "", "VerticalHeaderView",
+     &VelSkivVerticalHeaderView::staticMetaObject, taborModule, headerParts},
+    {"VerticalHeaderViewThroughEstrelIsItsDocument", "Estrel", std::nullopt, "VelkSkiv.Controls", "6.0",
+     "VerticalHeaderView", &VelSkivVerticalHeaderView::staticMetaObject, estrelModule, headerParts},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

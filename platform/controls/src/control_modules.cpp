@@ -20,6 +20,7 @@
 #include <velk/controls/drawer.h>
 #include <velk/controls/frame.h>
 #include <velk/controls/group_box.h>
+#include <velk/controls/horizontal_header_view.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/label.h>
@@ -60,6 +61,7 @@
 #include <velk/controls/tumbler.h>
 #include <velk/controls/tumbler_attached.h>
 #include <velk/controls/tumbler_view.h>
+#include <velk/controls/vertical_header_view.h>
 
 namespace {
 
@@ -121,6 +123,8 @@ void registerTemplates()
         uri, 2, 13, "SplitHandle", &VelSkivSplitView::attachedFactory, "SplitHandle is attached to split view handles");
     morlRegisterAttached<VelSkivTumbler, VelSkivTumblerAttached>(uri, 2, 0, "Tumbler",
                                                                  &VelSkivTumbler::attachedFactory);
+    morlRegisterType<VelSkivHorizontalHeaderView>(uri, 2, 15, "HorizontalHeaderView");
+    morlRegisterType<VelSkivVerticalHeaderView>(uri, 2, 15, "VerticalHeaderView");
 }
 
 void registerCompanionItems()

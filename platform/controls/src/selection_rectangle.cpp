@@ -201,7 +201,7 @@ void VelSkivSelectionRectangle::placeHandles()
         VelSkivItem *item = m_handles[corner].item.data();
         if (!item)
             continue;
-        const VelSkivPoint at = mapFromItem(view, corners[corner]);
+        const VelSkivPoint at = mapFromItem(view->contentItem(), corners[corner]);
         item->setLayoutX(at.x - item->width() / 2);
         item->setLayoutY(at.y - item->height() / 2);
     }
@@ -212,7 +212,7 @@ void VelSkivSelectionRectangle::dragTo(Corner corner, VelSkivPoint scenePosition
     VelSkivTableView *view = m_target.data();
     if (!view || !view->selection()->hasSelection())
         return;
-    const VelSkivPoint at = view->mapFromScene(scenePosition);
+    const VelSkivPoint at = view->contentItem()->mapFromScene(scenePosition);
     const int row = view->rowAt(at.y), column = view->columnAt(at.x);
     VelSkivTableSelection *s = view->selection();
     if (corner == TopLeft)

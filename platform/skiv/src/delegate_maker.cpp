@@ -8,6 +8,13 @@
 #include <velk/morl/warning.h>
 #include <velk/skiv/item.h>
 
+VelSkivDelegateMaker::VelSkivDelegateMaker(bool reusable, std::initializer_list<const char *> names)
+    : m_reusable(reusable)
+{
+    for (const char *name : names)
+        m_names.push_back({name, false});
+}
+
 void VelSkivDelegateMaker::setDelegate(VelMorlComponent *delegate)
 {
     m_delegate = delegate;
@@ -23,14 +30,13 @@ void VelSkivDelegateMaker::setDelegate(VelMorlComponent *delegate)
     m_offers = m_reusable && !delegate->isBound();
 }
 
-VelSkivItem *VelSkivDelegateMaker::make(VelObject *owner, int index, const VelVariant &entry, VelObject *parent)
+VelSkivItem *VelSkivDelegateMaker::make(VelObject *owner, std::span<const VelVariant> values, VelObject *parent)
 {
     VelMorlComponent *delegate = m_delegate.data();
     if (!delegate)
         return nullptr;
-    const VelVariant values[] = {VelVariant(index), entry};
     VelMorlPropertyValues initial, context;
-    for (std::size_t i = 0; i < std::size(m_names); ++i) {
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
         if (m_names[i].required)
             initial.emplace_back(m_names[i].name, values[i]);
         else if (m_offers)
@@ -59,10 +65,9 @@ VelSkivItem *VelSkivDelegateMaker::make(VelObject *owner, int index, const VelVa
     return nullptr;
 }
 
-void VelSkivDelegateMaker::reassign(VelSkivItem *item, int index, const VelVariant &entry) const
+void VelSkivDelegateMaker::reassign(VelSkivItem *item, std::span<const VelVariant> values) const
 {
-    const VelVariant values[] = {VelVariant(index), entry};
-    for (std::size_t i = 0; i < std::size(m_names); ++i) {
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
         if (m_names[i].required)
             item->setProperty(m_names[i].name, values[i]);
         else if (m_offers)

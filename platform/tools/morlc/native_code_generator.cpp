@@ -273,6 +273,7 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::expression(VelMorlN
     case E::Null: return literal(e);
     case E::Identifier: return name(node, e);
     case E::Member: return member(node, e);
+    case E::Index: return index(node, e);
     case E::Call: return call(node, e);
     case E::Unary: return unary(e);
     case E::Binary:
@@ -332,6 +333,19 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::member(VelMorlNodeI
                 id(node) + ", " + as(Type::Value, base.text, base.type) +
                 ");\n"
                 "    }()",
+            Type::Value};
+}
+
+// An object's property by name is read here; anything else (arrays, strings, missing names) is the
+// interpreter's, which evaluates base and key again: both must only read.
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::index(VelMorlNodeId node, const VelMorlExpr &e)
+{
+    if (!readsOnly(e.a) || !readsOnly(e.b))
+        return interpreted(node);
+    const Code base = expression(e.a);
+    const Code key = expression(e.b);
+    return {"velMorlNativeIndex(*ctx, " + id(node) + ", " + as(Type::Value, base.text, base.type) + ", " +
+                as(Type::Value, key.text, key.type) + ")",
             Type::Value};
 }
 

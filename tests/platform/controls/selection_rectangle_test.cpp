@@ -70,4 +70,20 @@ TEST_F(SelectionRectangleTemplate, RefusesATargetThatIsNoTableView)
     log.clear();
 }
 
+// The handles sit on the selection's corners in the table's content, so they move as the table scrolls.
+TEST_F(SelectionRectangleTemplate, HandlesFollowTheTableAsItScrolls)
+{
+    ASSERT_TRUE(load(rectangleDocument)) << testing::PrintToString(errors());
+    VelSkivItem *topLeft = rectangle()->handle(VelSkivSelectionRectangle::TopLeft);
+    ASSERT_NE(topLeft, nullptr);
+    eval("table.width = 150");
+    eval("table.height = 50");
+    eval("table.selection.select(1, 1, 1, 1)");
+    EXPECT_EQ(eval("[rectangle.children[0].x, rectangle.children[0].y]"), "[100,40]");
+    eval("table.contentX = 30");
+    eval("table.contentY = 20");
+    EXPECT_EQ(eval("[rectangle.children[0].x, rectangle.children[0].y]"), "[70,20]");
+    EXPECT_THAT(log.messages(), testing::ElementsAre());
+}
+
 } // namespace

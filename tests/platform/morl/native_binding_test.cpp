@@ -294,10 +294,18 @@ TEST_F(NativeDocument, OnlyExpressionsWithAPartOfTheirOwnAreCompiled)
         if (probe.name() != "n")
             found.emplace_back(probe.name(), probe.hasNative());
     const std::vector<std::pair<std::string, bool>> expected = {
-        {"native_literal", true},        {"native_string", true},           {"native_name", true},
-        {"native_partly", true},         {"native_method", true},           {"native_past_interpreted_link", true},
-        {"interpreted_call", false},     {"interpreted_array", false},      {"interpreted_block", false},
-        {"interpreted_function", false}, {"interpreted_assignment", false},
+        {"native_literal", true},
+        {"native_string", true},
+        {"native_name", true},
+        {"native_partly", true},
+        {"native_method", true},
+        {"native_index", true},
+        {"native_past_interpreted_link", true},
+        {"interpreted_call", false},
+        {"interpreted_array", false},
+        {"interpreted_block", false},
+        {"interpreted_function", false},
+        {"interpreted_assignment", false},
     };
     EXPECT_EQ(found, expected);
 }

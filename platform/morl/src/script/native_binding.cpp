@@ -139,6 +139,20 @@ VelMorlValue velMorlNativeMember(VelMorlBindingContext &ctx, VelMorlNodeId expr,
     return velMorlNativeEvaluate(ctx, expr);
 }
 
+VelMorlValue velMorlNativeIndex(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base,
+                                const VelMorlValue &key)
+{
+    if (ctx.hasError())
+        return {};
+    if (base.isObject() && key.isString()) {
+        VelObject *object = base.object();
+        const VelMetaObject *mo = object->effectiveMetaObject();
+        if (const int index = mo->indexOfProperty(std::string(key.string())); index >= 0)
+            return ctx.property(object, mo->property(index));
+    }
+    return velMorlNativeEvaluate(ctx, expr);
+}
+
 bool velMorlNativeIsCallable(VelMorlBindingContext &ctx, VelMorlNodeId callee, const VelMorlCallable *callable)
 {
     const VelMorlResolvedName &r = resolution(ctx, callee);

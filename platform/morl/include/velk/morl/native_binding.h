@@ -57,6 +57,11 @@ VEL_EXPORT bool velMorlNativeResolvedMember(VelMorlBindingContext &ctx, VelMorlN
 // the expression's resolution, for the next object of the same class.
 VEL_EXPORT VelMorlValue velMorlNativeMember(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base);
 
+// base[key] where key names a property of the object base: that property, read as a member would be; anything
+// else is the interpreter's.
+VEL_EXPORT VelMorlValue velMorlNativeIndex(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base,
+                                           const VelMorlValue &key);
+
 // Whether the callee expression of a call stands for callable (a Math function, say).
 VEL_EXPORT bool velMorlNativeIsCallable(VelMorlBindingContext &ctx, VelMorlNodeId callee,
                                         const VelMorlCallable *callable);

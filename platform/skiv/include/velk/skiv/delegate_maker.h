@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,8 +12,9 @@
 class VelMorlComponent;
 class VelSkivItem;
 
-// Makes a view's items from its delegate, one per model entry. Each item sees its entry's `index` and
-// `modelData`: as required properties where the delegate's root declares them, else as context names.
+// Makes a view's items from its delegate, one per model entry. Each item sees its entry's values under the
+// maker's names (`index` and `modelData` for a list): as required properties where the delegate's root
+// declares them, else as context names.
 //
 // A maker for reuse also offers those names to the delegate (unless it is a bound document, which sees only
 // required properties), so that reassign() can give a made item another entry: required properties and
@@ -22,16 +25,28 @@ class VelSkivItem;
 class VEL_EXPORT VelSkivDelegateMaker
 {
 public:
-    explicit VelSkivDelegateMaker(bool reusable) : m_reusable(reusable) {}
+    explicit VelSkivDelegateMaker(bool reusable, std::initializer_list<const char *> names = {"index", "modelData"});
 
     VelMorlComponent *delegate() const { return m_delegate.data(); }
     void setDelegate(VelMorlComponent *delegate);
 
-    // A new item for the entry, object child of parent (the view's content, say), or null; owner names the
-    // view in the report of a delegate that makes none.
-    VelSkivItem *make(VelObject *owner, int index, const VelVariant &entry, VelObject *parent = nullptr);
+    // A new item for the entry whose values (one per name, in the names' order) are given, object child of
+    // parent (the view's content, say), or null; owner names the view in the report of a delegate that makes
+    // none.
+    VelSkivItem *make(VelObject *owner, std::span<const VelVariant> values, VelObject *parent = nullptr);
     // Gives an item that make() returned another entry.
-    void reassign(VelSkivItem *item, int index, const VelVariant &entry) const;
+    void reassign(VelSkivItem *item, std::span<const VelVariant> values) const;
+    // The same for a maker of the names `index` and `modelData`.
+    VelSkivItem *make(VelObject *owner, int index, const VelVariant &entry, VelObject *parent = nullptr)
+    {
+        const VelVariant values[] = {VelVariant(index), entry};
+        return make(owner, values, parent);
+    }
+    void reassign(VelSkivItem *item, int index, const VelVariant &entry) const
+    {
+        const VelVariant values[] = {VelVariant(index), entry};
+        reassign(item, values);
+    }
 
 private:
     struct Name
@@ -44,5 +59,5 @@ private:
     bool m_reported = false;
     bool m_offers = false; // the names that are not required are offered to the delegate
     VelPointer<VelMorlComponent> m_delegate;
-    Name m_names[2] = {{"index", false}, {"modelData", false}};
+    std::vector<Name> m_names;
 };
