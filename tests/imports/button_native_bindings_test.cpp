@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                                          "CheckDelegate", "RadioDelegate", "SwitchDelegate", "SwipeDelegate", "Pane",
                                          "Page", "Frame", "GroupBox", "ApplicationWindow", "TextField", "TextArea",
                                          "SelectionRectangle", "Label", "ToolBar", "ToolSeparator", "TabBar",
-                                         "StackView", "SplitView", "ScrollIndicator", "Popup", "ToolTip", "Drawer",
-                                         "Tumbler"),
+                                         "StackView", "SplitView", "ScrollView", "ScrollIndicator", "Popup", "ToolTip",
+                                         "Drawer", "Tumbler"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace
