@@ -105,6 +105,7 @@ BENCHMARK_CAPTURE(fromCompiledDocument, Label, "Label");
 BENCHMARK_CAPTURE(fromCompiledDocument, SelectionRectangle, "SelectionRectangle");
 BENCHMARK_CAPTURE(fromCompiledDocument, StackView, "StackView");
 BENCHMARK_CAPTURE(fromCompiledDocument, SplitView, "SplitView");
+BENCHMARK_CAPTURE(fromCompiledDocument, ScrollView, "ScrollView");
 BENCHMARK_CAPTURE(fromCompiledDocument, Page, "Page");
 BENCHMARK_CAPTURE(fromCompiledDocument, Frame, "Frame");
 BENCHMARK_CAPTURE(fromCompiledDocument, GroupBox, "GroupBox");

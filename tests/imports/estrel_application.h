@@ -116,10 +116,11 @@ protected:
 
     // One step towards a state: "hover", "unhover", "press" and "release" move the simulated pointer on the
     // button, as the runner's actions do, "pointer X,Y" moves it to (X, Y) in the button's coordinates (a
-    // drag while pressed), and "advance MS" moves the engine's clock as the runner's --advance does; "focus"
-    // gives the button keyboard focus (as by Tab) and "unfocus" takes it, "key NAME", "type TEXT" and "preedit
-    // TEXT" go to the item with active focus, as the runner's --focus, --unfocus, --key, --type and --preedit;
-    // anything else is script run in the application's context.
+    // drag while pressed), "wheel DX,DY" turns the wheel over the button at the pointer (120 a notch), and
+    // "advance MS" moves the engine's clock as the runner's --advance does; "focus" gives the button keyboard
+    // focus (as by Tab) and "unfocus" takes it, "key NAME", "type TEXT" and "preedit TEXT" go to the item with
+    // active focus, as the runner's --focus, --unfocus, --key, --type and --preedit; anything else is script
+    // run in the application's context.
     void act(std::string_view step)
     {
         VelMorlInputSimulator *input = VelMorlInputSimulator::instance();
@@ -131,6 +132,8 @@ protected:
             engine->clock().advance(std::stod(std::string(step.substr(advance.size()))));
         else if (std::sscanf(std::string(step).c_str(), "pointer %lf,%lf", &x, &y) == 2)
             EXPECT_TRUE(input->pointer(button(), x, y)) << step;
+        else if (std::sscanf(std::string(step).c_str(), "wheel %lf,%lf", &x, &y) == 2)
+            EXPECT_TRUE(input->wheel(button(), x, y)) << step;
         else if (step == "hover")
             EXPECT_TRUE(input->hover(button()));
         else if (step == "unhover")

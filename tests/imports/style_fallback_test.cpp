@@ -38,6 +38,7 @@
 #include <velk/controls/round_button.h>
 #include <velk/controls/scroll_bar.h>
 #include <velk/controls/scroll_indicator.h>
+#include <velk/controls/scroll_view.h>
 #include <velk/controls/selection_rectangle.h>
 #include <velk/controls/slider.h>
 #include <velk/controls/spin_box.h>
@@ -233,6 +234,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivStackView::staticMetaObject, taborModule, plain},
     {"StackViewThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "StackView",
      &VelSkivStackView::staticMetaObject, estrelModule, plain},
+    {"NoStyleGivesTaborsScrollView", "", std::nullopt, "VelkSkiv.Controls", "", "ScrollView",
+     &VelSkivScrollView::staticMetaObject, taborModule, "[null,VelSkivFlickable]"},
+    {"ScrollViewThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ScrollView",
+     &VelSkivScrollView::staticMetaObject, estrelModule, "[null,VelSkivFlickable]"},
     {"NoStyleGivesTaborsSplitView", "", std::nullopt, "VelkSkiv.Controls", "", "SplitView",
      &VelSkivSplitView::staticMetaObject, taborModule, plain},
     {"SplitViewThroughEstrelAtTwoThirteenIsItsDocument", "", std::nullopt, estrelModule, "2.13", "SplitView",

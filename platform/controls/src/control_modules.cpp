@@ -42,6 +42,7 @@
 #include <velk/controls/scroll_bar_attached.h>
 #include <velk/controls/scroll_indicator.h>
 #include <velk/controls/scroll_indicator_attached.h>
+#include <velk/controls/scroll_view.h>
 #include <velk/controls/selection_rectangle.h>
 #include <velk/controls/slider.h>
 #include <velk/controls/spin_box.h>
@@ -118,6 +119,7 @@ void registerTemplates()
     morlRegisterAttached<VelSkivSelectionRectangle, VelSkivSelectionRectangleAttached>(
         uri, 2, 0, "SelectionRectangle", &VelSkivSelectionRectangle::attachedFactory);
     morlRegisterType<VelSkivStackView>(uri, 2, 0, "StackView");
+    morlRegisterType<VelSkivScrollView>(uri, 2, 0, "ScrollView");
     morlRegisterType<VelSkivSplitView>(uri, 2, 13, "SplitView");
     morlRegisterAttached<VelSkivSplitHandleAttached, VelSkivSplitHandleAttached>(
         uri, 2, 13, "SplitHandle", &VelSkivSplitView::attachedFactory, "SplitHandle is attached to split view handles");

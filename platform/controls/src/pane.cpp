@@ -36,11 +36,7 @@ void VelSkivPane::contentSizeChanged(VelObject *pane, unsigned changed)
         velEmit(self, ContentHeightChanged);
 }
 
-void VelSkivPane::contentItemChanged(void *pane, void **)
-{
-    auto *self = static_cast<VelSkivPane *>(pane);
-    self->m_contentSize.setContentItem(self->contentItem());
-}
+void VelSkivPane::contentItemChanged(void *pane, void **) { static_cast<VelSkivPane *>(pane)->followSizedContent(); }
 
 VelMorlListProperty<VelObject> VelSkivPane::contentData() const
 {
@@ -49,7 +45,11 @@ VelMorlListProperty<VelObject> VelSkivPane::contentData() const
 
 void VelSkivPane::appendContent(const VelMorlListProperty<VelObject> &list, VelObject *object)
 {
-    auto *pane = static_cast<VelSkivPane *>(list.owner());
-    VelSkivItem *content = pane->contentItem();
-    (content ? content : pane)->addData(object);
+    static_cast<VelSkivPane *>(list.owner())->addContent(object);
+}
+
+void VelSkivPane::addContent(VelObject *object)
+{
+    VelSkivItem *content = contentItem();
+    (content ? content : this)->addData(object);
 }

@@ -68,7 +68,15 @@ void VelSkivScrollControl::setMinimumSize(double minimumSize)
 
 void VelSkivScrollControl::setActive(bool active) { velUpdateProperty(this, ActiveChanged, m_active, active); }
 
-void VelSkivScrollControl::updateActive() { setActive(isBusy()); }
+void VelSkivScrollControl::updateActive()
+{
+    VelSkivScrollControl *partner = m_partner.data();
+    const bool busy = isBusy() || (partner && partner->isBusy());
+    setActive(busy);
+    // The pair is in use or not as one, whether or not a document binds their `active` to each other.
+    if (partner)
+        partner->setActive(busy);
+}
 
 bool VelSkivScrollControl::isBusy() const { return m_view && m_view->isMoving(); }
 

@@ -35,6 +35,14 @@ protected:
 
     VelSkivPane(VelSkivTheme::Scope fontScope, VelSkivItem *parent);
 
+    // Where a declared object goes: the content item's data (the pane itself while there is none).
+    virtual void addContent(VelObject *object);
+    // The item whose size is the content size: the content item, unless a kind of pane holds its content
+    // further in.
+    virtual VelSkivItem *sizedContent() const { return contentItem(); }
+    // Follows sizedContent() again, after it changed.
+    void followSizedContent() { m_contentSize.setContentItem(sizedContent()); }
+
 private:
     static void contentSizeChanged(VelObject *pane, unsigned changed);
     static void contentItemChanged(void *pane, void **args);

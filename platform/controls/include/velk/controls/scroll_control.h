@@ -46,6 +46,10 @@ public:
 
     VelSkivFlickable *view() const;
     void setView(VelSkivFlickable *view);
+    // The control shown together with this one (a scroll view's other bar): whenever either's activity
+    // changes, both become active while either is busy and inactive together, so that bars whose `active`
+    // follow each other never drop the busy one.
+    void setPartner(VelSkivScrollControl *partner) { m_partner = partner; }
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
@@ -61,7 +65,7 @@ protected:
 
     // Whether something keeps the control busy; a scroll bar adds the pointer to the view's moving.
     virtual bool isBusy() const;
-    // Sets `active` to isBusy(), after what it reads changed.
+    // Sets `active` to isBusy(), or the partner's, on both, after what it reads changed.
     void updateActive();
 
     // The length of the room along the bar, and where it starts, in the control's coordinates.
@@ -88,6 +92,7 @@ private:
     double m_visualPosition = 0;
     int m_orientation;
     VelPointer<VelSkivFlickable> m_view;
+    VelPointer<VelSkivScrollControl> m_partner;
     VelConnection m_areaConnection;
     VelConnection m_movingConnection;
     bool m_active = false;
