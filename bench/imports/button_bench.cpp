@@ -117,6 +117,8 @@ BENCHMARK_CAPTURE(fromCompiledDocument, TabBar, "TabBar");
 BENCHMARK_CAPTURE(fromCompiledDocument, Popup, "Popup");
 BENCHMARK_CAPTURE(fromCompiledDocument, ToolTip, "ToolTip");
 BENCHMARK_CAPTURE(fromCompiledDocument, Drawer, "Drawer");
+BENCHMARK_CAPTURE(fromCompiledDocument, Dialog, "Dialog");
+BENCHMARK_CAPTURE(fromCompiledDocument, DialogButtonBox, "DialogButtonBox");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)
