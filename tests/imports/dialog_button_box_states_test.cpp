@@ -176,21 +176,25 @@ TEST_F(EstrelDialogButtonBoxStates, ClicksAnswerByTheButtonsRole)
     }
 }
 
-// An answer that drops the buttons (new flags in onAccepted) takes the clicked one away once its click is over.
+// An answer that drops the buttons (new flags in onAccepted) takes the clicked one out of the box at once, and
+// destroys it once its click is over, at the next change of buttons.
 TEST_F(EstrelDialogButtonBoxStates, AnAnswerMayDropTheClickedButton)
 {
     expectBox({"DropsTheClicked", "",
                "standardButtons: DialogButtonBox.Ok; onAccepted: standardButtons = "
                "DialogButtonBox.Cancel"},
               EstrelTheme::Light, [&] {
-                  VelObject *pressed = engine->evaluate(root.get(), ok).value.object();
+                  auto *pressed = velobject_cast<VelSkivItem>(engine->evaluate(root.get(), ok).value.object());
                   ASSERT_NE(pressed, nullptr);
-                  const VelPointer<VelObject> clicked(pressed);
+                  const VelPointer<VelSkivItem> clicked(pressed);
                   VelMorlInputSimulator *input = VelMorlInputSimulator::instance();
                   EXPECT_TRUE(input->press(pressed));
                   EXPECT_TRUE(input->release(pressed));
-                  EXPECT_EQ(clicked.data(), nullptr);
+                  ASSERT_NE(clicked.data(), nullptr);
+                  EXPECT_EQ(clicked->parentItem(), nullptr);
                   EXPECT_EQ(eval("[button.count, button.itemAt(0).text]"), "[1,\"Cancel\"]");
+                  act("button.standardButtons = DialogButtonBox.Yes");
+                  EXPECT_EQ(clicked.data(), nullptr);
               });
 }
 

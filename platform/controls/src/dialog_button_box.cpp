@@ -197,6 +197,7 @@ void VelSkivDialogButtonBox::makeStandardButtons()
 
 void VelSkivDialogButtonBox::dropStandardButtons()
 {
+    delete m_retired.data();
     std::vector<Made> made;
     made.swap(m_made);
     for (Made &entry : made) {
@@ -206,8 +207,9 @@ void VelSkivDialogButtonBox::dropStandardButtons()
             continue;
         if (contentModel()->indexOf(button) >= 0)
             removeItem(button);
+        // The button whose click is being answered still has its event to finish.
         if (button == m_clicking.data())
-            m_clickingDropped = true;
+            m_retired = button;
         else
             delete button;
     }
@@ -220,14 +222,9 @@ void VelSkivDialogButtonBox::clicked(int flag)
         return;
     const VelPointer<VelSkivDialogButtonBox> guard(this);
     m_clicking = standardButton(flag);
-    m_clickingDropped = false;
     velEmit(this, info->outcome == Outcome::Accept ? Accepted : Rejected);
-    if (!guard)
-        return;
-    if (m_clickingDropped)
-        delete m_clicking.data();
-    m_clicking = nullptr;
-    m_clickingDropped = false;
+    if (guard)
+        m_clicking = nullptr;
 }
 
 void VelSkivDialogButtonBox::layoutContent()

@@ -106,9 +106,10 @@ private:
     std::vector<Made> m_made;
     VelPointer<VelMorlComponent> m_delegate;
     VelConnection m_spacingChanged;
-    // The button whose click is being answered: if the answer drops it, it goes once the click is over.
+    // The button whose click is being answered; when the answer drops it, it is retired: out of the box's list
+    // and item tree until the next change of buttons (or the box) takes it, as it is still handling its event.
     VelPointer<VelSkivAbstractButton> m_clicking;
-    bool m_clickingDropped = false;
+    VelPointer<VelSkivAbstractButton> m_retired;
     int m_standardButtons = NoButton;
     int m_position = Footer;
     int m_alignment = 0;
