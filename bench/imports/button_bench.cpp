@@ -123,6 +123,8 @@ BENCHMARK_CAPTURE(fromCompiledDocument, MenuSeparator, "MenuSeparator");
 BENCHMARK_CAPTURE(fromCompiledDocument, MenuBarItem, "MenuBarItem");
 BENCHMARK_CAPTURE(fromCompiledDocument, HorizontalHeaderView, "HorizontalHeaderView");
 BENCHMARK_CAPTURE(fromCompiledDocument, VerticalHeaderView, "VerticalHeaderView");
+BENCHMARK_CAPTURE(fromCompiledDocument, Dialog, "Dialog");
+BENCHMARK_CAPTURE(fromCompiledDocument, DialogButtonBox, "DialogButtonBox");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

@@ -1,6 +1,6 @@
-// An Estrel Popup (modal, so that each opening makes its dimmer) opened and closed 1,000 times in a window: the
-// time of one open/close pair, and whether closing gives back all that opening took (the bytes kept after the
-// last close against those kept after the first).
+// An Estrel Popup, and an Estrel Dialog with a title and three buttons (each modal, so that each opening makes
+// its dimmer), opened and closed 1,000 times in a window: the time of one open/close pair, and whether closing
+// gives back all that opening took (the bytes kept after the last close against those kept after the first).
 
 #include <cstdio>
 #include <memory>
@@ -17,11 +17,19 @@ namespace {
 
 constexpr int pairCount = 1000;
 
-const char *const windowDocument = "import VelkSkiv\nimport VelkSkiv.Window\nimport VelkSkiv.Controls.Estrel\n\n"
-                                   "Window {\n    width: 400; height: 300\n    Item {\n        width: 200; height: 40\n"
-                                   "        Popup {\n            modal: true\n"
-                                   "            Rectangle { implicitWidth: 50; implicitHeight: 30 }\n"
-                                   "        }\n    }\n}\n";
+// A window around a modal popup of the type, with the lines given and a content item.
+#define VELK_BENCH_WINDOW(type, lines)                                                                        \
+    "import VelkSkiv\nimport VelkSkiv.Window\nimport VelkSkiv.Controls.Estrel\n\n"                            \
+    "Window {\n    width: 400; height: 300\n    Item {\n        width: 200; height: 40\n        " type " {\n" \
+    "            modal: true\n" lines "            Rectangle { implicitWidth: 50; implicitHeight: 30 }\n"     \
+    "        }\n    }\n}\n"
+
+const char *const popupDocument = VELK_BENCH_WINDOW("Popup", "");
+const char *const dialogDocument =
+    VELK_BENCH_WINDOW("Dialog", "            title: \"Title\"\n"
+                                "            standardButtons: Dialog.Ok | Dialog.Cancel | Dialog.Help\n");
+
+#undef VELK_BENCH_WINDOW
 
 VelSkivPopup *popupIn(VelObject *object)
 {
@@ -33,10 +41,10 @@ VelSkivPopup *popupIn(VelObject *object)
     return nullptr;
 }
 
-void popupOpenAndClose(benchmark::State &state)
+void popupOpenAndClose(benchmark::State &state, const char *document)
 {
     VelMorlEngine engine({VELK_IMPORTS_DIR});
-    VelMorlComponent component(&engine, windowDocument, VelUrl("file:///bench/Popup.morl"));
+    VelMorlComponent component(&engine, document, VelUrl("file:///bench/Popup.morl"));
     const std::unique_ptr<VelObject> window(component.isError() ? nullptr : component.create());
     VelSkivPopup *popup = window ? popupIn(window.get()) : nullptr;
     if (!popup) {
@@ -64,6 +72,7 @@ void popupOpenAndClose(benchmark::State &state)
     state.counters["allocationsPerPair"] = double(all.allocations) / pairCount;
 }
 
-BENCHMARK(popupOpenAndClose);
+BENCHMARK_CAPTURE(popupOpenAndClose, Popup, popupDocument);
+BENCHMARK_CAPTURE(popupOpenAndClose, Dialog, dialogDocument);
 
 } // namespace

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                                          "SelectionRectangle", "Label", "ToolBar", "ToolSeparator", "TabBar",
                                          "StackView", "SplitView", "ScrollIndicator", "Popup", "ToolTip", "Drawer",
                                          "Tumbler", "MenuItem", "MenuSeparator", "MenuBarItem", "HorizontalHeaderView",
-                                         "VerticalHeaderView", "ScrollView"),
+                                         "VerticalHeaderView", "ScrollView", "Dialog", "DialogButtonBox"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

@@ -18,6 +18,8 @@
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
+#include <velk/controls/dialog.h>
+#include <velk/controls/dialog_button_box.h>
 #include <velk/controls/drawer.h>
 #include <velk/controls/frame.h>
 #include <velk/controls/group_box.h>
@@ -274,6 +276,14 @@ const FallbackCase fallbackCases[] = {
      &VelSkivVerticalHeaderView::staticMetaObject, taborModule, headerParts},
     {"VerticalHeaderViewThroughEstrelIsItsDocument", "Estrel", std::nullopt, "VelkSkiv.Controls", "6.0",
      "VerticalHeaderView", &VelSkivVerticalHeaderView::staticMetaObject, estrelModule, headerParts},
+    {"NoStyleGivesTaborsDialog", "", std::nullopt, "VelkSkiv.Controls", "", "Dialog", &VelSkivDialog::staticMetaObject,
+     taborModule, "[null,VelSkivItem]"},
+    {"DialogThroughEstrelAtTwoOneIsItsDocument", "", std::nullopt, estrelModule, "2.1", "Dialog",
+     &VelSkivDialog::staticMetaObject, estrelModule, "[Rectangle,VelSkivItem]"},
+    {"NoStyleGivesTaborsDialogButtonBox", "", std::nullopt, "VelkSkiv.Controls", "", "DialogButtonBox",
+     &VelSkivDialogButtonBox::staticMetaObject, taborModule, plain},
+    {"DialogButtonBoxThroughEstrelAtTwoOneIsItsDocument", "", std::nullopt, estrelModule, "2.1", "DialogButtonBox",
+     &VelSkivDialogButtonBox::staticMetaObject, estrelModule, "[Rectangle,ListView]"},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

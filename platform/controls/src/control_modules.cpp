@@ -17,6 +17,8 @@
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
+#include <velk/controls/dialog.h>
+#include <velk/controls/dialog_button_box.h>
 #include <velk/controls/drawer.h>
 #include <velk/controls/frame.h>
 #include <velk/controls/group_box.h>
@@ -111,6 +113,8 @@ void registerTemplates()
     morlRegisterType<VelSkivPopup>(uri, 2, 0, "Popup");
     morlRegisterType<VelSkivToolTip>(uri, 2, 0, "ToolTip");
     morlRegisterType<VelSkivDrawer>(uri, 2, 0, "Drawer");
+    morlRegisterType<VelSkivDialog>(uri, 2, 1, "Dialog");
+    morlRegisterType<VelSkivDialogButtonBox>(uri, 2, 1, "DialogButtonBox");
     morlRegisterAttached<VelSkivOverlay, VelSkivOverlayAttached>(
         uri, 2, 3, "Overlay", &VelSkivOverlayAttached::attachedFactory, "Overlay is an attached property");
     morlRegisterType<VelSkivMenuItem>(uri, 2, 0, "MenuItem");
