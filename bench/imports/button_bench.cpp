@@ -117,6 +117,9 @@ BENCHMARK_CAPTURE(fromCompiledDocument, TabBar, "TabBar");
 BENCHMARK_CAPTURE(fromCompiledDocument, Popup, "Popup");
 BENCHMARK_CAPTURE(fromCompiledDocument, ToolTip, "ToolTip");
 BENCHMARK_CAPTURE(fromCompiledDocument, Drawer, "Drawer");
+BENCHMARK_CAPTURE(fromCompiledDocument, MenuItem, "MenuItem");
+BENCHMARK_CAPTURE(fromCompiledDocument, MenuSeparator, "MenuSeparator");
+BENCHMARK_CAPTURE(fromCompiledDocument, MenuBarItem, "MenuBarItem");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

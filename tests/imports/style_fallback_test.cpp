@@ -23,6 +23,9 @@
 #include <velk/controls/group_box.h>
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/label.h>
+#include <velk/controls/menu_bar_item.h>
+#include <velk/controls/menu_item.h>
+#include <velk/controls/menu_separator.h>
 #include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/pane.h>
@@ -243,6 +246,18 @@ const FallbackCase fallbackCases[] = {
      taborModule, "[null,VelSkivItem]"},
     {"DrawerThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "Drawer",
      &VelSkivDrawer::staticMetaObject, estrelModule, "[Rectangle,VelSkivItem]"},
+    {"NoStyleGivesTaborsMenuItem", "", std::nullopt, "VelkSkiv.Controls", "", "MenuItem",
+     &VelSkivMenuItem::staticMetaObject, taborModule, plain},
+    {"MenuItemThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "MenuItem",
+     &VelSkivMenuItem::staticMetaObject, estrelModule, estrelButton},
+    {"NoStyleGivesTaborsMenuSeparator", "", std::nullopt, "VelkSkiv.Controls", "", "MenuSeparator",
+     &VelSkivMenuSeparator::staticMetaObject, taborModule, plain},
+    {"MenuSeparatorThroughEstrelIsItsDocument", "Estrel", std::nullopt, "VelkSkiv.Controls", "2.1", "MenuSeparator",
+     &VelSkivMenuSeparator::staticMetaObject, estrelModule, "[Rectangle,Rectangle]"},
+    {"NoStyleGivesTaborsMenuBarItem", "", std::nullopt, "VelkSkiv.Controls", "", "MenuBarItem",
+     &VelSkivMenuBarItem::staticMetaObject, taborModule, plain},
+    {"MenuBarItemThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.3", "MenuBarItem",
+     &VelSkivMenuBarItem::staticMetaObject, estrelModule, estrelButton},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -138,6 +138,7 @@ void VelSkivAbstractButton::click()
     velEmit(this, Released);
     nextCheckState();
     velEmit(this, Clicked);
+    clickDone();
 }
 
 void VelSkivAbstractButton::mousePressEvent(VelSkivInputEvent *event)
@@ -160,6 +161,7 @@ void VelSkivAbstractButton::mouseReleaseEvent(VelSkivInputEvent *event)
     velEmit(this, Released);
     nextCheckState();
     velEmit(this, Clicked);
+    clickDone();
 }
 
 void VelSkivAbstractButton::mouseUngrabEvent(VelSkivInputEvent *)

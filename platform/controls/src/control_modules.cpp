@@ -24,6 +24,9 @@
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/label.h>
 #include <velk/controls/overlay_attached.h>
+#include <velk/controls/menu_bar_item.h>
+#include <velk/controls/menu_item.h>
+#include <velk/controls/menu_separator.h>
 #include <velk/controls/page.h>
 #include <velk/controls/page_indicator.h>
 #include <velk/controls/pane.h>
@@ -107,6 +110,9 @@ void registerTemplates()
     morlRegisterType<VelSkivDrawer>(uri, 2, 0, "Drawer");
     morlRegisterAttached<VelSkivOverlay, VelSkivOverlayAttached>(
         uri, 2, 3, "Overlay", &VelSkivOverlayAttached::attachedFactory, "Overlay is an attached property");
+    morlRegisterType<VelSkivMenuItem>(uri, 2, 0, "MenuItem");
+    morlRegisterType<VelSkivMenuSeparator>(uri, 2, 1, "MenuSeparator");
+    morlRegisterType<VelSkivMenuBarItem>(uri, 2, 3, "MenuBarItem");
     morlRegisterAttached<VelSkivSelectionRectangle, VelSkivSelectionRectangleAttached>(
         uri, 2, 0, "SelectionRectangle", &VelSkivSelectionRectangle::attachedFactory);
     morlRegisterType<VelSkivStackView>(uri, 2, 0, "StackView");

@@ -22,6 +22,8 @@
 #include <velk/controls/icon.h>
 #include <velk/controls/icon_label.h>
 #include <velk/controls/item_delegate.h>
+#include <velk/controls/menu_bar_item.h>
+#include <velk/controls/menu_item.h>
 #include <velk/controls/placeholder_text.h>
 #include <velk/controls/progress_bar.h>
 #include <velk/controls/radio_button.h>
@@ -67,6 +69,8 @@ const VelTestObjectKind kinds[] = {
     {"SwitchDelegate", velTestMake<VelSkivSwitchDelegate>},
     {"SwipeDelegate", velTestMake<VelSkivSwipeDelegate>},
     {"SpinBox", velTestMake<VelSkivSpinBox>},
+    {"MenuItem", velTestMake<VelSkivMenuItem>},
+    {"MenuBarItem", velTestMake<VelSkivMenuBarItem>},
 };
 
 TEST(ControlProperties, EachNotifiesUnderItsOwnName) { velTestExpectEachNotifies(kinds); }

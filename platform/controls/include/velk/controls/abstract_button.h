@@ -84,6 +84,8 @@ protected:
     virtual void pressedChange() {}
     // Called when `checked` has changed, before the change is notified: for a check state that goes with it.
     virtual void checkedSet() {}
+    // After a click and its `clicked` went out.
+    virtual void clickDone() {}
 
     void mousePressEvent(VelSkivInputEvent *event) override;
     void mouseMoveEvent(VelSkivInputEvent *event) override;

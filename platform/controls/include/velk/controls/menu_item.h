@@ -1,0 +1,45 @@
+#pragma once
+
+#include <velk/controls/menu_entry.h>
+#include <velk/controls/menu_reference.h>
+
+// The menu item template (`MenuItem`): an entry of a menu, triggered by a click or by Return, Enter or Space.
+// The menu holding it (`menu`) makes the hovered item its current one and marks that `highlighted`; an item in
+// no menu is highlighted while hovered. `subMenu` is the menu the item opens, shown by the `arrow` part;
+// `indicator` is the check mark. In the theme's menu font.
+class VEL_EXPORT VelSkivMenuItem : public VelSkivMenuEntry
+{
+    VEL_OBJECT(VelSkivMenuItem)
+
+public:
+    explicit VelSkivMenuItem(VelSkivItem *parent = nullptr);
+    ~VelSkivMenuItem() override;
+
+    VelSkivItem *arrow() const { return m_arrow; }
+    void setArrow(VelSkivItem *arrow);
+    VelSkivMenu *subMenu() const { return m_subMenu.menu(); }
+    void setSubMenu(VelSkivMenu *menu);
+    VelSkivMenu *menu() const { return m_menu.menu(); }
+    // Set by the menu that takes the item in, null when it lets it go.
+    void setMenu(VelSkivMenu *menu);
+
+protected:
+    // Own signals: the enumeration and the meta-object's signals both come from this list.
+#define VEL_SKIV_MENU_ITEM_SIGNALS(X) \
+    X(ArrowChanged, arrowChanged)     \
+    X(SubMenuChanged, subMenuChanged) \
+    X(MenuChanged, menuChanged)
+    enum Signal { VEL_SKIV_MENU_ITEM_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
+
+    bool highlightsOnHover() const override { return !m_menu.object(); }
+    void itemDestroyed(VelSkivItem *item) override;
+
+private:
+    VelObject *subMenuObject() const { return m_subMenu.object(); }
+    void setSubMenuObject(VelObject *menu);
+    VelObject *menuObject() const { return m_menu.object(); }
+
+    VelSkivItem *m_arrow = nullptr;
+    VelSkivMenuReference m_subMenu;
+    VelSkivMenuReference m_menu;
+};

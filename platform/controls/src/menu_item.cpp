@@ -1,0 +1,49 @@
+#include <velk/controls/menu_item.h>
+
+#include <velk/metaobject_builder.h>
+
+const VelMetaObject VelSkivMenuItem::staticMetaObject =
+    VelMetaObjectBuilder<VelSkivMenuItem>("VelSkivMenuItem", &VelSkivMenuEntry::staticMetaObject)
+        .signals({VEL_SKIV_MENU_ITEM_SIGNALS(VEL_SIGNAL_ENTRY)})
+        .property("arrow", &VelSkivMenuItem::arrow, &VelSkivMenuItem::setArrow, "arrowChanged")
+        .property("subMenu", &VelSkivMenuItem::subMenuObject, &VelSkivMenuItem::setSubMenuObject, "subMenuChanged")
+        .readOnlyProperty("menu", &VelSkivMenuItem::menuObject, "menuChanged")
+        .build();
+VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivMenuItem, VelSkivMenuEntry)
+
+VelSkivMenuItem::VelSkivMenuItem(VelSkivItem *parent) : VelSkivMenuEntry(VelSkivTheme::Menu, parent) {}
+
+VelSkivMenuItem::~VelSkivMenuItem() = default;
+
+void VelSkivMenuItem::setArrow(VelSkivItem *arrow)
+{
+    if (replacePart(m_arrow, arrow))
+        velEmit(this, ArrowChanged);
+}
+
+void VelSkivMenuItem::setSubMenu(VelSkivMenu *menu)
+{
+    if (m_subMenu.setMenu(menu))
+        velEmit(this, SubMenuChanged);
+}
+
+void VelSkivMenuItem::setSubMenuObject(VelObject *menu)
+{
+    if (m_subMenu.assign(menu, this, "subMenu"))
+        velEmit(this, SubMenuChanged);
+}
+
+void VelSkivMenuItem::setMenu(VelSkivMenu *menu)
+{
+    if (m_menu.setMenu(menu))
+        velEmit(this, MenuChanged);
+}
+
+void VelSkivMenuItem::itemDestroyed(VelSkivItem *item)
+{
+    VelSkivMenuEntry::itemDestroyed(item);
+    if (item == m_arrow) {
+        m_arrow = nullptr;
+        velEmit(this, ArrowChanged);
+    }
+}
