@@ -23,6 +23,8 @@
 #include <velk/controls/group_box.h>
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/label.h>
+#include <velk/controls/menu.h>
+#include <velk/controls/menu_bar.h>
 #include <velk/controls/menu_bar_item.h>
 #include <velk/controls/menu_item.h>
 #include <velk/controls/menu_separator.h>
@@ -258,6 +260,14 @@ const FallbackCase fallbackCases[] = {
      &VelSkivMenuBarItem::staticMetaObject, taborModule, plain},
     {"MenuBarItemThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.3", "MenuBarItem",
      &VelSkivMenuBarItem::staticMetaObject, estrelModule, estrelButton},
+    {"NoStyleGivesTaborsMenu", "", std::nullopt, "VelkSkiv.Controls", "", "Menu", &VelSkivMenu::staticMetaObject,
+     taborModule, "[null,VelSkivItem]"},
+    {"MenuThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "Menu", &VelSkivMenu::staticMetaObject,
+     estrelModule, "[Rectangle,ListView]"},
+    {"NoStyleGivesTaborsMenuBar", "", std::nullopt, "VelkSkiv.Controls", "", "MenuBar",
+     &VelSkivMenuBar::staticMetaObject, taborModule, plain},
+    {"MenuBarThroughEstrelAtTwoThreeIsItsDocument", "", std::nullopt, estrelModule, "2.3", "MenuBar",
+     &VelSkivMenuBar::staticMetaObject, estrelModule, "[Rectangle,Row]"},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

@@ -167,8 +167,7 @@ void VelSkivEntryList::setCurrentIndex(int index)
     }
     if (index < -1 || index >= count()) {
         velMorlObjectWarning(m_owner, "currentIndex: " + std::to_string(index) + " is outside -1.." +
-                                          std::to_string(count() - 1) + "; it stays " +
-                                          std::to_string(m_currentIndex));
+                                          std::to_string(count() - 1) + "; it stays " + std::to_string(m_currentIndex));
         return;
     }
     changeCurrent(index);
