@@ -39,7 +39,6 @@ struct MenuItemRow
 void PrintTo(const MenuItemRow &row, std::ostream *out) { *out << row.state.name; }
 const char *estrelStateName(const MenuItemRow &row) { return row.state.name; }
 
-
 // [background, text, icon, check mark, arrow] colours.
 const char *const colours = "[button.background.color, button.contentItem.color, button.icon.color, "
                             "button.indicator.color, button.arrow.color]";
@@ -57,7 +56,8 @@ const std::vector<MenuItemRow> menuItemStates = {
       {},
       {{colours, "[{altMediumLow},{baseHigh},{baseHigh},{baseMediumHigh},{baseHigh}]"},
        {room, "[0,0,false,false]"},
-       {"[button.indicator.source, button.arrow.source]", "[,velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/rightarrow.png]"},
+       {"[button.indicator.source, button.arrow.source]",
+        "[,velres:/velk.dev/imports/VelkSkiv/Controls/Estrel/images/rightarrow.png]"},
        {"[button.padding, button.leftPadding, button.rightPadding, button.topPadding, button.bottomPadding]",
         "[12,12,12,11,13]"},
        {"[button.spacing, button.icon.width, button.icon.height, button.contentItem.alignment]", "[12,20,20,1]"},
@@ -72,7 +72,11 @@ const std::vector<MenuItemRow> menuItemStates = {
       {{"[button.hovered, button.highlighted]", "[true,true]"},
        {colours, "[{listLow},{baseHigh},{baseHigh},{baseMediumHigh},{baseHigh}]"},
        {overlay, "false"}}}},
-    {{"UnhoveredIsIdleAgain", "", "text: \"Save\"", {"hover", "unhover"}, {{"button.background.color", "{altMediumLow}"}}}},
+    {{"UnhoveredIsIdleAgain",
+      "",
+      "text: \"Save\"",
+      {"hover", "unhover"},
+      {{"button.background.color", "{altMediumLow}"}}}},
     {{"PressedWhileHighlightedIsDown",
       "",
       "text: \"Save\"; checkable: true; checked: true",
@@ -198,7 +202,10 @@ const std::vector<MenuItemRow> menuItemStates = {
       {},
       {{"[button.arrow.enabled, button.arrow.color]", "[false,{baseLow}]"}}},
      true},
-    {{"SubMenuWithoutAnArrowKeepsNoRoom", "", "text: \"Save\"", {"button.arrow = null"},
+    {{"SubMenuWithoutAnArrowKeepsNoRoom",
+      "",
+      "text: \"Save\"",
+      {"button.arrow = null"},
       {{"[button.contentItem.leftPadding, button.contentItem.rightPadding, button.arrow]", "[0,0,null]"}}},
      true},
     {{"CheckedWithoutTextCentresTheTick",
@@ -277,8 +284,7 @@ protected:
     MenuStandIn subMenu;
 };
 
-class EstrelMenuItemState : public EstrelMenuItemStates,
-                            public testing::WithParamInterface<EstrelThemed<MenuItemRow>>
+class EstrelMenuItemState : public EstrelMenuItemStates, public testing::WithParamInterface<EstrelThemed<MenuItemRow>>
 {};
 
 TEST_P(EstrelMenuItemState, ShowsItsLook) { expectMenuItem(std::get<0>(GetParam()), std::get<1>(GetParam())); }

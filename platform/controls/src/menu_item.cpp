@@ -13,7 +13,11 @@ VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivMenuItem, VelSkivMenuEntry)
 
 VelSkivMenuItem::VelSkivMenuItem(VelSkivItem *parent) : VelSkivMenuEntry(VelSkivTheme::Menu, parent) {}
 
-VelSkivMenuItem::~VelSkivMenuItem() = default;
+VelSkivMenuItem::~VelSkivMenuItem()
+{
+    if (m_arrow)
+        m_arrow->removeChangeListener(this);
+}
 
 void VelSkivMenuItem::setArrow(VelSkivItem *arrow)
 {

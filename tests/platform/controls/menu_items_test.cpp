@@ -12,6 +12,7 @@
 #include <velk/log_capture.h>
 #include <velk/metaobject_builder.h>
 #include <velk/morl/input_simulator.h>
+#include <velk/controls/color_image.h>
 #include <velk/controls/menu_bar_item.h>
 #include <velk/controls/menu_item.h>
 #include <velk/controls/menu_separator.h>
@@ -221,6 +222,11 @@ TEST_F(MenuItemInput, ArrowIsAPartThatGoesWithItsItem)
     delete arrow;
     EXPECT_EQ(entry->arrow(), nullptr);
     EXPECT_THAT(counter.fired(), ElementsAre("arrowChanged", "arrowChanged"));
+
+    // An item that goes with its arrow is not called back by it.
+    auto *item = new VelSkivMenuItem(&root);
+    item->setArrow(new VelSkivColorImage(item));
+    delete item;
 }
 
 class MenuBarItemInput : public EntryFixture<VelSkivMenuBarItem>, public ::testing::Test
