@@ -10,7 +10,7 @@
 
 namespace {
 
-#define MENUS                                                                 \
+#define MENUS                                                                    \
     "Menu { id: file; title: \"File\"; MenuItem { id: open; text: \"Open\" } } " \
     "Menu { id: edit; title: \"Edit\"; MenuItem { text: \"Cut\" } }"
 
@@ -34,8 +34,7 @@ const std::vector<EstrelControlState> menuBarStates = {
      "",
      MENUS,
      {},
-     {{"[button.count, button.menus.length, button.menuAt(0) === file, button.menuAt(1) === edit]",
-       "[2,2,true,true]"},
+     {{"[button.count, button.menus.length, button.menuAt(0) === file, button.menuAt(1) === edit]", "[2,2,true,true]"},
       {"[button.itemAt(0).text, button.itemAt(1).text, button.itemAt(0).menu === file]", "[\"File\",\"Edit\",true]"},
       {"[button.itemAt(0).background.implicitHeight, button.itemAt(0).parent === button.contentItem]", "[40,true]"},
       {"[button.contentWidth === button.itemAt(0).width + button.itemAt(1).width, button.implicitHeight]",

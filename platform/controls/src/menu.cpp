@@ -65,8 +65,7 @@ VelSkivItem *VelSkivMenu::entryParent() const
 
 void VelSkivMenu::entryListChanged(EntryChange change)
 {
-    static constexpr Signal signals[] = {CountChanged, CurrentIndexChanged, CurrentItemChanged,
-                                         ContentChildrenChanged};
+    static constexpr Signal signals[] = {CountChanged, CurrentIndexChanged, CurrentItemChanged, ContentChildrenChanged};
     velEmit(this, signals[change]);
 }
 

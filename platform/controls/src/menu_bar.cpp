@@ -142,8 +142,8 @@ void VelSkivMenuBar::entryHovered(VelSkivMenuBarItem *item)
 VelMorlListProperty<VelObject> VelSkivMenuBar::menus() const
 {
     return VelMorlListProperty<VelObject>(const_cast<VelSkivMenuBar *>(this), {.append = &VelSkivMenuBar::appendMenu,
-                                                                                .count = &VelSkivMenuBar::menuCount,
-                                                                                .at = &VelSkivMenuBar::menuAtIndex});
+                                                                               .count = &VelSkivMenuBar::menuCount,
+                                                                               .at = &VelSkivMenuBar::menuAtIndex});
 }
 
 void VelSkivMenuBar::appendMenu(const VelMorlListProperty<VelObject> &list, VelObject *menu)

@@ -63,14 +63,14 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_MENU_SIGNALS(X)                \
-    VEL_SKIV_POPUP_SIGNALS(X)                   \
-    X(CountChanged, countChanged)               \
-    X(CurrentIndexChanged, currentIndexChanged) \
-    X(CurrentItemChanged, currentItemChanged)   \
+#define VEL_SKIV_MENU_SIGNALS(X)                      \
+    VEL_SKIV_POPUP_SIGNALS(X)                         \
+    X(CountChanged, countChanged)                     \
+    X(CurrentIndexChanged, currentIndexChanged)       \
+    X(CurrentItemChanged, currentItemChanged)         \
     X(ContentChildrenChanged, contentChildrenChanged) \
-    X(OverlapChanged, overlapChanged)           \
-    X(TitleChanged, titleChanged)               \
+    X(OverlapChanged, overlapChanged)                 \
+    X(TitleChanged, titleChanged)                     \
     X(DelegateChanged, delegateChanged)
     enum Signal { VEL_SKIV_MENU_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 

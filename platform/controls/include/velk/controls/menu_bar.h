@@ -36,7 +36,7 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_MENU_BAR_SIGNALS(X)      \
+#define VEL_SKIV_MENU_BAR_SIGNALS(X)    \
     X(DelegateChanged, delegateChanged) \
     X(MenusChanged, menusChanged)
     enum Signal { VEL_SKIV_MENU_BAR_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
