@@ -120,6 +120,8 @@ BENCHMARK_CAPTURE(fromCompiledDocument, Drawer, "Drawer");
 BENCHMARK_CAPTURE(fromCompiledDocument, MenuItem, "MenuItem");
 BENCHMARK_CAPTURE(fromCompiledDocument, MenuSeparator, "MenuSeparator");
 BENCHMARK_CAPTURE(fromCompiledDocument, MenuBarItem, "MenuBarItem");
+BENCHMARK_CAPTURE(fromCompiledDocument, Menu, "Menu");
+BENCHMARK_CAPTURE(fromCompiledDocument, MenuBar, "MenuBar");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)
