@@ -17,7 +17,6 @@ namespace {
 #define TALLER_THAN_THE_WINDOW ENTRY(150) ENTRY(150) ENTRY(100)
 #define ITEMS "MenuItem { id: a; text: \"a\" } MenuItem { id: b; text: \"b\" } MenuItem { id: c; text: \"c\" }"
 
-const char *const list = "button.contentItem";
 const char *const flickable = "[button.contentItem.interactive, button.contentItem.clip]";
 const char *const overlayCount = "anchor.overlay.children.length";
 const char *const bothShown = "[button.visible, sub.visible]";
