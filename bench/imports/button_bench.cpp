@@ -125,6 +125,8 @@ BENCHMARK_CAPTURE(fromCompiledDocument, HorizontalHeaderView, "HorizontalHeaderV
 BENCHMARK_CAPTURE(fromCompiledDocument, VerticalHeaderView, "VerticalHeaderView");
 BENCHMARK_CAPTURE(fromCompiledDocument, Dialog, "Dialog");
 BENCHMARK_CAPTURE(fromCompiledDocument, DialogButtonBox, "DialogButtonBox");
+BENCHMARK_CAPTURE(fromCompiledDocument, Menu, "Menu");
+BENCHMARK_CAPTURE(fromCompiledDocument, MenuBar, "MenuBar");
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                                          "SelectionRectangle", "Label", "ToolBar", "ToolSeparator", "TabBar",
                                          "StackView", "SplitView", "ScrollIndicator", "Popup", "ToolTip", "Drawer",
                                          "Tumbler", "MenuItem", "MenuSeparator", "MenuBarItem", "HorizontalHeaderView",
-                                         "VerticalHeaderView", "ScrollView", "Dialog", "DialogButtonBox"),
+                                         "VerticalHeaderView", "ScrollView", "Dialog", "DialogButtonBox", "Menu",
+                                         "MenuBar"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

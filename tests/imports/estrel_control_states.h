@@ -140,6 +140,7 @@ protected:
             {"{chromeAltLow}", 0xFF171717, 0xFFF2F2F2},
             {"{chromeLow}", 0xFFF2F2F2, 0xFF171717},
             {"{chromeHigh}", 0xFFCCCCCC, 0xFF767676},
+            {"{chromeMedium}", 0xFFE6E6E6, 0xFF1F1F1F},
             {"{chromeDisabledHigh}", 0xFFCCCCCC, 0xFF333333},
             {"{chromeDisabledLow}", 0xFF7A7A7A, 0xFF858585},
             {"{chromeBlackHigh}", 0xFF000000, 0xFF000000},

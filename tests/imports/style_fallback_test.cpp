@@ -26,6 +26,8 @@
 #include <velk/controls/horizontal_header_view.h>
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/label.h>
+#include <velk/controls/menu.h>
+#include <velk/controls/menu_bar.h>
 #include <velk/controls/menu_bar_item.h>
 #include <velk/controls/menu_item.h>
 #include <velk/controls/menu_separator.h>
@@ -284,6 +286,14 @@ const FallbackCase fallbackCases[] = {
      &VelSkivDialogButtonBox::staticMetaObject, taborModule, plain},
     {"DialogButtonBoxThroughEstrelAtTwoOneIsItsDocument", "", std::nullopt, estrelModule, "2.1", "DialogButtonBox",
      &VelSkivDialogButtonBox::staticMetaObject, estrelModule, "[Rectangle,ListView]"},
+    {"NoStyleGivesTaborsMenu", "", std::nullopt, "VelkSkiv.Controls", "", "Menu", &VelSkivMenu::staticMetaObject,
+     taborModule, "[null,VelSkivItem]"},
+    {"MenuThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "Menu", &VelSkivMenu::staticMetaObject,
+     estrelModule, "[Rectangle,ListView]"},
+    {"NoStyleGivesTaborsMenuBar", "", std::nullopt, "VelkSkiv.Controls", "", "MenuBar",
+     &VelSkivMenuBar::staticMetaObject, taborModule, plain},
+    {"MenuBarThroughEstrelAtTwoThreeIsItsDocument", "", std::nullopt, estrelModule, "2.3", "MenuBar",
+     &VelSkivMenuBar::staticMetaObject, estrelModule, "[Rectangle,Row]"},
     {"StyleTaborWinsOverTheEnvironment", "Tabor", "Estrel", "VelkSkiv.Controls", "", "Button",
      &VelSkivButton::staticMetaObject, taborModule, plain},
 };

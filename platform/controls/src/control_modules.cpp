@@ -26,6 +26,8 @@
 #include <velk/controls/icon_label.h>
 #include <velk/controls/item_delegate.h>
 #include <velk/controls/label.h>
+#include <velk/controls/menu.h>
+#include <velk/controls/menu_bar.h>
 #include <velk/controls/menu_bar_item.h>
 #include <velk/controls/menu_item.h>
 #include <velk/controls/menu_separator.h>
@@ -120,6 +122,8 @@ void registerTemplates()
     morlRegisterType<VelSkivMenuItem>(uri, 2, 0, "MenuItem");
     morlRegisterType<VelSkivMenuSeparator>(uri, 2, 1, "MenuSeparator");
     morlRegisterType<VelSkivMenuBarItem>(uri, 2, 3, "MenuBarItem");
+    morlRegisterType<VelSkivMenu>(uri, 2, 0, "Menu");
+    morlRegisterType<VelSkivMenuBar>(uri, 2, 3, "MenuBar");
     morlRegisterAttached<VelSkivSelectionRectangle, VelSkivSelectionRectangleAttached>(
         uri, 2, 0, "SelectionRectangle", &VelSkivSelectionRectangle::attachedFactory);
     morlRegisterType<VelSkivStackView>(uri, 2, 0, "StackView");

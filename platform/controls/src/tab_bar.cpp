@@ -43,13 +43,13 @@ void VelSkivTabBar::currentChanged()
             tab->setChecked(entry == current);
 }
 
-VelConnection VelSkivTabBar::watchEntry(VelSkivItem *item)
+void VelSkivTabBar::watchEntry(VelSkivItem *item, std::vector<VelConnection> &watches)
 {
     auto *tab = velobject_cast<VelSkivTabButton>(item);
     if (!tab)
-        return {};
-    return VelObject::connect(tab, "checkedChanged", this, [this, tab](void **) {
+        return;
+    watches.push_back(VelObject::connect(tab, "checkedChanged", this, [this, tab](void **) {
         if (tab->isChecked() && tab != currentItem())
             setCurrentIndex(contentModel()->indexOf(tab));
-    });
+    }));
 }

@@ -17,7 +17,7 @@ public:
 protected:
     void entriesChanged() override;
     void currentChanged() override;
-    VelConnection watchEntry(VelSkivItem *item) override;
+    void watchEntry(VelSkivItem *item, std::vector<VelConnection> &watches) override;
 
 private:
     void measureTabs();
