@@ -264,6 +264,28 @@ TEST_F(NativeDocument, MethodCallsAgreeInEveryState)
     checkStates("Calls.morl", states, {"", "child"});
 }
 
+// Array literals make the interpreter's arrays, element by element, whatever the elements give; an object-list
+// property takes one as it takes the interpreter's.
+TEST_F(NativeDocument, ArraysAgreeInEveryState)
+{
+    std::vector<std::string> states;
+    for (const char *a : {"1", "-0", "NaN", "'s'", "null", "undefined", "[a]", "first"})
+        for (const char *target : {"first", "second", "null"})
+            states.push_back("target = " + std::string(target) + ", a = " + a + ", b = " + (*a == '\'' ? "2" : "'b'"));
+    checkStates("Arrays.morl", states, {"", "shelf"});
+
+    const VelLogCapture failingElementsWarn;
+    Instance instance(entryOf("Arrays.morl").url);
+    ASSERT_TRUE(instance.root);
+    for (const VelMorlBindingProbe &probe : VelMorlBindingProbe::bindingsOf(instance.root.get()))
+        EXPECT_TRUE(probe.hasNative()) << probe.name();
+    EXPECT_EQ(instance.eval("[shelf.plain, shelf.count, nested, undefinedElements]"),
+              "[[Item#first,Item#first],2,[[1,[\"b\"]],[],[[Item#first]],[2]],[1,undefined,undefined,\"b\"]]");
+    // The list follows the elements it was made of.
+    instance.run("target = second");
+    EXPECT_EQ(instance.eval("[shelf.plain, objects]"), "[[Item#first,Item#second],[Item#first,Item#second,Item#root,null]]");
+}
+
 TEST_F(NativeDocument, OnlyExpressionsWithAPartOfTheirOwnAreCompiled)
 {
     const VelLogCapture functionsDoNotAssign;
@@ -274,10 +296,10 @@ TEST_F(NativeDocument, OnlyExpressionsWithAPartOfTheirOwnAreCompiled)
         if (probe.name() != "n")
             found.emplace_back(probe.name(), probe.hasNative());
     const std::vector<std::pair<std::string, bool>> expected = {
-        {"native_literal", true},        {"native_string", true},           {"native_name", true},
-        {"native_partly", true},         {"native_method", true},           {"native_past_interpreted_link", true},
-        {"interpreted_call", false},     {"interpreted_array", false},      {"interpreted_block", false},
-        {"interpreted_function", false}, {"interpreted_assignment", false},
+        {"native_literal", true},      {"native_string", true},          {"native_name", true},
+        {"native_partly", true},       {"native_method", true},          {"native_past_interpreted_link", true},
+        {"native_array", true},        {"interpreted_call", false},      {"interpreted_array", false},
+        {"interpreted_block", false},  {"interpreted_function", false},  {"interpreted_assignment", false},
     };
     EXPECT_EQ(found, expected);
 }
