@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                                          "CheckDelegate", "RadioDelegate", "SwitchDelegate", "SwipeDelegate", "Pane",
                                          "Page", "Frame", "GroupBox", "ApplicationWindow", "TextField", "TextArea",
                                          "SelectionRectangle", "Label", "ToolBar", "ToolSeparator", "TabBar",
-                                         "StackView", "SplitView", "ScrollIndicator", "Popup", "ToolTip", "Drawer",
+                                         "StackView", "SplitView", "ScrollBar", "ScrollIndicator", "Popup", "ToolTip", "Drawer",
                                          "Tumbler", "MenuItem", "MenuSeparator", "MenuBarItem"),
                          [](const auto &info) { return std::string(info.param); });
 
