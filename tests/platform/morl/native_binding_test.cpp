@@ -269,9 +269,10 @@ TEST_F(NativeDocument, MethodCallsAgreeInEveryState)
 TEST_F(NativeDocument, ArraysAgreeInEveryState)
 {
     std::vector<std::string> states;
-    for (const char *a : {"1", "-0", "NaN", "'s'", "null", "undefined", "[a]", "first"})
-        for (const char *target : {"first", "second", "null"})
-            states.push_back("target = " + std::string(target) + ", a = " + a + ", b = " + (*a == '\'' ? "2" : "'b'"));
+    for (const char *a : {"1", "-0", "NaN", "'s'", "null", "undefined", "[2, 'x']", "first"})
+        for (const char *b : {"'b'", "2"})
+            for (const char *target : {"first", "second", "null"})
+                states.push_back("target = " + std::string(target) + ", a = " + a + ", b = " + b);
     checkStates("Arrays.morl", states, {"", "shelf"});
 
     const VelLogCapture failingElementsWarn;
@@ -283,7 +284,8 @@ TEST_F(NativeDocument, ArraysAgreeInEveryState)
               "[[Item#first,Item#first],2,[[1,[\"b\"]],[],[[Item#first]],[2]],[1,undefined,undefined,\"b\"]]");
     // The list follows the elements it was made of.
     instance.run("target = second");
-    EXPECT_EQ(instance.eval("[shelf.plain, objects]"), "[[Item#first,Item#second],[Item#first,Item#second,Item#root,null]]");
+    EXPECT_EQ(instance.eval("[shelf.plain, objects]"),
+              "[[Item#first,Item#second],[Item#first,Item#second,Item#root,null]]");
 }
 
 TEST_F(NativeDocument, OnlyExpressionsWithAPartOfTheirOwnAreCompiled)
@@ -296,10 +298,10 @@ TEST_F(NativeDocument, OnlyExpressionsWithAPartOfTheirOwnAreCompiled)
         if (probe.name() != "n")
             found.emplace_back(probe.name(), probe.hasNative());
     const std::vector<std::pair<std::string, bool>> expected = {
-        {"native_literal", true},      {"native_string", true},          {"native_name", true},
-        {"native_partly", true},       {"native_method", true},          {"native_past_interpreted_link", true},
-        {"native_array", true},        {"interpreted_call", false},      {"interpreted_array", false},
-        {"interpreted_block", false},  {"interpreted_function", false},  {"interpreted_assignment", false},
+        {"native_literal", true},     {"native_string", true},         {"native_name", true},
+        {"native_partly", true},      {"native_method", true},         {"native_past_interpreted_link", true},
+        {"native_array", true},       {"interpreted_call", false},     {"interpreted_array", false},
+        {"interpreted_block", false}, {"interpreted_function", false}, {"interpreted_assignment", false},
     };
     EXPECT_EQ(found, expected);
 }
