@@ -143,6 +143,12 @@ BENCHMARK(BM_Evaluate_Ternary_Interpreted);
 BENCHMARK(BM_Evaluate_MaxOfFourSums_Native);
 BENCHMARK(BM_Evaluate_MaxOfFourSums_Interpreted);
 
+// An array literal: the elements, then the list value made of them.
+void BM_Evaluate_Array_Native(benchmark::State &state) { evaluate(state, "Array.morl", true); }
+void BM_Evaluate_Array_Interpreted(benchmark::State &state) { evaluate(state, "Array.morl", false); }
+BENCHMARK(BM_Evaluate_Array_Native);
+BENCHMARK(BM_Evaluate_Array_Interpreted);
+
 // A binding of an object made from a component that offers the name it reads: its evaluation, and the
 // re-evaluation that setting the name on the object triggers.
 struct OfferedNameInstance : Instance
@@ -202,6 +208,10 @@ BENCHMARK(BM_Write_Ternary_Native);
 BENCHMARK(BM_Write_Ternary_Interpreted);
 BENCHMARK(BM_Write_MaxOfFourSums_Native);
 BENCHMARK(BM_Write_MaxOfFourSums_Interpreted);
+void BM_Write_Array_Native(benchmark::State &state) { writeA(state, "Array.morl", true); }
+void BM_Write_Array_Interpreted(benchmark::State &state) { writeA(state, "Array.morl", false); }
+BENCHMARK(BM_Write_Array_Native);
+BENCHMARK(BM_Write_Array_Interpreted);
 
 // The syntax tree of a control-sized document: from its unit against from its source.
 void BM_Tree_Panel_FromUnit(benchmark::State &state)

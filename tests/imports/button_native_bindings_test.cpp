@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                                          "StackView", "SplitView", "ScrollIndicator", "Popup", "ToolTip", "Drawer",
                                          "Tumbler", "MenuItem", "MenuSeparator", "MenuBarItem", "HorizontalHeaderView",
                                          "VerticalHeaderView", "ScrollView", "Dialog", "DialogButtonBox", "Menu",
-                                         "MenuBar"),
+                                         "MenuBar", "ScrollBar"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

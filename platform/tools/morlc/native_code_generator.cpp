@@ -272,6 +272,7 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::expression(VelMorlN
     case E::Boolean:
     case E::Null: return literal(e);
     case E::Identifier: return name(node, e);
+    case E::Array: return array(node, e);
     case E::Member: return member(node, e);
     case E::Index: return index(node, e);
     case E::Call: return call(node, e);
@@ -314,6 +315,32 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::literal(const VelMo
     }
     default: return {"VelMorlValue::null()", Type::Value};
     }
+}
+
+// The elements in order, each also after an error (the interpreter goes on to the end), into a new array. An
+// array of nothing but parts that the interpreter evaluates is its own as a whole: one call instead of many.
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::array(VelMorlNodeId node, const VelMorlExpr &e)
+{
+    const auto items = m_doc.items(e.list);
+    if (items.empty())
+        return {"VelMorlValue::fromArray({})", Type::Value};
+    // Named after the node: the arrays of elements that are arrays are made in lambdas inside this one.
+    const std::string elements = "e" + id(node);
+    std::string text = "[&]() -> VelMorlValue {\n"
+                       "        std::vector<VelMorlValue> " +
+                       elements +
+                       ";\n"
+                       "        " +
+                       elements + ".reserve(" + std::to_string(items.size()) + ");\n";
+    bool ownPart = false;
+    for (const VelMorlNodeId item : items) {
+        const Code code = expression(item);
+        ownPart = ownPart || !code.interpreted;
+        text += "        " + elements + ".push_back(" + as(Type::Value, code.text, code.type) + ");\n";
+    }
+    if (!ownPart)
+        return interpreted(node);
+    return {text + "        return VelMorlValue::fromArray(std::move(" + elements + "));\n    }()", Type::Value};
 }
 
 // The interpreter settles a member by the document's names first, then reads its object; an object that

@@ -19,10 +19,11 @@ struct VelMorlNativeFunction
 // interface, in the interpreter's order of evaluation. Names and members are read through the engine's
 // resolution of the document; a name that the binding's own object declares with a number or boolean type
 // (which the engine resolves to that property before anything else) is read unboxed. Methods of objects
-// (`Color.transparent(c, 0.5)`, `child.twice(x)`) are called through the calling interface. Parts that have
-// no translation of their own (calls by a plain name, names unknown to Math, indexing, array literals, `in`,
-// `instanceof`) are evaluated by the interpreter in place. A binding that is a handler or a statement block, that assigns or
-// declares a function, or that would be left to the interpreter as a whole, gets no native function.
+// (`Color.transparent(c, 0.5)`, `child.twice(x)`) are called through the calling interface; array literals
+// make their arrays here. Parts that have no translation of their own (calls by a plain name, names unknown to
+// Math, indexing, `in`, `instanceof`) are evaluated by the interpreter in place. A binding that is a handler or
+// a statement block, that assigns or declares a function, or that would be left to the interpreter as a whole,
+// gets no native function.
 class VelMorlNativeCodeGenerator
 {
 public:
@@ -48,6 +49,7 @@ private:
     Code interpreted(VelMorlNodeId id) const;
     Code literal(const VelMorlExpr &e);
     Code name(VelMorlNodeId id, const VelMorlExpr &e) const;
+    Code array(VelMorlNodeId id, const VelMorlExpr &e);
     Code member(VelMorlNodeId id, const VelMorlExpr &e);
     Code index(VelMorlNodeId id, const VelMorlExpr &e);
     Code call(VelMorlNodeId id, const VelMorlExpr &e);

@@ -284,6 +284,30 @@ TEST_F(NativeDocument, MethodCallsAgreeInEveryState)
     checkStates("Calls.morl", states, {"", "child"});
 }
 
+// Array literals make the interpreter's arrays, element by element, whatever the elements give; an object-list
+// property takes one as it takes the interpreter's.
+TEST_F(NativeDocument, ArraysAgreeInEveryState)
+{
+    std::vector<std::string> states;
+    for (const char *a : {"1", "-0", "NaN", "'s'", "null", "undefined", "[2, 'x']", "first"})
+        for (const char *b : {"'b'", "2"})
+            for (const char *target : {"first", "second", "null"})
+                states.push_back("target = " + std::string(target) + ", a = " + a + ", b = " + b);
+    checkStates("Arrays.morl", states, {"", "shelf"});
+
+    const VelLogCapture failingElementsWarn;
+    Instance instance(entryOf("Arrays.morl").url);
+    ASSERT_TRUE(instance.root);
+    for (const VelMorlBindingProbe &probe : VelMorlBindingProbe::bindingsOf(instance.root.get()))
+        EXPECT_TRUE(probe.hasNative()) << probe.name();
+    EXPECT_EQ(instance.eval("[shelf.plain, shelf.count, nested, undefinedElements]"),
+              "[[Item#first,Item#first],2,[[1,[\"b\"]],[],[[Item#first]],[2]],[1,undefined,undefined,\"b\"]]");
+    // The list follows the elements it was made of.
+    instance.run("target = second");
+    EXPECT_EQ(instance.eval("[shelf.plain, objects]"),
+              "[[Item#first,Item#second],[Item#first,Item#second,Item#root,null]]");
+}
+
 TEST_F(NativeDocument, OnlyExpressionsWithAPartOfTheirOwnAreCompiled)
 {
     const VelLogCapture functionsDoNotAssign;
@@ -301,6 +325,7 @@ TEST_F(NativeDocument, OnlyExpressionsWithAPartOfTheirOwnAreCompiled)
         {"native_method", true},
         {"native_index", true},
         {"native_past_interpreted_link", true},
+        {"native_array", true},
         {"interpreted_call", false},
         {"interpreted_array", false},
         {"interpreted_block", false},
