@@ -1,9 +1,8 @@
 // A Button of the Estrel style made from the plugin's compiled document, against the same five objects
 // (button, content, background, hover border, attached style object) built and given the same values by
-// hand; and the other buttons of the icon-label family, the delay button and the toggles from their compiled
-// documents, to compare with the Button. Each iteration creates and destroys one button. The counters give what
-// one button takes: its objects, its bindings and the heap it keeps (allocations and usable bytes, from this
-// binary's operator new).
+// hand; and every other control of the module listing from its compiled document, to compare with the Button.
+// Each iteration creates and destroys one control. The counters give what one control takes: its objects, its
+// bindings and the heap it keeps (allocations and usable bytes, from this binary's operator new).
 
 #include <algorithm>
 #include <memory>
@@ -76,57 +75,9 @@ void fromCompiledDocument(benchmark::State &state, const std::string &type)
     reportFootprint(state, [&] { return control.create(); });
 }
 
-// Each control from its compiled document (fromCompiledDocument/CONTROL).
-BENCHMARK_CAPTURE(fromCompiledDocument, Button, "Button");
-BENCHMARK_CAPTURE(fromCompiledDocument, ToolButton, "ToolButton");
-BENCHMARK_CAPTURE(fromCompiledDocument, RoundButton, "RoundButton");
-BENCHMARK_CAPTURE(fromCompiledDocument, TabButton, "TabButton");
-BENCHMARK_CAPTURE(fromCompiledDocument, DelayButton, "DelayButton");
-BENCHMARK_CAPTURE(fromCompiledDocument, CheckBox, "CheckBox");
-BENCHMARK_CAPTURE(fromCompiledDocument, RadioButton, "RadioButton");
-BENCHMARK_CAPTURE(fromCompiledDocument, Switch, "Switch");
-BENCHMARK_CAPTURE(fromCompiledDocument, Dial, "Dial");
-BENCHMARK_CAPTURE(fromCompiledDocument, ProgressBar, "ProgressBar");
-BENCHMARK_CAPTURE(fromCompiledDocument, ScrollBar, "ScrollBar");
-BENCHMARK_CAPTURE(fromCompiledDocument, ScrollIndicator, "ScrollIndicator");
-BENCHMARK_CAPTURE(fromCompiledDocument, BusyIndicator, "BusyIndicator");
-BENCHMARK_CAPTURE(fromCompiledDocument, PageIndicator, "PageIndicator");
-BENCHMARK_CAPTURE(fromCompiledDocument, Tumbler, "Tumbler");
-BENCHMARK_CAPTURE(fromCompiledDocument, Slider, "Slider");
-BENCHMARK_CAPTURE(fromCompiledDocument, RangeSlider, "RangeSlider");
-BENCHMARK_CAPTURE(fromCompiledDocument, ApplicationWindow, "ApplicationWindow");
-BENCHMARK_CAPTURE(fromCompiledDocument, ItemDelegate, "ItemDelegate");
-BENCHMARK_CAPTURE(fromCompiledDocument, CheckDelegate, "CheckDelegate");
-BENCHMARK_CAPTURE(fromCompiledDocument, RadioDelegate, "RadioDelegate");
-BENCHMARK_CAPTURE(fromCompiledDocument, SwitchDelegate, "SwitchDelegate");
-BENCHMARK_CAPTURE(fromCompiledDocument, SwipeDelegate, "SwipeDelegate");
-BENCHMARK_CAPTURE(fromCompiledDocument, Pane, "Pane");
-BENCHMARK_CAPTURE(fromCompiledDocument, Label, "Label");
-BENCHMARK_CAPTURE(fromCompiledDocument, SelectionRectangle, "SelectionRectangle");
-BENCHMARK_CAPTURE(fromCompiledDocument, StackView, "StackView");
-BENCHMARK_CAPTURE(fromCompiledDocument, SplitView, "SplitView");
-BENCHMARK_CAPTURE(fromCompiledDocument, ScrollView, "ScrollView");
-BENCHMARK_CAPTURE(fromCompiledDocument, Page, "Page");
-BENCHMARK_CAPTURE(fromCompiledDocument, Frame, "Frame");
-BENCHMARK_CAPTURE(fromCompiledDocument, GroupBox, "GroupBox");
-BENCHMARK_CAPTURE(fromCompiledDocument, SpinBox, "SpinBox");
-BENCHMARK_CAPTURE(fromCompiledDocument, TextField, "TextField");
-BENCHMARK_CAPTURE(fromCompiledDocument, TextArea, "TextArea");
-BENCHMARK_CAPTURE(fromCompiledDocument, ToolBar, "ToolBar");
-BENCHMARK_CAPTURE(fromCompiledDocument, ToolSeparator, "ToolSeparator");
-BENCHMARK_CAPTURE(fromCompiledDocument, TabBar, "TabBar");
-BENCHMARK_CAPTURE(fromCompiledDocument, Popup, "Popup");
-BENCHMARK_CAPTURE(fromCompiledDocument, ToolTip, "ToolTip");
-BENCHMARK_CAPTURE(fromCompiledDocument, Drawer, "Drawer");
-BENCHMARK_CAPTURE(fromCompiledDocument, MenuItem, "MenuItem");
-BENCHMARK_CAPTURE(fromCompiledDocument, MenuSeparator, "MenuSeparator");
-BENCHMARK_CAPTURE(fromCompiledDocument, MenuBarItem, "MenuBarItem");
-BENCHMARK_CAPTURE(fromCompiledDocument, HorizontalHeaderView, "HorizontalHeaderView");
-BENCHMARK_CAPTURE(fromCompiledDocument, VerticalHeaderView, "VerticalHeaderView");
-BENCHMARK_CAPTURE(fromCompiledDocument, Dialog, "Dialog");
-BENCHMARK_CAPTURE(fromCompiledDocument, DialogButtonBox, "DialogButtonBox");
-BENCHMARK_CAPTURE(fromCompiledDocument, Menu, "Menu");
-BENCHMARK_CAPTURE(fromCompiledDocument, MenuBar, "MenuBar");
+// Each control of the module listing from its compiled document (fromCompiledDocument/CONTROL).
+[[maybe_unused]] const bool registered =
+    (registerForEveryListedType("fromCompiledDocument", fromCompiledDocument), true);
 
 // The document's values, computed once each as its bindings compute them on creation.
 VelObject *buttonByHand(const VelSkivColorHelper &color)

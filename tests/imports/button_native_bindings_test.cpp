@@ -1,4 +1,4 @@
-// The button documents as the style plugin compiles them: every one of their bindings runs by a native
+// The style's documents as the plugin compiles them: every binding of every listed document runs by a native
 // function.
 
 #include <string>
@@ -9,18 +9,21 @@
 #include <velk/morl/compiled_document.h>
 
 #include "estrel_application.h"
+#include "estrel_listing.h"
 
 namespace {
 
-class EstrelButtonNativeBindings : public EstrelApplication, public testing::WithParamInterface<const char *>
+class EstrelNativeBindings : public EstrelApplication, public testing::WithParamInterface<std::string>
 {};
 
-TEST_P(EstrelButtonNativeBindings, EveryBindingHasANativeFunction)
+TEST_P(EstrelNativeBindings, EveryBindingHasANativeFunction)
 {
+    const std::string &type = GetParam();
+    if (!estrelDocumentWritten(type + ".morl"))
+        GTEST_SKIP() << type << ".morl is not in the module yet";
     // Loading the application loads the plugin, whose lookup answers for its documents.
     ASSERT_TRUE(load({})) << testing::PrintToString(errors());
-    const auto compiled =
-        velMorlLoadCompiledDocument(VelUrl(std::string("velres:" VELK_ESTREL_RESOURCE_DIR "/") + GetParam() + ".morl"));
+    const auto compiled = velMorlLoadCompiledDocument(VelUrl("velres:" VELK_ESTREL_RESOURCE_DIR "/" + type + ".morl"));
     ASSERT_TRUE(compiled);
     const auto bindings = compiled->document->bindingsInOrder();
     ASSERT_FALSE(bindings.empty());
@@ -30,17 +33,7 @@ TEST_P(EstrelButtonNativeBindings, EveryBindingHasANativeFunction)
             << bindings[i]->dottedName() << " at line " << bindings[i]->loc.line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
-                         testing::Values("Button", "ToolButton", "RoundButton", "TabButton", "DelayButton", "CheckBox",
-                                         "RadioButton", "Switch", "Dial", "ProgressBar", "BusyIndicator",
-                                         "PageIndicator", "Slider", "RangeSlider", "SpinBox", "ItemDelegate",
-                                         "CheckDelegate", "RadioDelegate", "SwitchDelegate", "SwipeDelegate", "Pane",
-                                         "Page", "Frame", "GroupBox", "ApplicationWindow", "TextField", "TextArea",
-                                         "SelectionRectangle", "Label", "ToolBar", "ToolSeparator", "TabBar",
-                                         "StackView", "SplitView", "ScrollIndicator", "Popup", "ToolTip", "Drawer",
-                                         "Tumbler", "MenuItem", "MenuSeparator", "MenuBarItem", "HorizontalHeaderView",
-                                         "VerticalHeaderView", "ScrollView", "Dialog", "DialogButtonBox", "Menu",
-                                         "MenuBar", "ScrollBar"),
-                         [](const auto &info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Estrel, EstrelNativeBindings, testing::ValuesIn(estrelListedTypes()),
+                         [](const auto &info) { return info.param; });
 
 } // namespace

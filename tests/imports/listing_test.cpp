@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "estrel_listing.h"
 
 namespace {
 
@@ -99,14 +99,6 @@ std::vector<std::string> expectedLines()
     return lines;
 }
 
-std::string readListing()
-{
-    std::ifstream in(VELK_SOURCE_DIR "/imports/VelkSkiv/Controls/Estrel/morldir", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Lines ended by a line feed; text after the last line feed counts as one more (unterminated) line.
 std::vector<std::string> linesOf(const std::string &text)
 {
@@ -122,7 +114,7 @@ std::vector<std::string> linesOf(const std::string &text)
 TEST(ModuleListing, MatchesTheTypeTableLineByLine)
 {
     static_assert(std::size(listedTypes) == 51);
-    const std::string text = readListing();
+    const std::string text = estrelListingText();
     ASSERT_FALSE(text.empty()) << "morldir is missing or empty";
     EXPECT_EQ(text.find('\r'), std::string::npos);
 
