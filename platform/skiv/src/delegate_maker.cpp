@@ -1,11 +1,13 @@
 #include <velk/skiv/delegate_maker.h>
 
 #include <algorithm>
+#include <memory>
 
 #include <velk/log.h>
 #include <velk/morl/component.h>
 #include <velk/morl/context_names.h>
 #include <velk/morl/warning.h>
+#include <velk/skiv/entry_roles.h>
 #include <velk/skiv/item.h>
 
 void VelSkivDelegateMaker::setDelegate(VelMorlComponent *delegate)
@@ -28,7 +30,12 @@ VelSkivItem *VelSkivDelegateMaker::make(VelObject *owner, int index, const VelVa
     VelMorlComponent *delegate = m_delegate.data();
     if (!delegate)
         return nullptr;
-    const VelVariant values[] = {VelVariant(index), entry};
+    VelVariant values[3];
+    this->values(values, index, entry, nullptr);
+    // A role object made for the entry belongs to the item, or goes if no item comes.
+    std::unique_ptr<VelObject> roles;
+    if (values[2].toObject() != entry.toObject())
+        roles.reset(values[2].toObject());
     VelMorlPropertyValues initial, context;
     for (std::size_t i = 0; i < std::size(m_names); ++i) {
         if (m_names[i].required)
@@ -44,8 +51,11 @@ VelSkivItem *VelSkivDelegateMaker::make(VelObject *owner, int index, const VelVa
         delete made.data();
         return nullptr;
     }
-    if (auto *item = velobject_cast<VelSkivItem>(made.data()))
+    if (auto *item = velobject_cast<VelSkivItem>(made.data())) {
+        if (roles)
+            roles.release()->setParent(item);
         return item;
+    }
     if (!m_reported) {
         m_reported = true;
         if (made)
@@ -59,9 +69,25 @@ VelSkivItem *VelSkivDelegateMaker::make(VelObject *owner, int index, const VelVa
     return nullptr;
 }
 
+void VelSkivDelegateMaker::values(VelVariant (&out)[3], int index, const VelVariant &entry,
+                                  VelSkivEntryRoles *reuse) const
+{
+    out[0] = VelVariant(index);
+    out[1] = entry;
+    if (m_names[2].required || m_offers)
+        out[2] = VelSkivEntryRoles::forEntry(entry, reuse);
+}
+
 void VelSkivDelegateMaker::reassign(VelSkivItem *item, int index, const VelVariant &entry) const
 {
-    const VelVariant values[] = {VelVariant(index), entry};
+    VelSkivEntryRoles *reuse = nullptr;
+    for (VelObject *child : item->VelObject::children())
+        if ((reuse = velobject_cast<VelSkivEntryRoles>(child)))
+            break;
+    VelVariant values[3];
+    this->values(values, index, entry, reuse);
+    if (VelObject *roles = values[2].toObject(); roles && roles != entry.toObject())
+        roles->setParent(item);
     for (std::size_t i = 0; i < std::size(m_names); ++i) {
         if (m_names[i].required)
             item->setProperty(m_names[i].name, values[i]);

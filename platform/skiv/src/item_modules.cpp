@@ -4,6 +4,7 @@
 #include <velk/morl/type_registration.h>
 #include <velk/skiv/animation_group.h>
 #include <velk/skiv/behavior.h>
+#include <velk/skiv/delegate_model.h>
 #include <velk/skiv/easing.h>
 #include <velk/skiv/flickable.h>
 #include <velk/skiv/font_namespace.h>
@@ -46,6 +47,7 @@ void registerItems()
     velSkivRegisterModuleVersions(uri);
     morlRegisterType<VelSkivItem>(uri, 2, 0, "Item");
     morlRegisterType<VelSkivRectangle>(uri, 2, 0, "Rectangle");
+    morlRegisterType<VelSkivDelegateModel>(uri, 2, 0, "DelegateModel");
     morlRegisterType<VelSkivText>(uri, 2, 0, "Text");
     morlRegisterType<VelSkivTextInput>(uri, 2, 0, "TextInput");
     morlRegisterType<VelSkivTextEdit>(uri, 2, 0, "TextEdit");

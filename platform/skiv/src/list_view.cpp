@@ -93,13 +93,43 @@ void VelSkivListView::setModel(const VelVariant &model)
     if (model == m_model)
         return;
     m_model = model;
+    followDelegateModel();
     followModel();
     velEmit(this, ModelChanged);
 }
 
+void VelSkivListView::followDelegateModel()
+{
+    auto *delegateModel = (m_model.metaType().flags() & VelMetaType::PointerToObject)
+                              ? velobject_cast<VelSkivDelegateModel>(m_model.toObject())
+                              : nullptr;
+    if (delegateModel != m_delegateModel.data()) {
+        for (VelConnection &connection : m_delegateModelConnections)
+            VelObject::disconnect(connection);
+        m_delegateModel = delegateModel;
+        if (delegateModel) {
+            m_delegateModelConnections[0] = VelObject::connect(delegateModel, "modelChanged", this, [this](void **) {
+                m_entryModel = m_delegateModel->model();
+                followModel();
+            });
+            m_delegateModelConnections[1] = VelObject::connect(
+                delegateModel, "delegateChanged", this, [this](void **) { useDelegate(m_delegateModel->delegate()); });
+            // Its entries go with it.
+            m_delegateModelConnections[2] = VelObject::connect(delegateModel, "destroyed", this, [this](void **) {
+                m_delegateModel = nullptr;
+                m_entryModel = VelVariant();
+                useDelegate(m_ownDelegate.data());
+                followModel();
+            });
+        }
+    }
+    m_entryModel = delegateModel ? delegateModel->model() : m_model;
+    useDelegate(delegateModel ? delegateModel->delegate() : m_ownDelegate.data());
+}
+
 void VelSkivListView::followModel()
 {
-    m_entries = VelSkivModelEntries(m_model);
+    m_entries = VelSkivModelEntries(m_entryModel);
     followItemList(m_entries.itemList());
     double size = m_entries.size();
     if (size > maxCount) {
@@ -142,13 +172,22 @@ void VelSkivListView::followItemList(VelSkivItemList *list)
 
 void VelSkivListView::setDelegate(VelMorlComponent *delegate)
 {
+    if (delegate == m_ownDelegate.data())
+        return;
+    m_ownDelegate = delegate;
+    if (!m_delegateModel)
+        useDelegate(delegate);
+    velEmit(this, DelegateChanged);
+}
+
+void VelSkivListView::useDelegate(VelMorlComponent *delegate)
+{
     if (delegate == m_maker.delegate())
         return;
     destroyDelegateItems();
     m_maker.setDelegate(delegate);
     m_delegateFailed = false;
     m_rebuild = m_resettle = true;
-    velEmit(this, DelegateChanged);
     relayoutLater();
 }
 
@@ -230,6 +269,14 @@ VelSkivItem *VelSkivListView::itemAtIndex(int index) const
     if (m_band.empty() || index < m_band.front().index || index > m_band.back().index)
         return nullptr;
     return m_band[std::size_t(index - m_band.front().index)].item.data();
+}
+
+int VelSkivListView::indexOfItem(const VelSkivItem *item) const
+{
+    for (const Placed &placed : m_band)
+        if (placed.item.data() == item)
+            return placed.index;
+    return -1;
 }
 
 void VelSkivListView::componentComplete()
@@ -459,6 +506,13 @@ VelSkivItem *VelSkivListView::acquire(int index)
         return nullptr;
     }
     ++m_created;
+    if (m_delegateModel) {
+        // What the owner wires up may destroy the view or the item.
+        const VelPointer<VelSkivItem> made(item);
+        m_delegateModel->announceItem(item);
+        if (!guard || !made)
+            return nullptr;
+    }
     item->addChangeListener(this);
     return item;
 }

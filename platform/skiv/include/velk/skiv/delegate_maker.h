@@ -8,10 +8,12 @@
 #include <velk/variant.h>
 
 class VelMorlComponent;
+class VelSkivEntryRoles;
 class VelSkivItem;
 
-// Makes a view's items from its delegate, one per model entry. Each item sees its entry's `index` and
-// `modelData`: as required properties where the delegate's root declares them, else as context names.
+// Makes a view's items from its delegate, one per model entry. Each item sees its entry's `index`, `modelData`
+// and `model`, the entry's role object (see VelSkivEntryRoles): as required properties where the delegate's
+// root declares them, else as context names.
 //
 // A maker for reuse also offers those names to the delegate (unless it is a bound document, which sees only
 // required properties), so that reassign() can give a made item another entry: required properties and
@@ -34,6 +36,9 @@ public:
     void reassign(VelSkivItem *item, int index, const VelVariant &entry) const;
 
 private:
+    // The values of m_names for the entry; the role object is reuse, or a new one that the item must adopt.
+    void values(VelVariant (&out)[3], int index, const VelVariant &entry, VelSkivEntryRoles *reuse) const;
+
     struct Name
     {
         const char *name;
@@ -44,5 +49,5 @@ private:
     bool m_reported = false;
     bool m_offers = false; // the names that are not required are offered to the delegate
     VelPointer<VelMorlComponent> m_delegate;
-    Name m_names[2] = {{"index", false}, {"modelData", false}};
+    Name m_names[3] = {{"index", false}, {"modelData", false}, {"model", false}};
 };
