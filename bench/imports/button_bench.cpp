@@ -109,6 +109,7 @@ BENCHMARK_CAPTURE(fromCompiledDocument, Page, "Page");
 BENCHMARK_CAPTURE(fromCompiledDocument, Frame, "Frame");
 BENCHMARK_CAPTURE(fromCompiledDocument, GroupBox, "GroupBox");
 BENCHMARK_CAPTURE(fromCompiledDocument, SpinBox, "SpinBox");
+BENCHMARK_CAPTURE(fromCompiledDocument, ComboBox, "ComboBox");
 BENCHMARK_CAPTURE(fromCompiledDocument, TextField, "TextField");
 BENCHMARK_CAPTURE(fromCompiledDocument, TextArea, "TextArea");
 BENCHMARK_CAPTURE(fromCompiledDocument, ToolBar, "ToolBar");

@@ -17,7 +17,8 @@ const char *const field = "[button.background.border.width, button.background.bo
 const char *const focusOverlay = "button.background.children[0].visible";
 const char *const overlayOpacityFollowsTheme =
     "button.background.children[0].opacity === (button.Estrel.theme === Estrel.Light ? 0.4 : 0.6)";
-const char *const ownTheme = "[button.Estrel.theme === app.Estrel.theme, button.popup.Estrel.theme === app.Estrel.theme]";
+const char *const ownTheme =
+    "[button.Estrel.theme === app.Estrel.theme, button.popup.Estrel.theme === app.Estrel.theme]";
 const char *const highlight = "[button.indicator.children[0].visible, button.indicator.children[0].color,"
                               " button.indicator.children[0].opacity]";
 // The entries and the scroll indicator in the popup, and the theme they show.
@@ -47,8 +48,13 @@ const std::vector<EstrelControlState> comboStates = {
      "",
      "model: 3; flat: true",
      {"press", "release", "unhover"},
-     {{"[button.down, button.pressed, button.hovered]", "[true,false,false]"}, {field, "[0,{baseMediumLow},{listMedium},false]"}}},
-    {"FlatAndHoveredFillsWithListLow", "", "model: 3; flat: true", {"hover"}, {{field, "[0,{baseMedium},{listLow},true]"}}},
+     {{"[button.down, button.pressed, button.hovered]", "[true,false,false]"},
+      {field, "[0,{baseMediumLow},{listMedium},false]"}}},
+    {"FlatAndHoveredFillsWithListLow",
+     "",
+     "model: 3; flat: true",
+     {"hover"},
+     {{field, "[0,{baseMedium},{listLow},true]"}}},
     {"KeyboardFocusShowsTheAccentOverlay",
      "",
      "model: 3",
@@ -82,19 +88,29 @@ const std::vector<EstrelControlState> comboStates = {
      "",
      "model: 30; editable: true",
      {"focus", "button.popup.open()", "unfocus"},
-     {{ownTheme, "[true,true]"}, {"button.popup.contentItem.itemAtIndex(0).Estrel.theme === app.Estrel.theme", "true"}}},
-    {"EditableHoveredShowsTheArrowHighlight", "", "model: 3; editable: true", {"hover"}, {{highlight, "[true,{baseLow},1]"}}},
+     {{ownTheme, "[true,true]"},
+      {"button.popup.contentItem.itemAtIndex(0).Estrel.theme === app.Estrel.theme", "true"}}},
+    {"EditableHoveredShowsTheArrowHighlight",
+     "",
+     "model: 3; editable: true",
+     {"hover"},
+     {{highlight, "[true,{baseLow},1]"}}},
     {"TheHighlightHidesOverTheEditor",
      "",
      "model: 3; editable: true",
      {"pointer 20,16"},
      {{"[button.hovered, button.contentItem.hovered, button.indicator.children[0].visible]", "[true,true,false]"}}},
-    {"TheHighlightNeverShowsWhenNotEditable", "", "model: 3", {"hover", "press"}, {{"button.indicator.children[0].visible", "false"}}},
+    {"TheHighlightNeverShowsWhenNotEditable",
+     "",
+     "model: 3",
+     {"hover", "press"},
+     {{"button.indicator.children[0].visible", "false"}}},
     {"AccentCopiedOntoThePopupAndItsEntries",
      "",
      "model: 3",
      {"button.Estrel.accent = \"#FF8800\"", "press", "release"},
-     {{"[button.popup.Estrel.accent, button.popup.contentItem.itemAtIndex(0).Estrel.accent]", "[#FFFF8800,#FFFF8800]"}}},
+     {{"[button.popup.Estrel.accent, button.popup.contentItem.itemAtIndex(0).Estrel.accent]",
+       "[#FFFF8800,#FFFF8800]"}}},
     // As tall as its entries; at most the window less 16, the list clipped and the indicator shown.
     {"ThePopupIsAsTallAsItsEntries",
      "",
@@ -147,13 +163,22 @@ const std::vector<EstrelControlState> comboStates = {
      "model: 10; currentIndex: 8",
      {"press", "release", "key Down", "button.model = 2"},
      {{"[button.count, button.currentIndex, button.highlightedIndex, button.popup.contentItem.count]", "[2,1,1,2]"}}},
+    {"ARoleModelShrinkingWhileOpenKeepsSoundIndices",
+     "ListModel { id: fruits; ListElement { property string name: \"Apple\" } ListElement { property string name: "
+     "\"Pear\" } }",
+     "model: fruits; textRole: \"name\"; currentIndex: 1",
+     {"press", "release", "fruits.remove(1)"},
+     {{"[button.count, button.currentIndex, button.highlightedIndex, button.displayText, button.popup.height]",
+       "[1,0,0,\"Apple\",42]"},
+      {"button.popup.contentItem.itemAtIndex(0).text", "\"Apple\""}}},
 };
 
 class EstrelComboBoxState : public EstrelPopupStates
 {
 protected:
     // The row with the list colours that the popup fixture's palette does not name put in for its theme.
-    static EstrelControlState themed(const EstrelControlState &state, EstrelTheme theme, std::deque<std::string> &values)
+    static EstrelControlState themed(const EstrelControlState &state, EstrelTheme theme,
+                                     std::deque<std::string> &values)
     {
         const bool dark = theme == EstrelTheme::Dark;
         EstrelControlState row = state;

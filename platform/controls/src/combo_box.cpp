@@ -9,6 +9,7 @@
 #include <velk/morl/warning.h>
 #include <velk/skiv/delegate_model.h>
 #include <velk/skiv/input_event.h>
+#include <velk/skiv/list_model.h>
 #include <velk/skiv/list_view.h>
 #include <velk/skiv/model_entries.h>
 #include <velk/skiv/validator.h>
@@ -62,6 +63,8 @@ VelSkivComboBox::~VelSkivComboBox()
 {
     VelObject::disconnect(m_popupConnection);
     VelObject::disconnect(m_contentConnection);
+    for (const VelConnection &connection : m_listModelConnections)
+        VelObject::disconnect(connection);
 }
 
 // --- model ---
@@ -72,8 +75,23 @@ void VelSkivComboBox::setModel(const VelVariant &model)
         return;
     m_model = model;
     m_delegateModel->setModel(model);
+    followListModel();
     velEmit(this, ModelChanged);
     followCount();
+}
+
+void VelSkivComboBox::followListModel()
+{
+    for (VelConnection &connection : m_listModelConnections)
+        VelObject::disconnect(connection);
+    VelSkivListModel *listModel = VelSkivModelEntries(m_model).listModel();
+    if (!listModel)
+        return;
+    m_listModelConnections[0] = VelObject::connect(listModel, "countChanged", this, [this](void **) { followCount(); });
+    m_listModelConnections[1] = VelObject::connect(listModel, "destroyed", this, [this](void **) {
+        m_model = VelVariant();
+        followCount();
+    });
 }
 
 VelMorlComponent *VelSkivComboBox::delegate() const { return m_delegateModel->delegate(); }
@@ -207,14 +225,18 @@ void VelSkivComboBox::setEditable(bool editable)
         setEditText(m_currentText);
 }
 
-void VelSkivComboBox::setEditText(const std::string &text) { velUpdateProperty(this, EditTextChanged, m_editText, text); }
+void VelSkivComboBox::setEditText(const std::string &text)
+{
+    velUpdateProperty(this, EditTextChanged, m_editText, text);
+}
 
 void VelSkivComboBox::followContentItem()
 {
     VelObject::disconnect(m_contentConnection);
     if (VelSkivItem *content = contentItem();
         content && content->effectiveMetaObject()->indexOfSignal("textChanged") >= 0)
-        m_contentConnection = VelObject::connect(content, "textChanged", this, [this](void **) { contentTextChanged(); });
+        m_contentConnection =
+            VelObject::connect(content, "textChanged", this, [this](void **) { contentTextChanged(); });
 }
 
 void VelSkivComboBox::contentTextChanged()
@@ -448,8 +470,7 @@ void VelSkivComboBox::componentComplete()
     VelSkivControl::componentComplete();
     if (m_requestedIndex >= m_count) {
         velMorlObjectWarning(this, "currentIndex " + std::to_string(m_requestedIndex) + " is not an entry of the " +
-                                       std::to_string(m_count) + " of the model; it is " +
-                                       std::to_string(m_count - 1));
+                                       std::to_string(m_count) + " of the model; it is " + std::to_string(m_count - 1));
         m_requestedIndex = m_count - 1;
     }
     velUpdateProperty(this, CurrentIndexChanged, m_currentIndex, m_requestedIndex);

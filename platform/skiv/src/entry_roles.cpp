@@ -9,9 +9,7 @@ const VelMetaObject VelSkivEntryRoles::staticMetaObject =
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivEntryRoles, VelObject)
 
-VelSkivEntryRoles::VelSkivEntryRoles(const VelVariant &value, VelObject *parent) : VelObject(parent), m_value(value)
-{
-}
+VelSkivEntryRoles::VelSkivEntryRoles(const VelVariant &value, VelObject *parent) : VelObject(parent), m_value(value) {}
 
 VelSkivEntryRoles::~VelSkivEntryRoles() = default;
 

@@ -12,6 +12,7 @@
 #include <velk/morl/script_ops.h>
 #include <velk/morl/warning.h>
 #include <velk/skiv/item_list.h>
+#include <velk/skiv/list_model.h>
 #include <velk/skiv/list_view_attached.h>
 
 const VelMetaObject VelSkivListView::staticMetaObject =
@@ -131,6 +132,7 @@ void VelSkivListView::followModel()
 {
     m_entries = VelSkivModelEntries(m_entryModel);
     followItemList(m_entries.itemList());
+    followListModel(m_entries.listModel());
     double size = m_entries.size();
     if (size > maxCount) {
         velMorlObjectWarning(this, "the ListView's model has " + velMorlNumberToString(size) +
@@ -156,18 +158,37 @@ void VelSkivListView::followItemList(VelSkivItemList *list)
     m_itemList = list;
     if (!list)
         return;
-    // Entries that come and go move the others: laid out afresh, as for another model.
-    const auto changed = [this](void **) {
-        const int before = m_count;
-        m_count = m_itemList ? m_itemList->count() : 0;
-        m_rebuild = m_resettle = true;
-        relayoutLater();
-        if (m_count != before)
-            velEmit(this, CountChanged);
-    };
     const char *signals[] = {"itemInserted", "itemRemoved", "itemMoved"};
     for (std::size_t i = 0; i < std::size(signals); ++i)
-        m_listConnections[i] = VelObject::connect(list, signals[i], this, changed);
+        m_listConnections[i] = VelObject::connect(list, signals[i], this, [this](void **) { entriesChanged(); });
+}
+
+void VelSkivListView::followListModel(VelSkivListModel *model)
+{
+    if (model == m_listModel.data())
+        return;
+    for (VelConnection &connection : m_listModelConnections)
+        VelObject::disconnect(connection);
+    m_listModel = model;
+    if (!model)
+        return;
+    m_listModelConnections[0] = VelObject::connect(model, "countChanged", this, [this](void **) { entriesChanged(); });
+    // Its entries go with it.
+    m_listModelConnections[1] = VelObject::connect(model, "destroyed", this, [this](void **) {
+        m_entries = VelSkivModelEntries();
+        entriesChanged();
+    });
+}
+
+void VelSkivListView::entriesChanged()
+{
+    // Entries that come and go move the others: laid out afresh, as for another model.
+    const int before = m_count;
+    m_count = int(std::min(m_entries.size(), maxCount));
+    m_rebuild = m_resettle = true;
+    relayoutLater();
+    if (m_count != before)
+        velEmit(this, CountChanged);
 }
 
 void VelSkivListView::setDelegate(VelMorlComponent *delegate)

@@ -29,10 +29,16 @@ Window {
     width: 300; height: 400
     Item { id: apple; property string name: "Apple"; property int cost: 2 }
     Item { id: pear; property string name: "Pear"; property int cost: 3 }
+    ListModel {
+        id: fruits
+        ListElement { property string name: "Apple"; property int cost: 2 }
+        ListElement { property string name: "Pear"; property int cost: 3 }
+    }
     T.ComboBox {
         id: control
         width: 120; height: 30
-        )" + lines +
+        )" +
+           lines +
            R"(
         contentItem: T.TextField { text: control.editable ? control.editText : control.displayText }
         delegate: T.ItemDelegate {
@@ -78,6 +84,7 @@ const ModelCase modelCases[] = {
     {"Strings", R"(model: ["Apple", "Pear"])", R"([2,0,"Apple","Pear","Pear",1])"},
     {"ObjectsByRole", R"(model: [apple, pear]; textRole: "name")", R"([2,0,"Apple","Pear","Pear",1])"},
     {"OtherRole", R"(model: [apple, pear]; textRole: "cost")", R"([2,0,"2","3","3",-1])"},
+    {"RoleModel", R"(model: fruits; textRole: "name")", R"([2,0,"Apple","Pear","Pear",1])"},
     {"SetIndex", R"(model: ["Apple", "Pear"]; currentIndex: 1)", R"([2,1,"Pear","Pear","Pear",1])"},
     {"NoEntries", "model: 0", R"([0,-1,"","","none",-1])"},
 };
@@ -162,9 +169,9 @@ TEST_F(ComboBox, ACurrentIndexBeyondTheModelIsRefusedWithAWarning)
     EXPECT_EQ(eval("control.currentIndex"), "1");
     eval("control.currentIndex = -1");
     EXPECT_EQ(eval("[control.currentIndex, control.currentText, control.displayText]"), R"([-1,"",""])");
-    EXPECT_THAT(log.messages(), ElementsAre(HasSubstr("currentIndex 5 is not an entry"),
-                                            HasSubstr("currentIndex 2 is not an entry"),
-                                            HasSubstr("currentIndex -2 is not an entry")));
+    EXPECT_THAT(log.messages(),
+                ElementsAre(HasSubstr("currentIndex 5 is not an entry"), HasSubstr("currentIndex 2 is not an entry"),
+                            HasSubstr("currentIndex -2 is not an entry")));
 }
 
 TEST_F(ComboBox, AModelThatShrinksWhileThePopupIsOpenLeavesTheIndicesOnEntries)
@@ -184,6 +191,22 @@ TEST_F(ComboBox, AModelThatShrinksWhileThePopupIsOpenLeavesTheIndicesOnEntries)
     simulator->key("Return");
     EXPECT_EQ(eval("[control.currentIndex, control.popup.visible]"), "[-1,false]");
     EXPECT_TRUE(log.messages().empty()) << testing::PrintToString(log.messages());
+}
+
+TEST_F(ComboBox, ARoleModelLosingEntriesWhileThePopupIsOpenLeavesTheIndicesOnEntries)
+{
+    ASSERT_TRUE(load(comboDocument(R"(model: fruits; textRole: "name"; currentIndex: 1)")))
+        << testing::PrintToString(errors());
+    click(box());
+    EXPECT_EQ(eval("[control.highlightedIndex, control.popup.visible]"), "[1,true]");
+    eval("fruits.remove(1)");
+    EXPECT_EQ(eval("[control.count, control.currentIndex, control.highlightedIndex, control.currentText, list.count]"),
+              R"([1,0,0,"Apple",1])");
+    eval("fruits.remove(4)");
+    eval("fruits.clear()");
+    EXPECT_EQ(eval("[control.count, control.currentIndex, control.highlightedIndex, control.currentText, list.count]"),
+              R"([0,-1,-1,"",0])");
+    EXPECT_THAT(log.messages(), ElementsAre(HasSubstr("remove: 4 is not an entry of the 1")));
 }
 
 TEST_F(ComboBox, AnEditableComboBoxTakesTypedTextAndReturnMakesItsEntryCurrent)

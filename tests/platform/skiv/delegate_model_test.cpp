@@ -1,8 +1,9 @@
 // The delegate model as a view's model (its own model's entries, made from its delegate rather than the
-// view's) and the role object `model` that each entry's item receives.
+// view's), the list model of entries with roles, and the role object `model` that each entry's item receives.
 
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <velk/skiv/delegate_model.h>
@@ -35,7 +36,8 @@ Item {
         delegate: Item { property string label: "own"; height: 10 }
     }
 })")) << testing::PrintToString(errors());
-    EXPECT_EQ(eval("[list.count, list.itemAtIndex(0).label, list.itemAtIndex(2).label]"), "[3,\"entry a\",\"entry c\"]");
+    EXPECT_EQ(eval("[list.count, list.itemAtIndex(0).label, list.itemAtIndex(2).label]"),
+              "[3,\"entry a\",\"entry c\"]");
     eval("entries.model = 2");
     EXPECT_EQ(eval("[list.count, list.itemAtIndex(1).label, list.itemAtIndex(2)]"), "[2,\"entry 1\",null]");
     eval("entries.delegate = other");
@@ -75,6 +77,34 @@ Item {
     EXPECT_EQ(eval("[list.itemAtIndex(0).label, list.itemAtIndex(1).label]"), "[\"from first\",\"7\"]");
     eval("root.role = \"objectName\"");
     EXPECT_EQ(eval("list.itemAtIndex(0).label"), "\"first\"");
+}
+
+TEST_F(DelegateModelDocument, AListModelsElementsAreEntriesWithRolesThatAViewFollowsAsTheyGo)
+{
+    ASSERT_TRUE(load(R"(pragma ComponentBehavior: Bound
+import VelkSkiv
+Item {
+    ListModel {
+        id: fruits
+        ListElement { property string name: "Apple" }
+        ListElement { property string name: "Pear" }
+        ListElement { property string name: "Plum" }
+    }
+    ListView {
+        id: list
+        width: 100; height: 100
+        model: fruits
+        delegate: Item { required property var model; required property int index; property string label: index + model.name; height: 10 }
+    }
+})")) << testing::PrintToString(errors());
+    EXPECT_EQ(eval("[list.count, list.itemAtIndex(0).label, list.itemAtIndex(2).label]"), R"([3,"0Apple","2Plum"])");
+    eval("fruits.remove(0)");
+    EXPECT_EQ(eval("[list.count, list.itemAtIndex(0).label, list.itemAtIndex(1).label, list.itemAtIndex(2)]"),
+              R"([2,"0Pear","1Plum",null])");
+    eval("fruits.remove(2)");
+    eval("fruits.clear()");
+    EXPECT_EQ(eval("[fruits.count, list.count, list.itemAtIndex(0)]"), "[0,0,null]");
+    EXPECT_THAT(log.messages(), testing::ElementsAre(testing::HasSubstr("remove: 2 is not an entry of the 2")));
 }
 
 } // namespace

@@ -83,29 +83,29 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_COMBO_BOX_SIGNALS(X)                                                     \
-    X(ModelChanged, modelChanged)                                                         \
-    X(DelegateChanged, delegateChanged)                                                   \
-    X(CountChanged, countChanged)                                                         \
-    X(CurrentIndexChanged, currentIndexChanged)                                           \
-    X(HighlightedIndexChanged, highlightedIndexChanged)                                   \
-    X(TextRoleChanged, textRoleChanged)                                                   \
-    X(CurrentTextChanged, currentTextChanged)                                             \
-    X(DisplayTextChanged, displayTextChanged)                                             \
-    X(EditableChanged, editableChanged)                                                   \
-    X(EditTextChanged, editTextChanged)                                                   \
-    X(FlatChanged, flatChanged)                                                           \
-    X(PressedChanged, pressedChanged)                                                     \
-    X(DownChanged, downChanged)                                                           \
-    X(PopupChanged, popupChanged)                                                         \
-    X(IndicatorChanged, indicatorChanged)                                                 \
-    X(ImplicitIndicatorWidthChanged, implicitIndicatorWidthChanged)                       \
-    X(ImplicitIndicatorHeightChanged, implicitIndicatorHeightChanged)                     \
-    X(ValidatorChanged, validatorChanged)                                                 \
-    X(InputMethodHintsChanged, inputMethodHintsChanged)                                   \
-    X(SelectTextByMouseChanged, selectTextByMouseChanged)                                 \
-    X(Activated, activated, VEL_SIGNAL_PARAMETERS(int), "index")                          \
-    X(Highlighted, highlighted, VEL_SIGNAL_PARAMETERS(int), "index")                      \
+#define VEL_SKIV_COMBO_BOX_SIGNALS(X)                                 \
+    X(ModelChanged, modelChanged)                                     \
+    X(DelegateChanged, delegateChanged)                               \
+    X(CountChanged, countChanged)                                     \
+    X(CurrentIndexChanged, currentIndexChanged)                       \
+    X(HighlightedIndexChanged, highlightedIndexChanged)               \
+    X(TextRoleChanged, textRoleChanged)                               \
+    X(CurrentTextChanged, currentTextChanged)                         \
+    X(DisplayTextChanged, displayTextChanged)                         \
+    X(EditableChanged, editableChanged)                               \
+    X(EditTextChanged, editTextChanged)                               \
+    X(FlatChanged, flatChanged)                                       \
+    X(PressedChanged, pressedChanged)                                 \
+    X(DownChanged, downChanged)                                       \
+    X(PopupChanged, popupChanged)                                     \
+    X(IndicatorChanged, indicatorChanged)                             \
+    X(ImplicitIndicatorWidthChanged, implicitIndicatorWidthChanged)   \
+    X(ImplicitIndicatorHeightChanged, implicitIndicatorHeightChanged) \
+    X(ValidatorChanged, validatorChanged)                             \
+    X(InputMethodHintsChanged, inputMethodHintsChanged)               \
+    X(SelectTextByMouseChanged, selectTextByMouseChanged)             \
+    X(Activated, activated, VEL_SIGNAL_PARAMETERS(int), "index")      \
+    X(Highlighted, highlighted, VEL_SIGNAL_PARAMETERS(int), "index")  \
     X(Accepted, accepted)
     enum Signal { VEL_SKIV_COMBO_BOX_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
@@ -134,6 +134,8 @@ private:
     void wireEntry(VelSkivItem *item);
     // Keeps the indices within the entries after the model or its count changed.
     void followCount();
+    // Follows the entries of a list model as the model.
+    void followListModel();
     void updateCurrentText();
     void updateIndicatorSize();
     bool forwardsEditing() const { return m_editable && contentItem(); }
@@ -161,6 +163,7 @@ private:
     VelPointer<VelSkivPopup> m_popup;
     VelConnection m_popupConnection;
     VelConnection m_contentConnection;
+    VelConnection m_listModelConnections[2];
     VelSkivItem *m_indicator = nullptr;
     double m_indicatorSize[2] = {0, 0};
 };

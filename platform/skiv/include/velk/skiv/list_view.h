@@ -12,6 +12,7 @@
 class VelMorlComponent;
 class VelSkivDelegateModel;
 class VelSkivItemList;
+class VelSkivListModel;
 
 // `ListView`: the entries of a model laid out one after another along an orientation, with spacing, in a
 // flickable content item.
@@ -124,6 +125,9 @@ private:
     void followDelegateModel();
     void useDelegate(VelMorlComponent *delegate);
     void followItemList(VelSkivItemList *list);
+    void followListModel(VelSkivListModel *model);
+    // Entries came or went in the item list or list model: laid out afresh, as for another model.
+    void entriesChanged();
     // Places the entries for the current view: the item list's, or the band of delegate items.
     void layout();
     void placeItemList();
@@ -154,6 +158,8 @@ private:
     VelSkivDelegateMaker m_maker{true};
     VelPointer<VelSkivItemList> m_itemList;
     VelConnection m_listConnections[3];
+    VelPointer<VelSkivListModel> m_listModel;
+    VelConnection m_listModelConnections[2];
     std::deque<Placed> m_band;                   // consecutive entries, by index
     std::vector<VelPointer<VelSkivItem>> m_pool; // delegate items without an entry, hidden
     double m_averageExtent = 0;                  // of the band's entries, spacing included
