@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Estrel, EstrelButtonNativeBindings,
                                          "Page", "Frame", "GroupBox", "ApplicationWindow", "TextField", "TextArea",
                                          "SelectionRectangle", "Label", "ToolBar", "ToolSeparator", "TabBar",
                                          "StackView", "SplitView", "ScrollIndicator", "Popup", "ToolTip", "Drawer",
-                                         "Tumbler"),
+                                         "Tumbler", "ComboBox"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

@@ -73,10 +73,9 @@ void VelSkivListModel::forget(VelObject *element)
 
 VelMorlListProperty<VelObject> VelSkivListModel::elements() const
 {
-    return VelMorlListProperty<VelObject>(const_cast<VelSkivListModel *>(this),
-                                          const_cast<std::vector<VelObject *> *>(&m_elements),
-                                          {.append = &VelSkivListModel::appendElement,
-                                           .clear = &VelSkivListModel::clearElements});
+    return VelMorlListProperty<VelObject>(
+        const_cast<VelSkivListModel *>(this), const_cast<std::vector<VelObject *> *>(&m_elements),
+        {.append = &VelSkivListModel::appendElement, .clear = &VelSkivListModel::clearElements});
 }
 
 void VelSkivListModel::appendElement(const VelMorlListProperty<VelObject> &list, VelObject *element)

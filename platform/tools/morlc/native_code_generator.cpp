@@ -273,6 +273,7 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::expression(VelMorlN
     case E::Null: return literal(e);
     case E::Identifier: return name(node, e);
     case E::Member: return member(node, e);
+    case E::Index: return index(node, e);
     case E::Call: return call(node, e);
     case E::Unary: return unary(e);
     case E::Binary:
@@ -331,6 +332,27 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::member(VelMorlNodeI
                 "        return velMorlNativeMember(*ctx, " +
                 id(node) + ", " + as(Type::Value, base.text, base.type) +
                 ");\n"
+                "    }()",
+            Type::Value};
+}
+
+// a[b]: both read in the interpreter's order; an object's property named by the key is read here.
+VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::index(VelMorlNodeId node, const VelMorlExpr &e)
+{
+    if (!readsOnly(e.a) || !readsOnly(e.b))
+        return interpreted(node);
+    const Code base = expression(e.a);
+    const Code key = expression(e.b);
+    return {"[&]() -> VelMorlValue {\n"
+            "        const VelMorlValue base = " +
+                as(Type::Value, base.text, base.type) +
+                ";\n"
+                "        const VelMorlValue key = " +
+                as(Type::Value, key.text, key.type) +
+                ";\n"
+                "        return velMorlNativeIndex(*ctx, " +
+                id(node) +
+                ", base, key);\n"
                 "    }()",
             Type::Value};
 }

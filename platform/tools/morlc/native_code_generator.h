@@ -49,6 +49,7 @@ private:
     Code literal(const VelMorlExpr &e);
     Code name(VelMorlNodeId id, const VelMorlExpr &e) const;
     Code member(VelMorlNodeId id, const VelMorlExpr &e);
+    Code index(VelMorlNodeId id, const VelMorlExpr &e);
     Code call(VelMorlNodeId id, const VelMorlExpr &e);
     Code methodCall(VelMorlNodeId id, const VelMorlExpr &e);
     Code unary(const VelMorlExpr &e);

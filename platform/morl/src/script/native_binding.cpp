@@ -8,6 +8,7 @@
 #include <velk/object.h>
 #include <velk/variant.h>
 #include <velk/morl/dependency_capture.h>
+#include <velk/morl/script_ops.h>
 
 #include "analysis/document_type.h"
 #include "runtime/object_data.h"
@@ -135,6 +136,18 @@ VelMorlValue velMorlNativeMember(VelMorlBindingContext &ctx, VelMorlNodeId expr,
         }
         if (r.cacheProperty)
             return ctx.property(object, *r.cacheProperty);
+    }
+    return velMorlNativeEvaluate(ctx, expr);
+}
+
+VelMorlValue velMorlNativeIndex(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base,
+                                const VelMorlValue &key)
+{
+    if (ctx.hasError())
+        return {};
+    if (base.isObject() && (key.isString() || key.isNumber())) {
+        const int p = base.object()->effectiveMetaObject()->indexOfProperty(velMorlToString(key));
+        return p >= 0 ? ctx.property(base.object(), p) : VelMorlValue();
     }
     return velMorlNativeEvaluate(ctx, expr);
 }

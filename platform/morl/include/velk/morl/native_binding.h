@@ -57,6 +57,12 @@ VEL_EXPORT bool velMorlNativeResolvedMember(VelMorlBindingContext &ctx, VelMorlN
 // the expression's resolution, for the next object of the same class.
 VEL_EXPORT VelMorlValue velMorlNativeMember(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base);
 
+// The value of index expression expr (`a[b]`) given the values of its object and key expressions, both free
+// of side effects: a property of an object named by a string or number key is read here, anything else is
+// left to the interpreter, which evaluates both again. Undefined when an error is pending.
+VEL_EXPORT VelMorlValue velMorlNativeIndex(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base,
+                                           const VelMorlValue &key);
+
 // Whether the callee expression of a call stands for callable (a Math function, say).
 VEL_EXPORT bool velMorlNativeIsCallable(VelMorlBindingContext &ctx, VelMorlNodeId callee,
                                         const VelMorlCallable *callable);
