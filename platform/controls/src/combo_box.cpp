@@ -94,13 +94,13 @@ void VelSkivComboBox::followListModel()
     });
 }
 
-VelMorlComponent *VelSkivComboBox::delegate() const { return m_delegateModel->delegate(); }
-
 void VelSkivComboBox::setDelegate(VelMorlComponent *delegate)
 {
-    if (delegate == m_delegateModel->delegate())
+    if (delegate == m_delegate.data())
         return;
-    m_delegateModel->setDelegate(delegate);
+    m_delegate = delegate;
+    if (m_entriesMade)
+        m_delegateModel->setDelegate(delegate);
     velEmit(this, DelegateChanged);
 }
 
@@ -322,6 +322,10 @@ void VelSkivComboBox::togglePopup()
 
 void VelSkivComboBox::popupVisibilityChanged()
 {
+    if (isPopupVisible() && !m_entriesMade) {
+        m_entriesMade = true;
+        m_delegateModel->setDelegate(m_delegate.data());
+    }
     updatingDown([] {});
     setHighlightedIndex(isPopupVisible() ? m_currentIndex : -1);
 }

@@ -371,8 +371,11 @@ void VelSkivListView::updatePolish()
 void VelSkivListView::viewportChanged()
 {
     VelSkivFlickable::viewportChanged();
-    if (m_layingOut)
+    // A view whose size follows its content grows while it lays out: it lays out again for the new size.
+    if (m_layingOut) {
+        relayoutLater();
         return;
+    }
     layout();
     if (m_rangeMode == StrictlyEnforceRange && isMoving())
         followUserMotion();

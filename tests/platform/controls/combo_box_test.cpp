@@ -92,6 +92,9 @@ const ModelCase modelCases[] = {
 TEST_P(ComboBoxModel, GivesEachEntryItsTextInTheTemplateAndItsItem)
 {
     ASSERT_TRUE(load(comboDocument(GetParam().lines))) << testing::PrintToString(errors());
+    // Entries are made at the first opening.
+    EXPECT_EQ(eval("list.itemAtIndex(0)"), "null");
+    eval("control.popup.open()");
     EXPECT_EQ(eval("[control.count, control.currentIndex, control.currentText, control.textAt(1),"
                    " list.itemAtIndex(1) ? list.itemAtIndex(1).text : \"none\", control.find(\"Pear\")]"),
               GetParam().expected);

@@ -28,6 +28,8 @@ class VelSkivValidator;
 // popup is open. An editable combo box passes typed text and editing keys to its content item, whose text is
 // `editText`; Return makes the entry of that text current, if there is one.
 //
+// The popup's entries are made when it first opens, so that a combo box that is never opened costs no items.
+//
 // `currentIndex` is -1 or an entry; another value is refused with a warning and the index stays. When the
 // model changes, an index that no longer names an entry goes to the last entry (-1 without entries).
 class VEL_EXPORT VelSkivComboBox : public VelSkivControl
@@ -40,7 +42,7 @@ public:
 
     VelVariant model() const { return m_model; }
     void setModel(const VelVariant &model);
-    VelMorlComponent *delegate() const;
+    VelMorlComponent *delegate() const { return m_delegate.data(); }
     void setDelegate(VelMorlComponent *delegate);
     VelSkivDelegateModel *delegateModel() const { return m_delegateModel; }
     int count() const { return m_count; }
@@ -144,6 +146,8 @@ private:
 
     VelVariant m_model;
     VelSkivDelegateModel *m_delegateModel;
+    VelPointer<VelMorlComponent> m_delegate; // the delegate model's once the popup has opened
+    bool m_entriesMade = false;
     int m_count = 0;
     int m_currentIndex = -1;
     int m_requestedIndex = -1; // until completion
