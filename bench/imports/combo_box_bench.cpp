@@ -1,6 +1,6 @@
 // An Estrel ComboBox in a window: its creation with models of 10 and 10,000 entries against a Button's (the
 // list makes items only for the entries in view, so the model's length should not count), the opening of its
-// popup over 10,000 entries, and making the last entry current while the popup is open.
+// popup over 10,000 entries (the first, which makes the entries in view, and later ones), and making the last entry current while the popup is open.
 
 #include <chrono>
 #include <cstdio>
@@ -91,6 +91,27 @@ void popupOpening(benchmark::State &state)
 }
 
 BENCHMARK(popupOpening)->UseManualTime();
+
+// The first opening, which makes the entries in view.
+void firstPopupOpening(benchmark::State &state)
+{
+    Loaded loaded(state, "ComboBox { model: 10000 }");
+    if (!loaded.window)
+        return;
+    for (auto _ : state) {
+        const std::unique_ptr<VelObject> window(loaded.component.create());
+        auto *popup = findIn<VelSkivPopup>(window.get());
+        const auto start = std::chrono::steady_clock::now();
+        {
+            // Its end lays out what the opening asked for: the entries in view.
+            const VelMorlEngine::OperationScope scope;
+            popup->open();
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+BENCHMARK(firstPopupOpening)->UseManualTime();
 
 // Alternates between the last and the first entry, the popup open: each change moves the list to it.
 void selectingTheLastEntryWhileOpen(benchmark::State &state)
