@@ -332,9 +332,8 @@ void VelSkivComboBox::popupVisibilityChanged()
 
 void VelSkivComboBox::activate(int index)
 {
-    const bool changed = index != m_currentIndex;
     setCurrentIndex(index);
-    if (changed && m_currentIndex == index)
+    if (index >= 0 && m_currentIndex == index)
         velEmit(this, Activated, index);
     if (m_popup)
         m_popup->close();
@@ -416,13 +415,14 @@ void VelSkivComboBox::mouseUngrabEvent(VelSkivInputEvent *) { setPressed(false);
 void VelSkivComboBox::keyPressEvent(VelSkivKeyEvent *event)
 {
     const bool open = isPopupVisible();
-    const int current = open ? m_highlightedIndex : m_currentIndex;
     switch (event->key()) {
     case VelSkivNamespace::Key_Up:
     case VelSkivNamespace::Key_Down: {
-        const int step = event->key() == VelSkivNamespace::Key_Up ? -1 : 1;
-        const int next = std::clamp(current + step, 0, m_count - 1);
-        if (m_count == 0 || next == current)
+        if (m_count == 0)
+            break;
+        const int current = open ? m_highlightedIndex : m_currentIndex;
+        const int next = std::clamp(current + (event->key() == VelSkivNamespace::Key_Up ? -1 : 1), 0, m_count - 1);
+        if (next == current)
             break;
         if (open)
             setHighlightedIndex(next);
@@ -430,26 +430,29 @@ void VelSkivComboBox::keyPressEvent(VelSkivKeyEvent *event)
             activate(next);
         break;
     }
+    case VelSkivNamespace::Key_Return:
+    case VelSkivNamespace::Key_Enter:
+        if (open) {
+            activate(m_highlightedIndex);
+        } else if (forwardsEditing()) {
+            if (const int index = find(m_editText); index >= 0)
+                activate(index);
+            velEmit(this, Accepted);
+        } else {
+            // Left to the items above (a dialog's default button, say).
+            event->ignore();
+            return;
+        }
+        break;
     case VelSkivNamespace::Key_Space:
         if (forwardsEditing()) {
             contentItem()->event(event);
             return;
         }
-        [[fallthrough]];
-    case VelSkivNamespace::Key_Return:
-    case VelSkivNamespace::Key_Enter:
-        if (open) {
+        if (open)
             activate(m_highlightedIndex);
-        } else if (forwardsEditing() && event->key() != VelSkivNamespace::Key_Space) {
-            if (const int index = find(m_editText); index >= 0)
-                activate(index);
-            velEmit(this, Accepted);
-        } else if (event->key() == VelSkivNamespace::Key_Space) {
+        else
             togglePopup();
-        } else {
-            event->ignore();
-            return;
-        }
         break;
     default:
         if (forwardsEditing())

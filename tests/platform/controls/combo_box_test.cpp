@@ -148,6 +148,7 @@ const KeyCase keyCases[] = {
     {"DownMovesTheHighlightWhileOpen", {"Space", "Down", "Down"}, "[1,3,true]"},
     {"ReturnChoosesTheHighlighted", {"Space", "Down", "Return"}, "[2,-1,false]"},
     {"EscapeClosesChoosingNothing", {"Space", "Down", "Escape"}, "[1,-1,false]"},
+    {"SpaceChoosesTheHighlightedWhileOpen", {"Space", "Up", "Space"}, "[0,-1,false]"},
 };
 
 TEST_P(ComboBoxKeys, MoveTheCurrentAndHighlightedEntries)

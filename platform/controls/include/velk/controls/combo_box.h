@@ -131,7 +131,7 @@ private:
     void togglePopup();
     void popupVisibilityChanged();
     void setHighlightedIndex(int index);
-    // Makes index current as the user does: notifies activated when it changed, and closes the popup.
+    // Makes index current as the user does: notifies activated for an entry, and closes the popup.
     void activate(int index);
     void wireEntry(VelSkivItem *item);
     // Keeps the indices within the entries after the model or its count changed.
