@@ -34,12 +34,14 @@ VelSkivItem *VelSkivDelegateMaker::make(VelObject *owner, int index, const VelVa
     this->values(values, index, entry, nullptr);
     // A role object made for the entry belongs to the item, or goes if no item comes.
     std::unique_ptr<VelObject> roles;
-    if (values[2].toObject() != entry.toObject())
-        roles.reset(values[2].toObject());
+    if (values[rolesName].toObject() != entry.toObject())
+        roles.reset(values[rolesName].toObject());
     VelMorlPropertyValues initial, context;
     for (std::size_t i = 0; i < std::size(m_names); ++i) {
         if (m_names[i].required)
             initial.emplace_back(m_names[i].name, values[i]);
+        else if (i == rolesName)
+            continue;
         else if (m_offers)
             velMorlOfferContextName(delegate, m_names[i].name, values[i]);
         context.emplace_back(m_names[i].name, values[i]);
@@ -74,24 +76,25 @@ void VelSkivDelegateMaker::values(VelVariant (&out)[3], int index, const VelVari
 {
     out[0] = VelVariant(index);
     out[1] = entry;
-    if (m_names[2].required || m_offers)
-        out[2] = VelSkivEntryRoles::forEntry(entry, reuse);
+    if (m_names[rolesName].required)
+        out[rolesName] = VelSkivEntryRoles::forEntry(entry, reuse);
 }
 
 void VelSkivDelegateMaker::reassign(VelSkivItem *item, int index, const VelVariant &entry) const
 {
     VelSkivEntryRoles *reuse = nullptr;
-    for (VelObject *child : item->VelObject::children())
-        if ((reuse = velobject_cast<VelSkivEntryRoles>(child)))
-            break;
+    if (m_names[rolesName].required)
+        for (VelObject *child : item->VelObject::children())
+            if ((reuse = velobject_cast<VelSkivEntryRoles>(child)))
+                break;
     VelVariant values[3];
     this->values(values, index, entry, reuse);
-    if (VelObject *roles = values[2].toObject(); roles && roles != entry.toObject())
+    if (VelObject *roles = values[rolesName].toObject(); roles && roles != entry.toObject())
         roles->setParent(item);
     for (std::size_t i = 0; i < std::size(m_names); ++i) {
         if (m_names[i].required)
             item->setProperty(m_names[i].name, values[i]);
-        else if (m_offers)
+        else if (m_offers && i != rolesName)
             velMorlSetContextName(item, m_names[i].name, values[i]);
     }
 }

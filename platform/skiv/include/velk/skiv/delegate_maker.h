@@ -11,9 +11,9 @@ class VelMorlComponent;
 class VelSkivEntryRoles;
 class VelSkivItem;
 
-// Makes a view's items from its delegate, one per model entry. Each item sees its entry's `index`, `modelData`
-// and `model`, the entry's role object (see VelSkivEntryRoles): as required properties where the delegate's
-// root declares them, else as context names.
+// Makes a view's items from its delegate, one per model entry. Each item sees its entry's `index` and
+// `modelData`: as required properties where the delegate's root declares them, else as context names; and
+// `model`, the entry's role object (see VelSkivEntryRoles), where the root declares it as a required property.
 //
 // A maker for reuse also offers those names to the delegate (unless it is a bound document, which sees only
 // required properties), so that reassign() can give a made item another entry: required properties and
@@ -49,5 +49,6 @@ private:
     bool m_reported = false;
     bool m_offers = false; // the names that are not required are offered to the delegate
     VelPointer<VelMorlComponent> m_delegate;
+    static constexpr std::size_t rolesName = 2;
     Name m_names[3] = {{"index", false}, {"modelData", false}, {"model", false}};
 };
