@@ -61,6 +61,8 @@ VelSkivComboBox::VelSkivComboBox(VelSkivItem *parent)
 
 VelSkivComboBox::~VelSkivComboBox()
 {
+    if (m_indicator)
+        m_indicator->removeChangeListener(this);
     VelObject::disconnect(m_popupConnection);
     VelObject::disconnect(m_contentConnection);
     for (const VelConnection &connection : m_listModelConnections)

@@ -41,6 +41,7 @@ Window {
            lines +
            R"(
         contentItem: T.TextField { text: control.editable ? control.editText : control.displayText }
+        indicator: Item { implicitWidth: 10; implicitHeight: 12 }
         delegate: T.ItemDelegate {
             required property var model
             required property int index
@@ -117,6 +118,7 @@ TEST_F(ComboBox, AClickOpensThePopupOnTheCurrentEntryAndAnEntryClickedBecomesCur
 {
     ASSERT_TRUE(load(comboDocument(R"(model: ["a", "b", "c"]; currentIndex: 1)"))) << testing::PrintToString(errors());
     EXPECT_EQ(eval("[control.popup.visible, control.down, control.highlightedIndex]"), "[false,false,-1]");
+    EXPECT_EQ(eval("[control.implicitIndicatorWidth, control.implicitIndicatorHeight]"), "[10,12]");
     simulator->press(box());
     EXPECT_EQ(eval("[control.pressed, control.down, control.popup.visible]"), "[true,true,false]");
     simulator->release(box());
