@@ -89,7 +89,9 @@ const std::vector<EstrelControlState> comboStates = {
      "model: 30; editable: true",
      {"focus", "button.popup.open()", "unfocus"},
      {{ownTheme, "[true,true]"},
-      {"button.popup.contentItem.itemAtIndex(0).Estrel.theme === app.Estrel.theme", "true"}}},
+      {"[button.popup.contentItem.itemAtIndex(0).Estrel.theme === app.Estrel.theme,"
+       " button.popup.contentItem.children[1].Estrel.theme === app.Estrel.theme]",
+       "[true,true]"}}},
     {"EditableHoveredShowsTheArrowHighlight",
      "",
      "model: 3; editable: true",
