@@ -15,6 +15,7 @@
 #include <velk/controls/button.h>
 #include <velk/controls/check_box.h>
 #include <velk/controls/check_delegate.h>
+#include <velk/controls/combo_box.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
 #include <velk/controls/dial.h>
@@ -168,6 +169,10 @@ const FallbackCase fallbackCases[] = {
      &VelSkivSpinBox::staticMetaObject, taborModule, plain},
     {"SpinBoxThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "SpinBox",
      &VelSkivSpinBox::staticMetaObject, estrelModule, "[Rectangle,TextInput]"},
+    {"NoStyleGivesTaborsComboBox", "", std::nullopt, "VelkSkiv.Controls", "", "ComboBox",
+     &VelSkivComboBox::staticMetaObject, taborModule, plain},
+    {"ComboBoxThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ComboBox",
+     &VelSkivComboBox::staticMetaObject, estrelModule, "[Rectangle,TextField]"},
     {"NoStyleGivesTaborsApplicationWindow", "", std::nullopt, "VelkSkiv.Controls", "", "ApplicationWindow",
      &VelSkivApplicationWindow::staticMetaObject, taborModule, windowParts},
     {"ApplicationWindowThroughEstrelIsItsDocument", "", std::nullopt, estrelModule, "2.0", "ApplicationWindow",

@@ -13,6 +13,7 @@
 #include <velk/controls/check_delegate.h>
 #include <velk/controls/color_helper.h>
 #include <velk/controls/color_image.h>
+#include <velk/controls/combo_box.h>
 #include <velk/controls/container.h>
 #include <velk/controls/control.h>
 #include <velk/controls/delay_button.h>
@@ -91,6 +92,7 @@ void registerTemplates()
     morlRegisterType<VelSkivSlider>(uri, 2, 0, "Slider");
     morlRegisterType<VelSkivRangeSlider>(uri, 2, 0, "RangeSlider");
     morlRegisterType<VelSkivSpinBox>(uri, 2, 0, "SpinBox");
+    morlRegisterType<VelSkivComboBox>(uri, 2, 0, "ComboBox");
     morlRegisterAttached<VelSkivScrollBar, VelSkivScrollBarAttached>(uri, 2, 0, "ScrollBar",
                                                                      &VelSkivScrollBarAttached::create);
     morlRegisterAttached<VelSkivScrollIndicator, VelSkivScrollIndicatorAttached>(

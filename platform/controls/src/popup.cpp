@@ -35,6 +35,10 @@ const VelMetaObject VelSkivPopup::staticMetaObject =
                   "implicitHeightChanged")
         .property("margins", &VelSkivPopup::margins, &VelSkivPopup::setMargins, &VelSkivPopup::resetMargins,
                   "marginsChanged")
+        .property("topMargin", &VelSkivPopup::topMargin, &VelSkivPopup::setTopMargin, &VelSkivPopup::resetTopMargin,
+                  "topMarginChanged")
+        .property("bottomMargin", &VelSkivPopup::bottomMargin, &VelSkivPopup::setBottomMargin,
+                  &VelSkivPopup::resetBottomMargin, "bottomMarginChanged")
         .property("padding", &VelSkivPopup::padding, &VelSkivPopup::setPadding, &VelSkivPopup::resetPadding,
                   "paddingChanged")
         .property("horizontalPadding", &VelSkivPopup::horizontalPadding, &VelSkivPopup::setHorizontalPadding,
@@ -255,20 +259,51 @@ void VelSkivPopup::setY(double y)
 
 void VelSkivPopup::setMargins(double margins)
 {
-    if (velUpdateProperty(this, MarginsChanged, m_margins, margins) && m_state != State::Closed)
+    const double before[] = {topMargin(), bottomMargin()};
+    if (!velUpdateProperty(this, MarginsChanged, m_margins, margins))
+        return;
+    if (topMargin() != before[0])
+        velEmit(this, TopMarginChanged);
+    if (bottomMargin() != before[1])
+        velEmit(this, BottomMarginChanged);
+    if (m_state != State::Closed)
         placeItem();
 }
+
+void VelSkivPopup::changeMargin(std::optional<double> &side, std::optional<double> margin, int signal)
+{
+    const double before = side.value_or(m_margins);
+    side = margin;
+    if (side.value_or(m_margins) == before)
+        return;
+    velEmit(this, signal);
+    if (m_state != State::Closed)
+        placeItem();
+}
+
+void VelSkivPopup::setTopMargin(double margin) { changeMargin(m_topMargin, margin, TopMarginChanged); }
+
+void VelSkivPopup::resetTopMargin() { changeMargin(m_topMargin, std::nullopt, TopMarginChanged); }
+
+void VelSkivPopup::setBottomMargin(double margin) { changeMargin(m_bottomMargin, margin, BottomMarginChanged); }
+
+void VelSkivPopup::resetBottomMargin() { changeMargin(m_bottomMargin, std::nullopt, BottomMarginChanged); }
 
 void VelSkivPopup::placeItem()
 {
     if (!m_overlay || !m_parentItem)
         return;
     VelSkivPoint at = m_parentItem->mapToItem(m_overlay.data(), {m_x, m_y});
-    if (m_margins >= 0) {
-        // Within the window, margins away from its edges; from the left (top) edge when it does not fit.
+    // Within the window, margins away from its edges; from the left (top) edge when it does not fit. A
+    // negative margin leaves that edge free.
+    if (m_margins >= 0)
         at.x = std::max(m_margins, std::min(at.x, m_overlay->width() - m_item->width() - m_margins));
-        at.y = std::max(m_margins, std::min(at.y, m_overlay->height() - m_item->height() - m_margins));
-    }
+    const double top = topMargin();
+    const double bottom = bottomMargin();
+    if (bottom >= 0)
+        at.y = std::min(at.y, m_overlay->height() - m_item->height() - bottom);
+    if (top >= 0)
+        at.y = std::max(top, at.y);
     m_item->setLayoutX(at.x);
     m_item->setLayoutY(at.y);
 }

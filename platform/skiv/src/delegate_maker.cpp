@@ -1,11 +1,13 @@
 #include <velk/skiv/delegate_maker.h>
 
 #include <algorithm>
+#include <memory>
 
 #include <velk/log.h>
 #include <velk/morl/component.h>
 #include <velk/morl/context_names.h>
 #include <velk/morl/warning.h>
+#include <velk/skiv/entry_roles.h>
 #include <velk/skiv/item.h>
 
 VelSkivDelegateMaker::VelSkivDelegateMaker(bool reusable, std::initializer_list<const char *> names)
@@ -36,7 +38,7 @@ VelSkivItem *VelSkivDelegateMaker::make(VelObject *owner, std::span<const VelVar
     if (!delegate)
         return nullptr;
     VelMorlPropertyValues initial, context;
-    for (std::size_t i = 0; i < m_names.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(values.size(), m_names.size()); ++i) {
         if (m_names[i].required)
             initial.emplace_back(m_names[i].name, values[i]);
         else if (m_offers)
@@ -67,10 +69,39 @@ VelSkivItem *VelSkivDelegateMaker::make(VelObject *owner, std::span<const VelVar
 
 void VelSkivDelegateMaker::reassign(VelSkivItem *item, std::span<const VelVariant> values) const
 {
-    for (std::size_t i = 0; i < m_names.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(values.size(), m_names.size()); ++i) {
         if (m_names[i].required)
             item->setProperty(m_names[i].name, values[i]);
         else if (m_offers)
             velMorlSetContextName(item, m_names[i].name, values[i]);
     }
+}
+
+VelSkivItem *VelSkivDelegateMaker::make(VelObject *owner, int index, const VelVariant &entry, VelObject *parent)
+{
+    VelVariant values[3] = {VelVariant(index), entry, VelVariant()};
+    if (m_names[2].required)
+        values[2] = VelSkivEntryRoles::forEntry(entry, nullptr);
+    std::unique_ptr<VelObject> roles;
+    if (values[2].toObject() != entry.toObject())
+        roles.reset(values[2].toObject());
+    VelSkivItem *item = make(owner, std::span(values, rolesGiven()), parent);
+    if (item && roles)
+        roles.release()->setParent(item);
+    return item;
+}
+
+void VelSkivDelegateMaker::reassign(VelSkivItem *item, int index, const VelVariant &entry) const
+{
+    VelVariant values[3] = {VelVariant(index), entry, VelVariant()};
+    if (m_names[2].required) {
+        VelSkivEntryRoles *reuse = nullptr;
+        for (VelObject *child : item->VelObject::children())
+            if ((reuse = velobject_cast<VelSkivEntryRoles>(child)))
+                break;
+        values[2] = VelSkivEntryRoles::forEntry(entry, reuse);
+    }
+    if (VelObject *roles = values[2].toObject(); roles && roles != entry.toObject())
+        roles->setParent(item);
+    reassign(item, std::span(values, rolesGiven()));
 }

@@ -40,6 +40,10 @@ const VelMetaObject VelSkivEditableText::staticMetaObject =
         .property("readOnly", &VelSkivEditableText::isReadOnly, &VelSkivEditableText::setReadOnly, "readOnlyChanged")
         .property("activeFocusOnPress", &VelSkivEditableText::activeFocusOnPress,
                   &VelSkivEditableText::setActiveFocusOnPress, "activeFocusOnPressChanged")
+        .property("autoScroll", &VelSkivEditableText::autoScroll, &VelSkivEditableText::setAutoScroll,
+                  "autoScrollChanged")
+        .property("selectByMouse", &VelSkivEditableText::selectByMouse, &VelSkivEditableText::setSelectByMouse,
+                  "selectByMouseChanged")
         .property("horizontalAlignment", &VelSkivEditableText::horizontalAlignment,
                   &VelSkivEditableText::setHorizontalAlignment, "horizontalAlignmentChanged", 0, "HAlignment")
         .readOnlyProperty("effectiveHorizontalAlignment", &VelSkivEditableText::effectiveHorizontalAlignment,
@@ -154,6 +158,16 @@ void VelSkivEditableText::setReadOnly(bool readOnly)
         return;
     if (readOnly)
         setPreedit({});
+}
+
+void VelSkivEditableText::setAutoScroll(bool autoScroll)
+{
+    velUpdateProperty(this, AutoScrollChanged, m_autoScroll, autoScroll);
+}
+
+void VelSkivEditableText::setSelectByMouse(bool select)
+{
+    velUpdateProperty(this, SelectByMouseChanged, m_selectByMouse, select);
 }
 
 void VelSkivEditableText::setActiveFocusOnPress(bool active)

@@ -4,6 +4,7 @@
 #include <velk/morl/type_registration.h>
 #include <velk/skiv/animation_group.h>
 #include <velk/skiv/behavior.h>
+#include <velk/skiv/delegate_model.h>
 #include <velk/skiv/easing.h>
 #include <velk/skiv/flickable.h>
 #include <velk/skiv/font_namespace.h>
@@ -12,6 +13,8 @@
 #include <velk/skiv/int_validator.h>
 #include <velk/skiv/item.h>
 #include <velk/skiv/layout_mirroring.h>
+#include <velk/skiv/list_element.h>
+#include <velk/skiv/list_model.h>
 #include <velk/skiv/list_view.h>
 #include <velk/skiv/list_view_attached.h>
 #include <velk/skiv/module_versions.h>
@@ -46,6 +49,9 @@ void registerItems()
     velSkivRegisterModuleVersions(uri);
     morlRegisterType<VelSkivItem>(uri, 2, 0, "Item");
     morlRegisterType<VelSkivRectangle>(uri, 2, 0, "Rectangle");
+    morlRegisterType<VelSkivDelegateModel>(uri, 2, 0, "DelegateModel");
+    morlRegisterType<VelSkivListModel>(uri, 2, 0, "ListModel");
+    morlRegisterType<VelSkivListElement>(uri, 2, 0, "ListElement");
     morlRegisterType<VelSkivText>(uri, 2, 0, "Text");
     morlRegisterType<VelSkivTextInput>(uri, 2, 0, "TextInput");
     morlRegisterType<VelSkivTextEdit>(uri, 2, 0, "TextEdit");

@@ -12,6 +12,7 @@
 #include <velk/morl/script_ops.h>
 #include <velk/morl/warning.h>
 #include <velk/skiv/item_list.h>
+#include <velk/skiv/list_model.h>
 #include <velk/skiv/list_view_attached.h>
 
 const VelMetaObject VelSkivListView::staticMetaObject =
@@ -93,14 +94,45 @@ void VelSkivListView::setModel(const VelVariant &model)
     if (model == m_model)
         return;
     m_model = model;
+    followDelegateModel();
     followModel();
     velEmit(this, ModelChanged);
 }
 
+void VelSkivListView::followDelegateModel()
+{
+    auto *delegateModel = (m_model.metaType().flags() & VelMetaType::PointerToObject)
+                              ? velobject_cast<VelSkivDelegateModel>(m_model.toObject())
+                              : nullptr;
+    if (delegateModel != m_delegateModel.data()) {
+        for (VelConnection &connection : m_delegateModelConnections)
+            VelObject::disconnect(connection);
+        m_delegateModel = delegateModel;
+        if (delegateModel) {
+            m_delegateModelConnections[0] = VelObject::connect(delegateModel, "modelChanged", this, [this](void **) {
+                m_entryModel = m_delegateModel->model();
+                followModel();
+            });
+            m_delegateModelConnections[1] = VelObject::connect(
+                delegateModel, "delegateChanged", this, [this](void **) { useDelegate(m_delegateModel->delegate()); });
+            // Its entries go with it.
+            m_delegateModelConnections[2] = VelObject::connect(delegateModel, "destroyed", this, [this](void **) {
+                m_delegateModel = nullptr;
+                m_entryModel = VelVariant();
+                useDelegate(m_ownDelegate.data());
+                followModel();
+            });
+        }
+    }
+    m_entryModel = delegateModel ? delegateModel->model() : m_model;
+    useDelegate(delegateModel ? delegateModel->delegate() : m_ownDelegate.data());
+}
+
 void VelSkivListView::followModel()
 {
-    m_entries = VelSkivModelEntries(m_model);
+    m_entries = VelSkivModelEntries(m_entryModel);
     followItemList(m_entries.itemList());
+    followListModel(m_entries.listModel());
     double size = m_entries.size();
     if (size > maxCount) {
         velMorlObjectWarning(this, "the ListView's model has " + velMorlNumberToString(size) +
@@ -126,21 +158,50 @@ void VelSkivListView::followItemList(VelSkivItemList *list)
     m_itemList = list;
     if (!list)
         return;
-    // Entries that come and go move the others: laid out afresh, as for another model.
-    const auto changed = [this](void **) {
-        const int before = m_count;
-        m_count = m_itemList ? m_itemList->count() : 0;
-        m_rebuild = m_resettle = true;
-        relayoutLater();
-        if (m_count != before)
-            velEmit(this, CountChanged);
-    };
     const char *signals[] = {"itemInserted", "itemRemoved", "itemMoved"};
     for (std::size_t i = 0; i < std::size(signals); ++i)
-        m_listConnections[i] = VelObject::connect(list, signals[i], this, changed);
+        m_listConnections[i] = VelObject::connect(list, signals[i], this, [this](void **) { entriesChanged(); });
+}
+
+void VelSkivListView::followListModel(VelSkivListModel *model)
+{
+    if (model == m_listModel.data())
+        return;
+    for (VelConnection &connection : m_listModelConnections)
+        VelObject::disconnect(connection);
+    m_listModel = model;
+    if (!model)
+        return;
+    m_listModelConnections[0] = VelObject::connect(model, "countChanged", this, [this](void **) { entriesChanged(); });
+    // Its entries go with it.
+    m_listModelConnections[1] = VelObject::connect(model, "destroyed", this, [this](void **) {
+        m_entries = VelSkivModelEntries();
+        entriesChanged();
+    });
+}
+
+void VelSkivListView::entriesChanged()
+{
+    // Entries that come and go move the others: laid out afresh, as for another model.
+    const int before = m_count;
+    m_count = int(std::min(m_entries.size(), maxCount));
+    m_rebuild = m_resettle = true;
+    relayoutLater();
+    if (m_count != before)
+        velEmit(this, CountChanged);
 }
 
 void VelSkivListView::setDelegate(VelMorlComponent *delegate)
+{
+    if (delegate == m_ownDelegate.data())
+        return;
+    m_ownDelegate = delegate;
+    if (!m_delegateModel)
+        useDelegate(delegate);
+    velEmit(this, DelegateChanged);
+}
+
+void VelSkivListView::useDelegate(VelMorlComponent *delegate)
 {
     if (delegate == m_maker.delegate())
         return;
@@ -148,7 +209,6 @@ void VelSkivListView::setDelegate(VelMorlComponent *delegate)
     m_maker.setDelegate(delegate);
     m_delegateFailed = false;
     m_rebuild = m_resettle = true;
-    velEmit(this, DelegateChanged);
     relayoutLater();
 }
 
@@ -232,6 +292,14 @@ VelSkivItem *VelSkivListView::itemAtIndex(int index) const
     return m_band[std::size_t(index - m_band.front().index)].item.data();
 }
 
+int VelSkivListView::indexOfItem(const VelSkivItem *item) const
+{
+    for (const Placed &placed : m_band)
+        if (placed.item.data() == item)
+            return placed.index;
+    return -1;
+}
+
 void VelSkivListView::componentComplete()
 {
     VelSkivFlickable::componentComplete();
@@ -303,8 +371,11 @@ void VelSkivListView::updatePolish()
 void VelSkivListView::viewportChanged()
 {
     VelSkivFlickable::viewportChanged();
-    if (m_layingOut)
+    // A view whose size follows its content grows while it lays out: it lays out again for the new size.
+    if (m_layingOut) {
+        relayoutLater();
         return;
+    }
     layout();
     if (m_rangeMode == StrictlyEnforceRange && isMoving())
         followUserMotion();
@@ -459,6 +530,13 @@ VelSkivItem *VelSkivListView::acquire(int index)
         return nullptr;
     }
     ++m_created;
+    if (m_delegateModel) {
+        // What the owner wires up may destroy the view or the item.
+        const VelPointer<VelSkivItem> made(item);
+        m_delegateModel->announceItem(item);
+        if (!guard || !made)
+            return nullptr;
+    }
     item->addChangeListener(this);
     return item;
 }

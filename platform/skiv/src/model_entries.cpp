@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <velk/skiv/item_list.h>
+#include <velk/skiv/list_model.h>
 
 VelSkivModelEntries::VelSkivModelEntries(const VelVariant &model) : m_model(&model)
 {
@@ -17,6 +18,11 @@ VelSkivModelEntries::VelSkivModelEntries(const VelVariant &model) : m_model(&mod
         if (auto *items = velobject_cast<VelSkivItemList>(model.toObject())) {
             m_kind = Kind::Items;
             m_items = items;
+            return;
+        }
+        if (auto *roles = velobject_cast<VelSkivListModel>(model.toObject())) {
+            m_kind = Kind::Roles;
+            m_roles = roles;
             return;
         }
     }
@@ -37,6 +43,7 @@ double VelSkivModelEntries::size() const
     case Kind::Numbers: return m_numbers;
     case Kind::List: return double(m_list->size());
     case Kind::Items: return m_items->count();
+    case Kind::Roles: return m_roles->count();
     case Kind::Single: return 1;
     }
     return 0;
@@ -49,6 +56,7 @@ VelVariant VelSkivModelEntries::at(std::size_t i) const
     case Kind::Numbers: return VelVariant(int(i));
     case Kind::List: return (*m_list)[i];
     case Kind::Items: return VelVariant(static_cast<VelObject *>(m_items->at(int(i))));
+    case Kind::Roles: return VelVariant(m_roles->get(int(i)));
     case Kind::Single: return *m_model;
     }
     return {};

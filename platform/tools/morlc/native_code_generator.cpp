@@ -363,16 +363,26 @@ VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::member(VelMorlNodeI
             Type::Value};
 }
 
-// An object's property by name is read here; anything else (arrays, strings, missing names) is the
-// interpreter's, which evaluates base and key again: both must only read.
+// a[b]: base and key read in the interpreter's order; an object's property named by the key is read here, anything
+// else (arrays, strings, missing names) is the interpreter's, which evaluates base and key again: both must only
+// read.
 VelMorlNativeCodeGenerator::Code VelMorlNativeCodeGenerator::index(VelMorlNodeId node, const VelMorlExpr &e)
 {
     if (!readsOnly(e.a) || !readsOnly(e.b))
         return interpreted(node);
     const Code base = expression(e.a);
     const Code key = expression(e.b);
-    return {"velMorlNativeIndex(*ctx, " + id(node) + ", " + as(Type::Value, base.text, base.type) + ", " +
-                as(Type::Value, key.text, key.type) + ")",
+    return {"[&]() -> VelMorlValue {\n"
+            "        const VelMorlValue base = " +
+                as(Type::Value, base.text, base.type) +
+                ";\n"
+                "        const VelMorlValue key = " +
+                as(Type::Value, key.text, key.type) +
+                ";\n"
+                "        return velMorlNativeIndex(*ctx, " +
+                id(node) +
+                ", base, key);\n"
+                "    }()",
             Type::Value};
 }
 

@@ -8,6 +8,7 @@
 #include <velk/object.h>
 #include <velk/variant.h>
 #include <velk/morl/dependency_capture.h>
+#include <velk/morl/script_ops.h>
 
 #include "analysis/document_type.h"
 #include "runtime/object_data.h"
@@ -144,11 +145,10 @@ VelMorlValue velMorlNativeIndex(VelMorlBindingContext &ctx, VelMorlNodeId expr, 
 {
     if (ctx.hasError())
         return {};
-    if (base.isObject() && key.isString()) {
+    if (base.isObject() && (key.isString() || key.isNumber())) {
         VelObject *object = base.object();
-        const VelMetaObject *mo = object->effectiveMetaObject();
-        if (const int index = mo->indexOfProperty(std::string(key.string())); index >= 0)
-            return ctx.property(object, mo->property(index));
+        if (const int p = object->effectiveMetaObject()->indexOfProperty(velMorlToString(key)); p >= 0)
+            return ctx.property(object, p);
     }
     return velMorlNativeEvaluate(ctx, expr);
 }

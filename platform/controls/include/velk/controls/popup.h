@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <memory>
 
 #include <velk/font.h>
@@ -95,6 +97,13 @@ public:
     double margins() const { return m_margins; }
     void setMargins(double margins);
     void resetMargins() { setMargins(-1); }
+    // The margin at the top (bottom) edge: margins unless set on its own; resetting follows margins again.
+    double topMargin() const { return m_topMargin.value_or(m_margins); }
+    void setTopMargin(double margin);
+    void resetTopMargin();
+    double bottomMargin() const { return m_bottomMargin.value_or(m_margins); }
+    void setBottomMargin(double margin);
+    void resetBottomMargin();
 
     VEL_SKIV_POPUP_FORWARD(double, padding, setPadding, resetPadding)
     VEL_SKIV_POPUP_FORWARD(double, horizontalPadding, setHorizontalPadding, resetHorizontalPadding)
@@ -156,21 +165,23 @@ public:
 
 protected:
     // Own signals: the enumeration and the meta-object's signals both come from this list.
-#define VEL_SKIV_POPUP_SIGNALS(X)             \
-    VEL_SKIV_POPUP_ITEM_SIGNALS(X)            \
-    X(XChanged, xChanged)                     \
-    X(YChanged, yChanged)                     \
-    X(MarginsChanged, marginsChanged)         \
-    X(VisibleChanged, visibleChanged)         \
-    X(OpenedChanged, openedChanged)           \
-    X(ModalChanged, modalChanged)             \
-    X(DimChanged, dimChanged)                 \
-    X(ClosePolicyChanged, closePolicyChanged) \
-    X(EnterChanged, enterChanged)             \
-    X(ExitChanged, exitChanged)               \
-    X(WindowChanged, windowChanged)           \
-    X(AboutToShow, aboutToShow)               \
-    X(AboutToHide, aboutToHide)               \
+#define VEL_SKIV_POPUP_SIGNALS(X)               \
+    VEL_SKIV_POPUP_ITEM_SIGNALS(X)              \
+    X(XChanged, xChanged)                       \
+    X(YChanged, yChanged)                       \
+    X(MarginsChanged, marginsChanged)           \
+    X(TopMarginChanged, topMarginChanged)       \
+    X(BottomMarginChanged, bottomMarginChanged) \
+    X(VisibleChanged, visibleChanged)           \
+    X(OpenedChanged, openedChanged)             \
+    X(ModalChanged, modalChanged)               \
+    X(DimChanged, dimChanged)                   \
+    X(ClosePolicyChanged, closePolicyChanged)   \
+    X(EnterChanged, enterChanged)               \
+    X(ExitChanged, exitChanged)                 \
+    X(WindowChanged, windowChanged)             \
+    X(AboutToShow, aboutToShow)                 \
+    X(AboutToHide, aboutToHide)                 \
     X(Closed, closed)
     enum Signal { VEL_SKIV_POPUP_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
@@ -209,6 +220,8 @@ private:
     VelSkivItem *declaringItem() const;
     // Makes parent the parent item, without counting it as set.
     void placeIn(VelSkivItem *parent);
+    // Sets or (nullopt) resets a side's margin, notifying when the margin it gives changed.
+    void changeMargin(std::optional<double> &side, std::optional<double> margin, int signal);
     void setState(State state);
     void show();
     void finishClose();
@@ -233,6 +246,8 @@ private:
     double m_x = 0;
     double m_y = 0;
     double m_margins = -1;
+    std::optional<double> m_topMargin;
+    std::optional<double> m_bottomMargin;
     int m_closePolicy = CloseOnEscape | CloseOnPressOutside;
     State m_state = State::Closed;
     bool m_modal = false;

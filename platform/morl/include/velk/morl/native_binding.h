@@ -57,8 +57,9 @@ VEL_EXPORT bool velMorlNativeResolvedMember(VelMorlBindingContext &ctx, VelMorlN
 // the expression's resolution, for the next object of the same class.
 VEL_EXPORT VelMorlValue velMorlNativeMember(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base);
 
-// base[key] where key names a property of the object base: that property, read as a member would be; anything
-// else is the interpreter's.
+// The value of index expression expr (`a[b]`) given the values of its object and key expressions, both free
+// of side effects: a property of an object named by a string or number key is read here, as a member would be;
+// anything else is left to the interpreter, which evaluates both again. Undefined when an error is pending.
 VEL_EXPORT VelMorlValue velMorlNativeIndex(VelMorlBindingContext &ctx, VelMorlNodeId expr, const VelMorlValue &base,
                                            const VelMorlValue &key);
 

@@ -25,28 +25,22 @@ class VelSkivItem;
 class VEL_EXPORT VelSkivDelegateMaker
 {
 public:
-    explicit VelSkivDelegateMaker(bool reusable, std::initializer_list<const char *> names = {"index", "modelData"});
+    explicit VelSkivDelegateMaker(bool reusable,
+                                  std::initializer_list<const char *> names = {"index", "modelData", "model"});
 
     VelMorlComponent *delegate() const { return m_delegate.data(); }
     void setDelegate(VelMorlComponent *delegate);
 
-    // A new item for the entry whose values (one per name, in the names' order) are given, object child of
-    // parent (the view's content, say), or null; owner names the view in the report of a delegate that makes
-    // none.
+    // A new item for the entry whose values (one per name, in the names' order; names past the values given
+    // are left out) are given, object child of parent (the view's content, say), or null; owner names the view
+    // in the report of a delegate that makes none.
     VelSkivItem *make(VelObject *owner, std::span<const VelVariant> values, VelObject *parent = nullptr);
     // Gives an item that make() returned another entry.
     void reassign(VelSkivItem *item, std::span<const VelVariant> values) const;
-    // The same for a maker of the names `index` and `modelData`.
-    VelSkivItem *make(VelObject *owner, int index, const VelVariant &entry, VelObject *parent = nullptr)
-    {
-        const VelVariant values[] = {VelVariant(index), entry};
-        return make(owner, values, parent);
-    }
-    void reassign(VelSkivItem *item, int index, const VelVariant &entry) const
-    {
-        const VelVariant values[] = {VelVariant(index), entry};
-        reassign(item, values);
-    }
+    // The same for a maker of the names `index`, `modelData` and `model` (the entry's role object, given only
+    // to a delegate that requires it).
+    VelSkivItem *make(VelObject *owner, int index, const VelVariant &entry, VelObject *parent = nullptr);
+    void reassign(VelSkivItem *item, int index, const VelVariant &entry) const;
 
 private:
     struct Name
@@ -60,4 +54,7 @@ private:
     bool m_offers = false; // the names that are not required are offered to the delegate
     VelPointer<VelMorlComponent> m_delegate;
     std::vector<Name> m_names;
+
+    // How many of index, modelData and model the entry wrappers give.
+    std::size_t rolesGiven() const { return m_names[2].required ? 3 : 2; }
 };

@@ -55,6 +55,11 @@ public:
     void setReadOnly(bool readOnly);
     bool activeFocusOnPress() const { return m_activeFocusOnPress; }
     void setActiveFocusOnPress(bool active);
+    // Held for the documents that set them: nothing scrolls the text or selects it by dragging yet.
+    bool autoScroll() const { return m_autoScroll; }
+    void setAutoScroll(bool autoScroll);
+    bool selectByMouse() const { return m_selectByMouse; }
+    void setSelectByMouse(bool select);
     HAlignment horizontalAlignment() const { return m_hAlign; }
     void setHorizontalAlignment(HAlignment alignment);
     // The alignment as laid out: left and right swap in a mirrored layout.
@@ -89,6 +94,8 @@ protected:
     X(SelectedTextColorChanged, selectedTextColorChanged)                       \
     X(ReadOnlyChanged, readOnlyChanged)                                         \
     X(ActiveFocusOnPressChanged, activeFocusOnPressChanged)                     \
+    X(AutoScrollChanged, autoScrollChanged)                                     \
+    X(SelectByMouseChanged, selectByMouseChanged)                               \
     X(HorizontalAlignmentChanged, horizontalAlignmentChanged)                   \
     X(EffectiveHorizontalAlignmentChanged, effectiveHorizontalAlignmentChanged) \
     X(VerticalAlignmentChanged, verticalAlignmentChanged)                       \
@@ -146,4 +153,6 @@ private:
     std::optional<double> m_setImplicitHeight;
     bool m_readOnly = false;
     bool m_activeFocusOnPress = true;
+    bool m_autoScroll = true;
+    bool m_selectByMouse = false;
 };

@@ -5,11 +5,14 @@
 
 #include <velk/variant.h>
 #include <velk/skiv/delegate_maker.h>
+#include <velk/skiv/delegate_model.h>
 #include <velk/skiv/flickable.h>
 #include <velk/skiv/model_entries.h>
 
 class VelMorlComponent;
+class VelSkivDelegateModel;
 class VelSkivItemList;
+class VelSkivListModel;
 
 // `ListView`: the entries of a model laid out one after another along an orientation, with spacing, in a
 // flickable content item.
@@ -19,7 +22,8 @@ class VelSkivItemList;
 // comes back for another entry (required properties and context names set again, see VelSkivDelegateMaker), so
 // scrolling makes and destroys nothing once the band is full. The content length along the orientation comes
 // from the items in the band and estimates the others by their average extent; it is exact while every entry
-// has an item. An item list's items are the entries themselves: the view places all of them and makes none.
+// has an item. An item list's items are the entries themselves: the view places all of them and makes none. A
+// DelegateModel as the model gives its own model's entries, made from its delegate instead of the view's.
 //
 // The current entry is kept within the highlight band [preferredHighlightBegin, preferredHighlightEnd] of the
 // view (with NoHighlightRange: within the view) where the bounds allow: a change of currentIndex, of the band or
@@ -47,7 +51,7 @@ public:
 
     VelVariant model() const { return m_model; }
     void setModel(const VelVariant &model);
-    VelMorlComponent *delegate() const { return m_maker.delegate(); }
+    VelMorlComponent *delegate() const { return m_ownDelegate.data(); }
     void setDelegate(VelMorlComponent *delegate);
     int count() const { return m_count; }
     int currentIndex() const { return m_currentIndex; }
@@ -69,6 +73,8 @@ public:
     void setSnapMode(SnapMode mode);
     // The entry's item while it has one (always for an item list), else null.
     VelSkivItem *itemAtIndex(int index) const;
+    // The entry that the item shows, or -1.
+    int indexOfItem(const VelSkivItem *item) const;
     // Delegate items made so far, for tests and benchmarks that check reuse.
     int createdItemCount() const { return m_created; }
 
@@ -115,7 +121,13 @@ private:
     double entryExtent(int index) const;
 
     void followModel();
+    // Follows the delegate model that m_model holds, if any, and makes items from the delegate in force.
+    void followDelegateModel();
+    void useDelegate(VelMorlComponent *delegate);
     void followItemList(VelSkivItemList *list);
+    void followListModel(VelSkivListModel *model);
+    // Entries came or went in the item list or list model: laid out afresh, as for another model.
+    void entriesChanged();
     // Places the entries for the current view: the item list's, or the band of delegate items.
     void layout();
     void placeItemList();
@@ -137,11 +149,17 @@ private:
     void itemDestroyed(VelSkivItem *item) override;
 
     VelVariant m_model;
+    VelPointer<VelSkivDelegateModel> m_delegateModel;
+    VelConnection m_delegateModelConnections[3];
+    VelVariant m_entryModel; // what m_entries reads: m_model, or the delegate model's model
+    VelPointer<VelMorlComponent> m_ownDelegate;
     VelSkivModelEntries m_entries;
     int m_count = 0;
     VelSkivDelegateMaker m_maker{true};
     VelPointer<VelSkivItemList> m_itemList;
     VelConnection m_listConnections[3];
+    VelPointer<VelSkivListModel> m_listModel;
+    VelConnection m_listModelConnections[2];
     std::deque<Placed> m_band;                   // consecutive entries, by index
     std::vector<VelPointer<VelSkivItem>> m_pool; // delegate items without an entry, hidden
     double m_averageExtent = 0;                  // of the band's entries, spacing included
