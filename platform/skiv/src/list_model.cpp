@@ -50,13 +50,21 @@ void VelSkivListModel::remove(int index)
                                        std::to_string(count()) + "; nothing is removed");
         return;
     }
-    delete m_elements[std::size_t(index)]; // forget() takes it out
+    removeElement(m_elements[std::size_t(index)]);
 }
 
 void VelSkivListModel::clear()
 {
     while (!m_elements.empty())
-        delete m_elements.back();
+        removeElement(m_elements.back());
+}
+
+void VelSkivListModel::removeElement(VelObject *element)
+{
+    // Out of the list before it goes: the views let go of its items (and their bindings of its roles) while it
+    // still exists.
+    forget(element);
+    delete element;
 }
 
 void VelSkivListModel::forget(VelObject *element)

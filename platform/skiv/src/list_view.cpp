@@ -172,7 +172,12 @@ void VelSkivListView::followListModel(VelSkivListModel *model)
     m_listModel = model;
     if (!model)
         return;
-    m_listModelConnections[0] = VelObject::connect(model, "countChanged", this, [this](void **) { entriesChanged(); });
+    // Its elements are the entries' role objects and go right after they leave it: the items made for them go
+    // first, so that no binding reads a role object that is gone, and are made again as the view lays out.
+    m_listModelConnections[0] = VelObject::connect(model, "countChanged", this, [this](void **) {
+        destroyDelegateItems();
+        entriesChanged();
+    });
     // Its entries go with it.
     m_listModelConnections[1] = VelObject::connect(model, "destroyed", this, [this](void **) {
         m_entries = VelSkivModelEntries();

@@ -36,6 +36,7 @@ private:
     static void appendElement(const VelMorlListProperty<VelObject> &list, VelObject *element);
     static void clearElements(const VelMorlListProperty<VelObject> &list);
     void forget(VelObject *element);
+    void removeElement(VelObject *element);
 
     std::vector<VelObject *> m_elements;
     std::vector<VelConnection> m_connections; // each element's destruction, in the elements' order
