@@ -19,8 +19,6 @@ class EstrelNativeBindings : public EstrelApplication, public testing::WithParam
 TEST_P(EstrelNativeBindings, EveryBindingHasANativeFunction)
 {
     const std::string &type = GetParam();
-    if (!estrelDocumentWritten(type + ".morl"))
-        GTEST_SKIP() << type << ".morl is not in the module yet";
     // Loading the application loads the plugin, whose lookup answers for its documents.
     ASSERT_TRUE(load({})) << testing::PrintToString(errors());
     const auto compiled = velMorlLoadCompiledDocument(VelUrl("velres:" VELK_ESTREL_RESOURCE_DIR "/" + type + ".morl"));

@@ -36,7 +36,3 @@ inline std::vector<std::string> estrelListedTypes()
             types.push_back(line.name);
     return types;
 }
-
-// Whether the module's folder holds the document the listing names; documents join the module as they are
-// written, and the build compiles those it finds.
-inline bool estrelDocumentWritten(const std::string &file) { return std::filesystem::exists(estrelModuleDir / file); }

@@ -75,8 +75,6 @@ class ListedTypes : public StyleDocument, public testing::WithParamInterface<Lis
 TEST_P(ListedTypes, ResolveToTheirCompiledDocumentAndInstantiateQuietly)
 {
     const auto &[line, route] = GetParam();
-    if (!estrelDocumentWritten(line.file))
-        GTEST_SKIP() << line.file << " is not in the module yet";
     const std::string import = std::string(route.module) + " " + line.version.toString();
 
     // The name resolves to the listed document, from the listing line of the version asked for.
