@@ -11,23 +11,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <velk/metaobject_builder.h>
 #include <velk/variant.h>
+#include <velk/controls/menu.h>
 #include <velk/testing/binding_probe.h>
 
 #include "estrel_control_states.h"
 
 namespace {
-
-// Stands for the menu a sub-menu is, which the item knows by its class name only.
-class MenuStandIn : public VelObject
-{
-    VEL_OBJECT(MenuStandIn)
-};
-
-const VelMetaObject MenuStandIn::staticMetaObject =
-    VelMetaObjectBuilder<MenuStandIn>("VelSkivMenu", &VelObject::staticMetaObject).build();
-VEL_DEFINE_OBJECT_FUNCTIONS(MenuStandIn, VelObject)
 
 // A state of an application around one menu item (text "Save"), which opens a sub-menu when subMenu holds.
 struct MenuItemRow
@@ -208,6 +198,14 @@ const std::vector<MenuItemRow> menuItemStates = {
       {"button.arrow = null"},
       {{"[button.contentItem.leftPadding, button.contentItem.rightPadding, button.arrow]", "[0,0,null]"}}},
      true},
+    // The document's binding is refused before the row's sub-menu is given, the script's assignment after.
+    {{"AnObjectThatIsNoMenuIsRefusedAsTheSubMenu",
+      "",
+      "text: \"Save\"; subMenu: app",
+      {"button.subMenu = button"},
+      {{"[button.subMenu === null, button.arrow.visible]", "[false,true]"}},
+      {"{url}:10:23: Unable to assign Item to Menu", "expression:1:1: Unable to assign MenuItem to Menu"}},
+     true},
     {{"CheckedWithoutTextCentresTheTick",
       "",
       "checkable: true; checked: true",
@@ -257,7 +255,10 @@ protected:
         for (const auto &[expression, expected] : row.state.shows)
             EXPECT_EQ(eval(expression), inTheme(expected, theme == EstrelTheme::Dark)) << expression;
         expectBindingsAlike();
-        EXPECT_THAT(log.messages(), testing::IsEmpty());
+        std::vector<std::string> warnings;
+        for (const std::string &warning : row.state.warnings)
+            warnings.push_back(replaced(warning, "{url}", applicationPath));
+        EXPECT_THAT(log.messages(), testing::ElementsAreArray(warnings));
     }
 
     // The signals of the item that the content item's binding of property reads, by its native function
@@ -281,7 +282,7 @@ protected:
         return names;
     }
 
-    MenuStandIn subMenu;
+    VelSkivMenu subMenu;
 };
 
 class EstrelMenuItemState : public EstrelMenuItemStates, public testing::WithParamInterface<EstrelThemed<MenuItemRow>>

@@ -6,8 +6,8 @@ const VelMetaObject VelSkivMenuItem::staticMetaObject =
     VelMetaObjectBuilder<VelSkivMenuItem>("VelSkivMenuItem", &VelSkivMenuEntry::staticMetaObject)
         .signals({VEL_SKIV_MENU_ITEM_SIGNALS(VEL_SIGNAL_ENTRY)})
         .property("arrow", &VelSkivMenuItem::arrow, &VelSkivMenuItem::setArrow, "arrowChanged")
-        .property("subMenu", &VelSkivMenuItem::subMenuObject, &VelSkivMenuItem::setSubMenuObject, "subMenuChanged")
-        .readOnlyProperty("menu", &VelSkivMenuItem::menuObject, "menuChanged")
+        .property("subMenu", &VelSkivMenuItem::subMenu, &VelSkivMenuItem::setSubMenu, "subMenuChanged")
+        .readOnlyProperty("menu", &VelSkivMenuItem::menu, "menuChanged")
         .build();
 VEL_DEFINE_OBJECT_FUNCTIONS(VelSkivMenuItem, VelSkivMenuEntry)
 
@@ -27,20 +27,18 @@ void VelSkivMenuItem::setArrow(VelSkivItem *arrow)
 
 void VelSkivMenuItem::setSubMenu(VelSkivMenu *menu)
 {
-    if (m_subMenu.setMenu(menu))
-        velEmit(this, SubMenuChanged);
-}
-
-void VelSkivMenuItem::setSubMenuObject(VelObject *menu)
-{
-    if (m_subMenu.assign(menu, this, "subMenu"))
-        velEmit(this, SubMenuChanged);
+    if (menu == m_subMenu.data())
+        return;
+    m_subMenu = menu;
+    velEmit(this, SubMenuChanged);
 }
 
 void VelSkivMenuItem::setMenu(VelSkivMenu *menu)
 {
-    if (m_menu.setMenu(menu))
-        velEmit(this, MenuChanged);
+    if (menu == m_menu.data())
+        return;
+    m_menu = menu;
+    velEmit(this, MenuChanged);
 }
 
 void VelSkivMenuItem::itemDestroyed(VelSkivItem *item)

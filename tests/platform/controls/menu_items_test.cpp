@@ -1,5 +1,5 @@
 // The menu item and menu bar item templates: what triggers them, hover highlighting, the menus they refer to
-// (told apart by class) and the menu bar item opening its menu.
+// (menus only) and the menu bar item opening its menu.
 
 #include <functional>
 #include <memory>
@@ -9,14 +9,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <velk/log_capture.h>
-#include <velk/metaobject_builder.h>
 #include <velk/morl/input_simulator.h>
 #include <velk/controls/color_image.h>
 #include <velk/controls/menu_bar_item.h>
 #include <velk/controls/menu_item.h>
 #include <velk/controls/menu_separator.h>
 #include <velk/controls/theme.h>
+#include <velk/skiv/window.h>
 
 #include "../skiv/signal_counter.h"
 
@@ -24,25 +23,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// Stands for the menu class, which these templates know by its class name only; counts what opens it.
-class MenuStandIn : public VelObject
-{
-    VEL_OBJECT(MenuStandIn)
-
-public:
-    void open() { ++opened; }
-    int opened = 0;
-};
-
-const VelMetaObject MenuStandIn::staticMetaObject =
-    VelMetaObjectBuilder<MenuStandIn>("VelSkivMenu", &VelObject::staticMetaObject)
-        .method("open", &MenuStandIn::open)
-        .build();
-VEL_DEFINE_OBJECT_FUNCTIONS(MenuStandIn, VelObject)
-
-// The C++ side of the templates takes the menu class; the stand-in begins with its VelObject base as it does.
-VelSkivMenu *asMenu(MenuStandIn *menu) { return reinterpret_cast<VelSkivMenu *>(static_cast<VelObject *>(menu)); }
 
 struct TriggerCase
 {
@@ -180,11 +160,11 @@ TEST_F(MenuItemInput, HoverHighlightsAnItemInNoMenu)
 
 TEST_F(MenuItemInput, InAMenuHoverLeavesHighlightingToTheMenu)
 {
-    MenuStandIn menu;
+    VelSkivMenu menu;
     SignalCounter counter(entry, {"menuChanged"});
-    entry->setMenu(asMenu(&menu));
-    entry->setMenu(asMenu(&menu));
-    EXPECT_EQ(entry->property("menu"), VelVariant(static_cast<VelObject *>(&menu)));
+    entry->setMenu(&menu);
+    entry->setMenu(&menu);
+    EXPECT_EQ(entry->property("menu").toObject(), &menu);
     EXPECT_THAT(counter.fired(), ElementsAre("menuChanged"));
 
     simulator->hover(entry);
@@ -197,18 +177,16 @@ TEST_F(MenuItemInput, InAMenuHoverLeavesHighlightingToTheMenu)
 
 TEST_F(MenuItemInput, SubMenuTakesMenusOnlyAndForgetsADestroyedOne)
 {
-    VelLogCapture log;
     SignalCounter counter(entry, {"subMenuChanged"});
-    auto menu = std::make_unique<MenuStandIn>();
+    auto menu = std::make_unique<VelSkivMenu>();
     EXPECT_TRUE(entry->setProperty("subMenu", VelVariant(static_cast<VelObject *>(menu.get()))));
-    EXPECT_EQ(entry->subMenu(), asMenu(menu.get()));
+    EXPECT_EQ(entry->subMenu(), menu.get());
 
-    entry->setProperty("subMenu", VelVariant(static_cast<VelObject *>(other)));
-    EXPECT_EQ(entry->subMenu(), asMenu(menu.get()));
-    EXPECT_THAT(log.messages(), testing::Contains(testing::HasSubstr("subMenu: VelSkivItem is not a Menu")));
+    EXPECT_FALSE(entry->setProperty("subMenu", VelVariant(static_cast<VelObject *>(other))));
+    EXPECT_EQ(entry->subMenu(), menu.get());
 
     menu.reset();
-    EXPECT_EQ(entry->property("subMenu"), VelVariant(static_cast<VelObject *>(nullptr)));
+    EXPECT_EQ(entry->property("subMenu").toObject(), nullptr);
     entry->setProperty("subMenu", VelVariant(static_cast<VelObject *>(nullptr)));
     EXPECT_THAT(counter.fired(), ElementsAre("subMenuChanged"));
 }
@@ -237,14 +215,25 @@ TEST_F(MenuBarItemInput, HoverHighlightsAndTriggeringOpensTheMenu)
     simulator->hover(entry);
     EXPECT_TRUE(entry->isHighlighted());
 
-    MenuStandIn menu;
-    entry->setProperty("menu", VelVariant(static_cast<VelObject *>(&menu)));
+    VelSkivWindow window;
+    VelSkivMenu menu;
+    menu.setParentItem(window.contentItem());
+    EXPECT_TRUE(entry->setProperty("menu", VelVariant(static_cast<VelObject *>(&menu))));
+    EXPECT_EQ(entry->menu(), &menu);
     simulator->press(entry);
     simulator->release(entry);
+    EXPECT_TRUE(menu.isOpened());
+    EXPECT_TRUE(menu.isVisible());
+    menu.close();
     simulator->focus(entry);
     simulator->key("Return");
     simulator->unfocus();
-    EXPECT_EQ(menu.opened, 2);
+    EXPECT_TRUE(menu.isOpened());
+    menu.close();
+
+    // Not a menu: refused, the menu stays.
+    EXPECT_FALSE(entry->setProperty("menu", VelVariant(static_cast<VelObject *>(other))));
+    EXPECT_EQ(entry->menu(), &menu);
 
     simulator->unhover(entry);
     EXPECT_FALSE(entry->isHighlighted());

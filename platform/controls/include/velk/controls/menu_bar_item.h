@@ -1,7 +1,7 @@
 #pragma once
 
 #include <velk/controls/menu_entry.h>
-#include <velk/controls/menu_reference.h>
+#include <velk/controls/menu.h>
 
 // The menu bar item template (`MenuBarItem`): an entry of a menu bar, highlighted while hovered; a click, or
 // Return, Enter or Space, triggers it and then opens its `menu` (through the menu's `open()`). In the theme's
@@ -14,7 +14,7 @@ public:
     explicit VelSkivMenuBarItem(VelSkivItem *parent = nullptr);
     ~VelSkivMenuBarItem() override;
 
-    VelSkivMenu *menu() const { return m_menu.menu(); }
+    VelSkivMenu *menu() const { return m_menu.data(); }
     void setMenu(VelSkivMenu *menu);
 
 protected:
@@ -25,8 +25,5 @@ protected:
     void triggerDone() override;
 
 private:
-    VelObject *menuObject() const { return m_menu.object(); }
-    void setMenuObject(VelObject *menu);
-
-    VelSkivMenuReference m_menu;
+    VelPointer<VelSkivMenu> m_menu;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <velk/controls/menu_entry.h>
-#include <velk/controls/menu_reference.h>
+#include <velk/controls/menu.h>
 
 // The menu item template (`MenuItem`): an entry of a menu, triggered by a click or by Return, Enter or Space.
 // The menu holding it (`menu`) makes the hovered item its current one and marks that `highlighted`; an item in
@@ -17,9 +17,9 @@ public:
 
     VelSkivItem *arrow() const { return m_arrow; }
     void setArrow(VelSkivItem *arrow);
-    VelSkivMenu *subMenu() const { return m_subMenu.menu(); }
+    VelSkivMenu *subMenu() const { return m_subMenu.data(); }
     void setSubMenu(VelSkivMenu *menu);
-    VelSkivMenu *menu() const { return m_menu.menu(); }
+    VelSkivMenu *menu() const { return m_menu.data(); }
     // Set by the menu that takes the item in, null when it lets it go.
     void setMenu(VelSkivMenu *menu);
 
@@ -31,15 +31,11 @@ protected:
     X(MenuChanged, menuChanged)
     enum Signal { VEL_SKIV_MENU_ITEM_SIGNALS(VEL_SIGNAL_ENUMERATOR) };
 
-    bool highlightsOnHover() const override { return !m_menu.object(); }
+    bool highlightsOnHover() const override { return !m_menu; }
     void itemDestroyed(VelSkivItem *item) override;
 
 private:
-    VelObject *subMenuObject() const { return m_subMenu.object(); }
-    void setSubMenuObject(VelObject *menu);
-    VelObject *menuObject() const { return m_menu.object(); }
-
     VelSkivItem *m_arrow = nullptr;
-    VelSkivMenuReference m_subMenu;
-    VelSkivMenuReference m_menu;
+    VelPointer<VelSkivMenu> m_subMenu;
+    VelPointer<VelSkivMenu> m_menu;
 };
