@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <velk/morl/input_simulator.h>
+#include <velk/skiv/window.h>
 #include <velk/controls/color_image.h>
 #include <velk/controls/menu_bar_item.h>
 #include <velk/controls/menu_item.h>
 #include <velk/controls/menu_separator.h>
 #include <velk/controls/theme.h>
-#include <velk/skiv/window.h>
 
 #include "../skiv/signal_counter.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <velk/controls/menu_entry.h>
 #include <velk/controls/menu.h>
+#include <velk/controls/menu_entry.h>
 
 // The menu bar item template (`MenuBarItem`): an entry of a menu bar, highlighted while hovered; a click, or
 // Return, Enter or Space, triggers it and then opens its `menu` (through the menu's `open()`). In the theme's

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <velk/controls/menu_entry.h>
 #include <velk/controls/menu.h>
+#include <velk/controls/menu_entry.h>
 
 // The menu item template (`MenuItem`): an entry of a menu, triggered by a click or by Return, Enter or Space.
 // The menu holding it (`menu`) makes the hovered item its current one and marks that `highlighted`; an item in
