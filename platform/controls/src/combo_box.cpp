@@ -15,6 +15,8 @@
 #include <velk/skiv/validator.h>
 #include <velk/controls/popup.h>
 
+#include "editor_forwarding.h"
+
 const VelMetaObject VelSkivComboBox::staticMetaObject =
     VelMetaObjectBuilder<VelSkivComboBox>("VelSkivComboBox", &VelSkivControl::staticMetaObject)
         .signals({VEL_SKIV_COMBO_BOX_SIGNALS(VEL_SIGNAL_ENTRY)})
@@ -456,22 +458,14 @@ void VelSkivComboBox::keyPressEvent(VelSkivKeyEvent *event)
         else
             togglePopup();
         break;
-    default:
-        if (forwardsEditing())
-            contentItem()->event(event);
-        else
-            event->ignore();
-        return;
+    default: velSkivForwardToEditor(m_editable, contentItem(), event); return;
     }
     event->accept();
 }
 
 void VelSkivComboBox::inputMethodEvent(VelSkivInputMethodEvent *event)
 {
-    if (forwardsEditing())
-        contentItem()->event(event);
-    else
-        event->ignore();
+    velSkivForwardToEditor(m_editable, contentItem(), event);
 }
 
 void VelSkivComboBox::componentComplete()

@@ -4,6 +4,8 @@
 #include <velk/morl/warning.h>
 #include <velk/skiv/flickable.h>
 
+#include "part_size_signals.h"
+
 const VelMetaObject VelSkivContainer::staticMetaObject =
     VelMetaObjectBuilder<VelSkivContainer>("VelSkivContainer", &VelSkivControl::staticMetaObject)
         .classInfo("DefaultProperty", "contentData")
@@ -84,10 +86,7 @@ void VelSkivContainer::componentComplete()
 void VelSkivContainer::contentSizeChanged(VelObject *container, unsigned changed)
 {
     auto *self = static_cast<VelSkivContainer *>(container);
-    if (changed & VelSkivPartSize::Width)
-        velEmit(self, ContentWidthChanged);
-    if (changed & VelSkivPartSize::Height)
-        velEmit(self, ContentHeightChanged);
+    velSkivEmitPartSizeChanges(self, changed, ContentWidthChanged, ContentHeightChanged);
 }
 
 // --- list properties ---

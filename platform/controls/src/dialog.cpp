@@ -7,6 +7,8 @@
 #include <velk/controls/control_support.h>
 #include <velk/controls/dialog_button_box.h>
 
+#include "part_size_signals.h"
+
 const VelMetaObject VelSkivDialog::staticMetaObject =
     VelMetaObjectBuilder<VelSkivDialog>("VelSkivDialog", &VelSkivPopup::staticMetaObject)
         .signals({VEL_SKIV_DIALOG_SIGNALS(VEL_SIGNAL_ENTRY)})
@@ -96,14 +98,8 @@ void VelSkivDialog::updatePartSizes()
     const auto shown = [](const VelSkivItem *part) { return part && part->isVisible() ? part : nullptr; };
     const unsigned header = m_headerSize.update(shown(m_header));
     const unsigned footer = m_footerSize.update(shown(m_footer));
-    if (header & VelSkivPartSize::Width)
-        velEmit(this, ImplicitHeaderWidthChanged);
-    if (header & VelSkivPartSize::Height)
-        velEmit(this, ImplicitHeaderHeightChanged);
-    if (footer & VelSkivPartSize::Width)
-        velEmit(this, ImplicitFooterWidthChanged);
-    if (footer & VelSkivPartSize::Height)
-        velEmit(this, ImplicitFooterHeightChanged);
+    velSkivEmitPartSizeChanges(this, header, ImplicitHeaderWidthChanged, ImplicitHeaderHeightChanged);
+    velSkivEmitPartSizeChanges(this, footer, ImplicitFooterWidthChanged, ImplicitFooterHeightChanged);
 }
 
 void VelSkivDialog::setStandardButtons(int buttons)

@@ -3,6 +3,8 @@
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
 
+#include "part_size_signals.h"
+
 const VelMetaObject VelSkivGroupBox::staticMetaObject =
     VelMetaObjectBuilder<VelSkivGroupBox>("VelSkivGroupBox", &VelSkivFrame::staticMetaObject)
         .signals({VEL_SKIV_GROUP_BOX_SIGNALS(VEL_SIGNAL_ENTRY)})
@@ -34,10 +36,7 @@ void VelSkivGroupBox::setLabel(VelSkivItem *label)
 void VelSkivGroupBox::updateLabelSize()
 {
     const unsigned changed = m_labelSize.update(m_label);
-    if (changed & VelSkivPartSize::Width)
-        velEmit(this, ImplicitLabelWidthChanged);
-    if (changed & VelSkivPartSize::Height)
-        velEmit(this, ImplicitLabelHeightChanged);
+    velSkivEmitPartSizeChanges(this, changed, ImplicitLabelWidthChanged, ImplicitLabelHeightChanged);
 }
 
 void VelSkivGroupBox::itemImplicitSizeChanged(VelSkivItem *item)

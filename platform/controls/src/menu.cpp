@@ -14,6 +14,8 @@
 #include <velk/skiv/window.h>
 #include <velk/controls/menu_item.h>
 
+#include "menu_entry_maker.h"
+
 const VelMetaObject VelSkivMenu::staticMetaObject =
     VelMetaObjectBuilder<VelSkivMenu>("VelSkivMenu", &VelSkivPopup::staticMetaObject)
         .classInfo("DefaultProperty", "contentData")
@@ -133,7 +135,7 @@ bool VelSkivMenu::leadsBack(const VelSkivMenu *menu) const
         for (VelSkivItem *entry : next->m_entries.items())
             if (auto *menuItem = velobject_cast<VelSkivMenuItem>(entry))
                 pending.push_back(menuItem->subMenu());
-        for (const PendingMenu &waiting : next->m_pendingMenus)
+        for (const VelSkivPendingMenu &waiting : next->m_pendingMenus)
             pending.push_back(waiting.menu.data());
     }
     return false;
@@ -153,28 +155,11 @@ void VelSkivMenu::insertMenu(int index, VelSkivMenu *menu)
 
 void VelSkivMenu::makeMenuEntries()
 {
-    VelMorlComponent *component = m_delegate.data();
-    if (!component)
-        return;
-    const std::vector<PendingMenu> pending = std::move(m_pendingMenus);
-    m_pendingMenus.clear();
-    for (const PendingMenu &waiting : pending) {
-        VelSkivMenu *menu = waiting.menu.data();
-        if (!menu)
-            continue;
-        VelObject *object = component->create(this);
-        auto *item = velobject_cast<VelSkivMenuItem>(object);
-        if (!item) {
-            velMorlObjectWarning(this, object ? "delegate: a sub-menu's entry must be a MenuItem"
-                                              : "delegate: cannot create a sub-menu's entry");
-            delete object;
-            continue;
-        }
-        item->setText(menu->title());
-        item->setSubMenu(menu);
-        VelObject::connect(menu, "titleChanged", item, [item, menu](void **) { item->setText(menu->title()); });
-        m_entries.insert(std::min(waiting.index, count()), item);
-    }
+    velSkivMakeMenuEntries<VelSkivMenuItem>(
+        this, m_delegate.data(), m_pendingMenus, "delegate: a sub-menu's entry must be a MenuItem",
+        "delegate: cannot create a sub-menu's entry",
+        [](VelSkivMenuItem &item, VelSkivMenu &menu) { item.setSubMenu(&menu); },
+        [this](int index, VelSkivMenuItem &item) { m_entries.insert(std::min(index, count()), &item); });
 }
 
 void VelSkivMenu::entryHovered(VelSkivItem *item)

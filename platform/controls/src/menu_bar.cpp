@@ -8,6 +8,8 @@
 #include <velk/controls/menu.h>
 #include <velk/controls/menu_bar_item.h>
 
+#include "menu_entry_maker.h"
+
 const VelMetaObject VelSkivMenuBar::staticMetaObject =
     VelMetaObjectBuilder<VelSkivMenuBar>("VelSkivMenuBar", &VelSkivContainer::staticMetaObject)
         .classInfo("DefaultProperty", "contentData")
@@ -48,7 +50,7 @@ int VelSkivMenuBar::indexOfMenu(const VelSkivMenu *menu) const
 void VelSkivMenuBar::insertMenu(int index, VelSkivMenu *menu)
 {
     const bool waiting = std::any_of(m_pendingMenus.begin(), m_pendingMenus.end(),
-                                     [menu](const PendingMenu &pending) { return pending.menu.data() == menu; });
+                                     [menu](const VelSkivPendingMenu &pending) { return pending.menu.data() == menu; });
     if (!menu || waiting || indexOfMenu(menu) >= 0) {
         velMorlObjectWarning(this, menu ? "insertMenu: the menu is in the bar already" : "insertMenu: no menu given");
         return;
@@ -59,28 +61,11 @@ void VelSkivMenuBar::insertMenu(int index, VelSkivMenu *menu)
 
 void VelSkivMenuBar::makeEntries()
 {
-    VelMorlComponent *component = m_delegate.data();
-    if (!component)
-        return;
-    const std::vector<PendingMenu> pending = std::move(m_pendingMenus);
-    m_pendingMenus.clear();
-    for (const PendingMenu &waiting : pending) {
-        VelSkivMenu *menu = waiting.menu.data();
-        if (!menu)
-            continue;
-        VelObject *object = component->create(this);
-        auto *item = velobject_cast<VelSkivMenuBarItem>(object);
-        if (!item) {
-            velMorlObjectWarning(this, object ? "delegate: a menu's entry must be a MenuBarItem"
-                                              : "delegate: cannot create a menu's entry");
-            delete object;
-            continue;
-        }
-        item->setText(menu->title());
-        item->setMenu(menu);
-        VelObject::connect(menu, "titleChanged", item, [item, menu](void **) { item->setText(menu->title()); });
-        insertItem(std::clamp(waiting.index, 0, count()), item);
-    }
+    velSkivMakeMenuEntries<VelSkivMenuBarItem>(
+        this, m_delegate.data(), m_pendingMenus, "delegate: a menu's entry must be a MenuBarItem",
+        "delegate: cannot create a menu's entry",
+        [](VelSkivMenuBarItem &item, VelSkivMenu &menu) { item.setMenu(&menu); },
+        [this](int index, VelSkivMenuBarItem &item) { insertItem(std::clamp(index, 0, count()), &item); });
 }
 
 void VelSkivMenuBar::removeMenu(VelSkivMenu *menu)

@@ -5,6 +5,8 @@
 #include <velk/metaobject_builder.h>
 #include <velk/property_update.h>
 
+#include "part_size_signals.h"
+
 const VelMetaObject VelSkivPage::staticMetaObject =
     VelMetaObjectBuilder<VelSkivPage>("VelSkivPage", &VelSkivPane::staticMetaObject)
         .signals({VEL_SKIV_PAGE_SIGNALS(VEL_SIGNAL_ENTRY)})
@@ -51,14 +53,8 @@ void VelSkivPage::updateBarSizes()
 {
     const unsigned header = m_headerSize.update(m_header);
     const unsigned footer = m_footerSize.update(m_footer);
-    if (header & VelSkivPartSize::Width)
-        velEmit(this, ImplicitHeaderWidthChanged);
-    if (header & VelSkivPartSize::Height)
-        velEmit(this, ImplicitHeaderHeightChanged);
-    if (footer & VelSkivPartSize::Width)
-        velEmit(this, ImplicitFooterWidthChanged);
-    if (footer & VelSkivPartSize::Height)
-        velEmit(this, ImplicitFooterHeightChanged);
+    velSkivEmitPartSizeChanges(this, header, ImplicitHeaderWidthChanged, ImplicitHeaderHeightChanged);
+    velSkivEmitPartSizeChanges(this, footer, ImplicitFooterWidthChanged, ImplicitFooterHeightChanged);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <velk/metaobject_builder.h>
 
+#include "part_size_signals.h"
+
 const VelMetaObject VelSkivPane::staticMetaObject =
     VelMetaObjectBuilder<VelSkivPane>("VelSkivPane", &VelSkivControl::staticMetaObject)
         .classInfo("DefaultProperty", "contentData")
@@ -30,10 +32,7 @@ VelSkivPane::~VelSkivPane() { VelObject::disconnect(m_contentItemChanged); }
 void VelSkivPane::contentSizeChanged(VelObject *pane, unsigned changed)
 {
     auto *self = static_cast<VelSkivPane *>(pane);
-    if (changed & VelSkivPartSize::Width)
-        velEmit(self, ContentWidthChanged);
-    if (changed & VelSkivPartSize::Height)
-        velEmit(self, ContentHeightChanged);
+    velSkivEmitPartSizeChanges(self, changed, ContentWidthChanged, ContentHeightChanged);
 }
 
 void VelSkivPane::contentItemChanged(void *pane, void **) { static_cast<VelSkivPane *>(pane)->followSizedContent(); }

@@ -11,6 +11,8 @@
 #include <velk/skiv/validator.h>
 #include <velk/controls/spin_box_button.h>
 
+#include "editor_forwarding.h"
+
 const VelMetaObject VelSkivSpinBox::staticMetaObject =
     VelMetaObjectBuilder<VelSkivSpinBox>("VelSkivSpinBox", &VelSkivControl::staticMetaObject)
         .signals({VEL_SKIV_SPIN_BOX_SIGNALS(VEL_SIGNAL_ENTRY)})
@@ -164,30 +166,19 @@ void VelSkivSpinBox::keyPressEvent(VelSkivKeyEvent *event)
         }
         commitText();
         break;
-    default:
-        if (forwardsEditing())
-            contentItem()->event(event);
-        else
-            event->ignore();
-        return;
+    default: velSkivForwardToEditor(m_editable, contentItem(), event); return;
     }
     event->accept();
 }
 
 void VelSkivSpinBox::keyReleaseEvent(VelSkivKeyEvent *event)
 {
-    if (forwardsEditing())
-        contentItem()->event(event);
-    else
-        event->ignore();
+    velSkivForwardToEditor(m_editable, contentItem(), event);
 }
 
 void VelSkivSpinBox::inputMethodEvent(VelSkivInputMethodEvent *event)
 {
-    if (forwardsEditing())
-        contentItem()->event(event);
-    else
-        event->ignore();
+    velSkivForwardToEditor(m_editable, contentItem(), event);
 }
 
 void VelSkivSpinBox::focusOutEvent(VelSkivInputEvent *event)

@@ -4,6 +4,8 @@
 #include <velk/property_update.h>
 #include <velk/controls/spin_box.h>
 
+#include "part_size_signals.h"
+
 const VelMetaObject VelSkivSpinBoxButton::staticMetaObject =
     VelMetaObjectBuilder<VelSkivSpinBoxButton>("VelSkivSpinBoxButton", &VelObject::staticMetaObject)
         .signals({VEL_SKIV_SPIN_BOX_BUTTON_SIGNALS(VEL_SIGNAL_ENTRY)})
@@ -34,10 +36,7 @@ void VelSkivSpinBoxButton::setIndicator(VelSkivItem *indicator)
 void VelSkivSpinBoxButton::updateIndicatorSize()
 {
     const unsigned changed = m_indicatorSize.update(m_indicator);
-    if (changed & VelSkivPartSize::Width)
-        velEmit(this, ImplicitIndicatorWidthChanged);
-    if (changed & VelSkivPartSize::Height)
-        velEmit(this, ImplicitIndicatorHeightChanged);
+    velSkivEmitPartSizeChanges(this, changed, ImplicitIndicatorWidthChanged, ImplicitIndicatorHeightChanged);
 }
 
 void VelSkivSpinBoxButton::indicatorDestroyed()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <velk/controls/entry_list.h>
+#include <velk/controls/pending_menu.h>
 #include <velk/controls/popup.h>
 
 class VelMorlComponent;
@@ -102,12 +103,7 @@ private:
     VelPointer<VelMorlComponent> m_delegate;
     VelPointer<VelSkivMenu> m_parentMenu;
     VelPointer<VelSkivMenu> m_subMenu; // the open one
-    struct PendingMenu
-    {
-        int index;
-        VelPointer<VelSkivMenu> menu;
-    };
-    std::vector<PendingMenu> m_pendingMenus;
+    std::vector<VelSkivPendingMenu> m_pendingMenus;
     VelConnection m_contentItemChanged;
     VelConnection m_implicitHeightChanged;
     std::string m_title;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <velk/controls/container.h>
+#include <velk/controls/pending_menu.h>
 
 class VelMorlComponent;
 class VelSkivMenu;
@@ -57,10 +58,5 @@ private:
 
     VelPointer<VelMorlComponent> m_delegate;
     VelPointer<VelSkivMenu> m_openMenu;
-    struct PendingMenu
-    {
-        int index;
-        VelPointer<VelSkivMenu> menu;
-    };
-    std::vector<PendingMenu> m_pendingMenus;
+    std::vector<VelSkivPendingMenu> m_pendingMenus;
 };
