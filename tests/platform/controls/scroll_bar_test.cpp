@@ -344,16 +344,19 @@ Flickable {
     EXPECT_EQ(eval("bar.x"), "280");
 }
 
-TEST_F(ScrollDocument, ADraggedThumbScrollsTheContent)
-{
-    ASSERT_TRUE(load(R"(import VelkSkiv
+// A view four times as tall as it is, with a vertical bar whose thumb is a plain item.
+const char *const barOfATallView = R"(import VelkSkiv
 import VelkSkiv.Templates
 Flickable {
     id: view
     width: 200; height: 100
     contentHeight: 400
     ScrollBar.vertical: ScrollBar { id: bar; implicitWidth: 12; contentItem: Item {} }
-})")) << testing::PrintToString(errors());
+})";
+
+TEST_F(ScrollDocument, ADraggedThumbScrollsTheContent)
+{
+    ASSERT_TRUE(load(barOfATallView)) << testing::PrintToString(errors());
     auto *bar = velobject_cast<VelSkivScrollBar>(object("bar"));
     EXPECT_TRUE(send(bar, Kind::MousePress, {6, 10}));
     send(bar, Kind::MouseMove, {6, 50});
@@ -368,14 +371,7 @@ Flickable {
 // The bar lies in the view, which takes drags from its children: the thumb's drag stays the bar's.
 TEST_F(ScrollDocument, ThePointerDragsTheThumbOfABarInsideTheView)
 {
-    ASSERT_TRUE(load(R"(import VelkSkiv
-import VelkSkiv.Templates
-Flickable {
-    id: view
-    width: 200; height: 100
-    contentHeight: 400
-    ScrollBar.vertical: ScrollBar { id: bar; implicitWidth: 12; contentItem: Item {} }
-})")) << testing::PrintToString(errors());
+    ASSERT_TRUE(load(barOfATallView)) << testing::PrintToString(errors());
     VelMorlInputSimulator *input = VelMorlInputSimulator::instance();
     ASSERT_TRUE(input->pointer(object("bar"), 6, 10));
     ASSERT_TRUE(input->press(object("bar")));
